@@ -1,0 +1,31 @@
+#include "application/selvarineLibrarianApplication.h"
+
+#include <X11/Xlib.h>
+#include <cstdio>
+
+static juce::JUCEApplicationBase* createApplication()
+{
+    return new selvarineLibrarianApplication();
+}
+
+// JUCE crashes when it creates a window without an X server, so make sure one answers first.
+static bool displayIsAvailable()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+int main(int argc, char* argv[])
+{
+    if (!displayIsAvailable())
+    {
+        std::fprintf(stderr, "selvarine Sound Librarian needs a graphical desktop: no X display could be opened "
+                             "(is DISPLAY set?).\n");
+        return 2;
+    }
+    juce::JUCEApplicationBase::createInstance = &createApplication;
+    return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
+}

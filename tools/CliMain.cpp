@@ -1,0 +1,14 @@
+#include "application/CommandLineTool.h"
+
+#include <iostream>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+int main(int argc, char* argv[])
+{
+    // A message manager lets commands use the same asynchronous machinery as the app.
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    juce::StringArray arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.add(juce::String::fromUTF8(argv[i]));
+    return x58147_application::CommandLineTool::run(arguments, std::cout, std::cerr);
+}
