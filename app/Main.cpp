@@ -22,8 +22,9 @@ int main(int argc, char* argv[])
 {
     if (!displayIsAvailable())
     {
-        std::fprintf(stderr, "selvarine Sound Librarian needs a graphical desktop: no X display could be opened "
-                             "(is DISPLAY set?).\n");
+        std::fprintf(stderr,
+                     "selvarine Sound Librarian needs a graphical desktop: no X display could be opened "
+                     "(is DISPLAY set?).\n");
         return 2;
     }
     juce::JUCEApplicationBase::createInstance = &createApplication;

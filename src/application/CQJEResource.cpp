@@ -32,8 +32,8 @@ static const char* findResource(const juce::String& name, const juce::String& ty
     return nullptr;
 }
 
-int CQJEResource::loadResource(const juce::String& name, const juce::String& type, void* destination, int capacity,
-                               int& size) const
+int CQJEResource::loadResource(const juce::String& name, const juce::String& type, void* destination,
+                               int capacity, int& size) const
 {
     int resourceSize = 0;
     const char* data = findResource(name, type, resourceSize);
@@ -49,7 +49,8 @@ int CQJEResource::loadResource(const juce::String& name, const juce::String& typ
     return copied;
 }
 
-std::unique_ptr<juce::XmlElement> CQJEResource::loadXmlResource(const juce::String& name, const juce::String& type)
+std::unique_ptr<juce::XmlElement> CQJEResource::loadXmlResource(const juce::String& name,
+                                                                const juce::String& type)
 {
     int size = 0;
     loadResource(name, type, buffer.getData(), static_cast<int>(buffer.getSize()), size);

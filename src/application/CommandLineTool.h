@@ -13,8 +13,8 @@ namespace x58147_application
 struct CliCommand
 {
     juce::String name;
-    juce::String usage;   // one line, shown by the overview and on usage errors
-    juce::String help;    // shown by `selvarine-cli COMMAND --help`
+    juce::String usage; // one line, shown by the overview and on usage errors
+    juce::String help;  // shown by `selvarine-cli COMMAND --help`
     std::function<int(const juce::StringArray& args, std::ostream& out, std::ostream& err)> run;
 };
 

@@ -4,7 +4,8 @@ namespace x58147_ui
 {
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow("selvarine Sound Librarian - Untitled", juce::Colours::black, juce::DocumentWindow::allButtons)
+    : juce::DocumentWindow("selvarine Sound Librarian - Untitled", juce::Colours::black,
+                           juce::DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar(true);
     setContentOwned(new juce::Component(), false);

@@ -15,6 +15,7 @@ TEST(CommandLineTool, PrintsVersion)
 TEST(CommandLineTool, UnknownCommandIsUsageError)
 {
     std::ostringstream out, err;
-    EXPECT_EQ(CommandLineTool::usageError, CommandLineTool::run({"selvarine-cli", "no-such-command"}, out, err));
+    EXPECT_EQ(CommandLineTool::usageError,
+              CommandLineTool::run({"selvarine-cli", "no-such-command"}, out, err));
     EXPECT_NE(std::string::npos, err.str().find("unknown command"));
 }

@@ -1,0 +1,39 @@
+#include "ui/ModalDialogState.h"
+
+namespace ui
+{
+
+ModalDialogState::~ModalDialogState()
+{
+    cancelPendingUpdate();
+}
+
+void ModalDialogState::setShowing(bool newValue)
+{
+    showing = newValue;
+    triggerAsyncUpdate();
+}
+
+void ModalDialogState::handleAsyncUpdate()
+{
+    callListeners([](ModalDialogStateObserver& observer) { observer.modalDialogStateChanged(); });
+}
+
+ModalDialogState::ScopedGuard::ScopedGuard()
+{
+    auto* state = ModalDialogState::getInstance();
+    if (!state->isModalDialogShowing())
+    {
+        owner = true;
+        state->setShowing(true);
+    }
+}
+
+ModalDialogState::ScopedGuard::~ScopedGuard()
+{
+    if (owner)
+        if (auto* state = ModalDialogState::getInstanceWithoutCreating())
+            state->setShowing(false);
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "data/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+namespace ui
+{
+
+class ModalDialogStateObserver
+{
+public:
+    virtual ~ModalDialogStateObserver() = default;
+    virtual void modalDialogStateChanged() = 0;
+};
+
+// Set while a modal dialog or file chooser is open; commands, drops and
+// command lines do nothing meanwhile.
+class ModalDialogState : public Singleton<ModalDialogState>,
+                         public ListenerHolder<ModalDialogStateObserver>,
+                         public juce::AsyncUpdater,
+                         public juce::DeletedAtShutdown
+{
+public:
+    ~ModalDialogState() override;
+
+    bool isModalDialogShowing() const { return showing; }
+
+    // Marks a modal dialog as showing for its lifetime. A guard entered while the
+    // flag is already set does nothing; only the guard that set it clears it.
+    class ScopedGuard
+    {
+    public:
+        ScopedGuard();
+        ~ScopedGuard();
+        ScopedGuard(const ScopedGuard&) = delete;
+        ScopedGuard& operator=(const ScopedGuard&) = delete;
+
+        // False when another dialog was already showing, so the caller must refuse.
+        bool ownsFlag() const { return owner; }
+
+    private:
+        bool owner = false;
+    };
+
+    void handleAsyncUpdate() override;
+
+private:
+    void setShowing(bool newValue);
+
+    bool showing = false;
+};
+
+} // namespace ui
