@@ -2,60 +2,18 @@
 
 #include "data/CurrentDataTransmitter.h"
 #include "data/DataCenter.h"
-#include "data/TuningEditCommitter.h"
-#include "data/TuningEditStatus.h"
-
-#include <cstdio>
 
 namespace x58147_data
 {
 
 namespace
 {
-constexpr int numUserOctaves = LibraryData::numTunings;
 constexpr int templateOctaveStart = 60;
-
-TuneOctData& libraryOctave(int n)
-{
-    return DataCenter::getInstance()->getLibraryData().getTuneOct(n == numUserOctaves ? 0 : n);
 }
 
-void transmit(const TuneOctData& octave)
+CurrentTuneOctData::CurrentTuneOctData()
+    : CurrentTuningData("TuneOct Change invalid:%03d\n", "setTuneOctToTuningList:%03d\n")
 {
-    if (auto* transmitter = CurrentDataTransmitter::getInstalled())
-        transmitter->transmitCurrentTuneOct(octave);
-}
-} // namespace
-
-void CurrentTuneOctData::selectTuneOct(int n)
-{
-    if (n > numUserOctaves)
-    {
-        std::printf("TuneOct Change invalid:%03d\n", n);
-        return;
-    }
-    load(libraryOctave(n));
-    update();
-}
-
-void CurrentTuneOctData::update()
-{
-    const auto* status = TuningEditStatus::getInstance();
-    if (!status->isTransmissionPaused())
-        transmit(libraryOctave(status->getSelectedUserOctave()));
-    triggerAsyncUpdate();
-}
-
-void CurrentTuneOctData::setTuneOctToTuningList(int n)
-{
-    if (n > numUserOctaves)
-    {
-        std::printf("setTuneOctToTuningList:%03d\n", n);
-        return;
-    }
-    store(libraryOctave(n));
-    if (!TuningEditStatus::getInstance()->isTransmissionPaused())
-        transmit(getCurrentCopy());
 }
 
 void CurrentTuneOctData::pasteTemplate(int t)
@@ -84,13 +42,20 @@ void CurrentTuneOctData::initializeEditBuffer()
     commitEditBuffer();
 }
 
-void CurrentTuneOctData::commitEditBuffer()
+TuneOctData& CurrentTuneOctData::libraryTune(int n)
 {
-    const int octave = TuningEditStatus::getInstance()->getSelectedUserOctave();
-    if (auto* committer = TuningEditCommitter::getInstalled())
-        committer->commitTuneOctEdit(octave);
-    else
-        setTuneOctToTuningList(octave);
+    return DataCenter::getInstance()->getLibraryData().getTuneOct(n);
+}
+
+int CurrentTuneOctData::selectedTune() const
+{
+    return TuningEditStatus::getInstance()->getSelectedUserOctave();
+}
+
+void CurrentTuneOctData::transmit(const TuneOctData& octave)
+{
+    if (auto* transmitter = CurrentDataTransmitter::getInstalled())
+        transmitter->transmitCurrentTuneOct(octave);
 }
 
 } // namespace x58147_data

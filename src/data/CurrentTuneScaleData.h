@@ -24,18 +24,24 @@ class CurrentTuneScaleData
       public juce::DeletedAtShutdown
 {
 public:
+    CurrentTuneScaleData();
+
     // Loads library scale n (6 taken as 0) into the current copy and edit buffer, then update().
-    void selectTuneScale(int n);
-    // Hands the selected user scale to the transmitter unless paused, then notifies.
-    void update();
+    void selectTuneScale(int n) { selectTune(n); }
     // Stores the edit buffer into library scale n (6 taken as 0) and hands it to the transmitter
     // unless paused. Observers are not notified here.
-    void setTuneScaleToTuningList(int n);
+    void setTuneScaleToTuningList(int n) { storeTune(n); }
     // Fills the edit buffer from factory tuning t and stores it into the selected user scale
     // as one undo step, then update().
     void pasteTemplate(int t);
     // Equal temperament, as pasteTemplate(0).
     void initializeEditBuffer() { pasteTemplate(0); }
+
+protected:
+    TuneScaleData& libraryTune(int n) override;
+    int selectedTune() const override;
+    void transmit(const TuneScaleData& scale) override;
+    void commitWith(TuningEditCommitter& committer, int n) override { committer.commitTuneScaleEdit(n); }
 };
 
 } // namespace x58147_data

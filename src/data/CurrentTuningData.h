@@ -2,6 +2,8 @@
 
 #include "data/FactoryTuningTable.h"
 #include "data/ListenerHolder.h"
+#include "data/TuningEditCommitter.h"
+#include "data/TuningEditStatus.h"
 
 #include <juce_events/juce_events.h>
 
@@ -23,6 +25,15 @@ class CurrentTuningData : public ListenerHolder<Observer>,
 {
 public:
     ~CurrentTuningData() override { this->cancelPendingUpdate(); }
+
+    // Hands the selected user tuning of this kind to the transmitter unless transmission
+    // is paused, then notifies the observers.
+    void update()
+    {
+        if (!TuningEditStatus::getInstance()->isTransmissionPaused())
+            transmit(libraryTune(selectedTune()));
+        this->triggerAsyncUpdate();
+    }
 
     const Tune& getEditBuffer() const { return *this; }
     // Takes the bytes only; the information record is not part of the edit.
@@ -52,25 +63,65 @@ public:
     }
 
 protected:
-    // Loads a library tuning into the current copy and the edit buffer.
-    void load(const Tune& libraryTune)
+    static constexpr int numUserTunings = 6;
+
+    // The diagnostics for numbers above 6 in selectTune() and storeTune().
+    CurrentTuningData(const char* selectMessageToUse, const char* storeMessageToUse)
+        : selectMessage(selectMessageToUse), storeMessage(storeMessageToUse)
     {
-        currentCopy = libraryTune;
-        setEditBuffer(libraryTune);
     }
 
-    // Writes the edit buffer, each byte masked to 7 bits, into a library tuning
-    // (bytes only) by way of the current copy.
-    void store(Tune& libraryTune)
+    // What differs between scales and octaves.
+    virtual Tune& libraryTune(int n) = 0;
+    virtual int selectedTune() const = 0;
+    virtual void transmit(const Tune& tune) = 0;
+    virtual void commitWith(TuningEditCommitter& committer, int n) = 0;
+
+    // Loads library tuning n (6 taken as 0) into the current copy and the edit buffer, then update().
+    void selectTune(int n)
     {
-        currentCopy = libraryTune;
-        for (int n = 0; n < static_cast<int>(Tune::numEntries); ++n)
+        if (n > numUserTunings)
         {
-            currentCopy.setNote(n, this->getNote(n));
-            currentCopy.setCentH(n, this->getCentH(n));
-            currentCopy.setCentL(n, this->getCentL(n));
+            std::printf(selectMessage, n);
+            return;
         }
-        libraryTune = currentCopy;
+        const auto& tune = libraryTune(n == numUserTunings ? 0 : n);
+        currentCopy = tune;
+        setEditBuffer(tune);
+        update();
+    }
+
+    // Writes the edit buffer, each byte masked to 7 bits, into library tuning n (6 taken
+    // as 0; bytes only) by way of the current copy, and hands it to the transmitter unless
+    // transmission is paused.
+    void storeTune(int n)
+    {
+        if (n > numUserTunings)
+        {
+            std::printf(storeMessage, n);
+            return;
+        }
+        auto& tune = libraryTune(n == numUserTunings ? 0 : n);
+        currentCopy = tune;
+        for (int entry = 0; entry < static_cast<int>(Tune::numEntries); ++entry)
+        {
+            currentCopy.setNote(entry, this->getNote(entry));
+            currentCopy.setCentH(entry, this->getCentH(entry));
+            currentCopy.setCentL(entry, this->getCentL(entry));
+        }
+        tune = currentCopy;
+        if (!TuningEditStatus::getInstance()->isTransmissionPaused())
+            transmit(currentCopy);
+    }
+
+    // Stores the edit buffer into the selected user tuning as one undo step, or directly
+    // when no committer is installed.
+    void commitEditBuffer()
+    {
+        if (auto* committer = TuningEditCommitter::getInstalled())
+            commitWith(*committer, selectedTune());
+        else
+            storeTune(selectedTune());
     }
 
     // Template numbers above 22 (or below 0) are refused with a diagnostic.
@@ -85,6 +136,8 @@ protected:
 private:
     static bool isEntry(int n) { return n >= 0 && static_cast<size_t>(n) < Tune::numEntries; }
 
+    const char* selectMessage;
+    const char* storeMessage;
     Tune currentCopy;
     std::array<bool, Tune::numEntries> displayFlags{};
 };
