@@ -2,6 +2,7 @@
 
 #include "application/CQJEResource.h"
 #include "application/CommandLineProcessor.h"
+#include "application/CurrentLanguageModel.h"
 #include "application/DebugModeModel.h"
 #include "application/PreferencesData.h"
 #include "application/PreferencesDataChangeBroadcaster.h"
@@ -75,11 +76,12 @@ void ApplicationStartupProcess::handleAsyncUpdate()
 void ApplicationStartupProcess::setLanguage()
 {
     CQJEResource::getInstance();
+    CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
 }
 
 void ApplicationStartupProcess::chooseFont()
 {
-    // The user-interface font follows the language chosen from the string table.
+    CurrentLanguageModel::getInstance()->chooseFont();
 }
 
 void ApplicationStartupProcess::loadPreferences()
@@ -114,7 +116,7 @@ void ApplicationStartupProcess::installFactoryPreset()
 
 void ApplicationStartupProcess::installFrameworkTranslation()
 {
-    // Japanese texts for the framework's own buttons and menus.
+    CurrentLanguageModel::installFrameworkTranslation();
 }
 
 void ApplicationStartupProcess::setUndoLimits()

@@ -1,3 +1,4 @@
+#include "ScopedLocaleEnvironment.h"
 #include "TemporaryApplicationFolder.h"
 #include "application/PreferencesData.h"
 #include "ui/MainWindowManager.h"

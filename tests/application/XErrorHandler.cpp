@@ -15,7 +15,8 @@ int ignoreError(void*, void*)
     return 0;
 }
 
-const bool installed = [] {
+const bool installed = []
+{
     if (void* library = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL))
         if (auto set = reinterpret_cast<SetErrorHandler>(::dlsym(library, "XSetErrorHandler")))
         {
