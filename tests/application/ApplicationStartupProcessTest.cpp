@@ -1,9 +1,8 @@
 #include "application/ApplicationStartupProcess.h"
-#include "TemporaryApplicationFolder.h"
+#include "MainWindowFixture.h"
 #include "application/PreferencesData.h"
 #include "ui/MainWindowManager.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using x58147_application::ApplicationStartupProcess;
@@ -12,24 +11,7 @@ using x58147_preferences::PreferencesData;
 namespace
 {
 
-class ApplicationStartupProcessTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "needs an X display";
-    }
-
-    // Before the singletons go, as at shut-down: the desktop is one of them.
-    void TearDown() override
-    {
-        if (auto* manager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
-            manager->deleteMainWindow();
-    }
-
-    test_support::TemporaryApplicationFolder temporary;
-};
+using ApplicationStartupProcessTest = test_support::MainWindowFixture;
 
 TEST_F(ApplicationStartupProcessTest, WithoutAutoScanTheFinalStepFollowsAtOnce)
 {

@@ -1,9 +1,8 @@
+#include "MainWindowFixture.h"
 #include "ScopedLocaleEnvironment.h"
-#include "TemporaryApplicationFolder.h"
 #include "application/PreferencesData.h"
 #include "ui/MainWindowManager.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using x58147_preferences::PreferencesData;
@@ -13,36 +12,27 @@ using x58147_ui::MainWindowManager;
 namespace
 {
 
-class MainAppWindowTest : public ::testing::Test
+class MainAppWindowTest : public test_support::MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "needs an X display";
-    }
-
-    // Before the singletons go, as at shut-down: the desktop is one of them.
-    void TearDown() override
-    {
-        if (auto* manager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
-            manager->deleteMainWindow();
-    }
-
-    MainAppWindow& openWindow()
+    static MainAppWindow& openWindow()
     {
         MainWindowManager::getInstance()->createMainWindow();
         return *MainWindowManager::getInstance()->getMainWindow();
     }
-
-    test_support::TemporaryApplicationFolder temporary;
 };
 
-TEST_F(MainAppWindowTest, TitleShowsTheLibraryFileName)
+TEST_F(MainAppWindowTest, TitleShowsTheLibraryFileNameAndTheModifiedMark)
 {
-    EXPECT_EQ("selvarine Sound Librarian - My.slvrlib",
-              MainAppWindow::buildTitle("/home/me/My.slvrlib", false));
+    test_support::ScopedLocaleEnvironment locale;
+    locale.set("en_GB.UTF-8");
+    EXPECT_EQ("selvarine Sound Librarian - Untitled", MainAppWindow::buildTitle({}, false));
+    EXPECT_EQ("selvarine Sound Librarian - Untitled*", MainAppWindow::buildTitle({}, true));
+    EXPECT_EQ("selvarine Sound Librarian - My.slvrlib*",
+              MainAppWindow::buildTitle("/home/me/My.slvrlib", true));
     EXPECT_EQ("selvarine Sound Librarian - My.slvrlib", MainAppWindow::buildTitle("My.slvrlib", false));
+    EXPECT_EQ("selvarine Sound Librarian - Untitled", openWindow().getName());
+    MainWindowManager::getInstance()->deleteMainWindow();
 }
 
 TEST_F(MainAppWindowTest, StoredHeightIsClampedAndWidthFixed)
