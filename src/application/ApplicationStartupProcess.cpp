@@ -7,8 +7,13 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesDataUpdater.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/PresetDataChangeBroadcaster.h"
 #include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
+#include "ui/SelectedProgramStatus.h"
 
 namespace x58147_application
 {
@@ -93,8 +98,13 @@ void ApplicationStartupProcess::loadPreferences()
 void ApplicationStartupProcess::createSingletons()
 {
     application::PreferencesDataChangeBroadcaster::getInstance();
+    x58147_data::DataCenter::getInstance();
     DebugModeModel::getInstance();
+    ui::SelectedProgramStatus::getInstance();
+    x58147_data::CurrentProgramData::getInstance();
     ui::ModalDialogState::getInstance();
+    data::DataChangeBroadcaster::getInstance();
+    data::PresetDataChangeBroadcaster::getInstance();
 }
 
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()
@@ -126,7 +136,7 @@ void ApplicationStartupProcess::setUndoLimits()
 
 void ApplicationStartupProcess::initialiseLibrary()
 {
-    // Init programs, default favorites, equal-temperament tunings.
+    x58147_data::DataCenter::getInstance()->getLibraryData().initialize();
 }
 
 void ApplicationStartupProcess::reloadPresets()

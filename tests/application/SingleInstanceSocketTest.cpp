@@ -37,6 +37,8 @@ TEST_F(SingleInstanceSocketTest, LaterStartsHandTheirCommandLinesToTheFirst)
     };
     ASSERT_EQ(0, ::stat(socketFile().getFullPathName().toRawUTF8(), &status));
     EXPECT_EQ(0600u, status.st_mode & 0777u);
+    ASSERT_EQ(0, ::stat(temporary.folder().getFullPathName().toRawUTF8(), &status));
+    EXPECT_EQ(0700u, status.st_mode & 0777u);
 
     const juce::String longLine = juce::String::repeatedString("\"/tmp/a b/\xc3\xa9.slvrlib\" ", 2000);
     for (const auto& commandLine : {juce::String("/tmp/My.slvrlib"), juce::String(), longLine})
