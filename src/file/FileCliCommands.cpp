@@ -56,7 +56,7 @@ juce::String hex(const std::uint8_t* bytes, size_t size)
 void printProgram(std::ostream& out, int number, const x58147_data::ProgramData& program)
 {
     using Descriptor = x58147_data::ProgramParameterDescriptor;
-    out << "program\t" << number << "\t" << program.getProgramName() << "\t"
+    out << "program\t" << number << "\t" << program.getProgramName().trimEnd() << "\t"
         << Descriptor::voiceMode().getText(program) << "\t" << Descriptor::vco1Wave().getText(program) << "\t"
         << Descriptor::vco2Wave().getText(program) << "\t" << Descriptor::sliderAssign().getText(program)
         << "\t" << x58147_data::ProgramTuning::getEntryName(program.getTuningIndex()) << "\n";
@@ -285,7 +285,8 @@ std::vector<CliCommand> fileCliCommands()
          "  program<TAB>N<TAB>NAME<TAB>VOICE MODE<TAB>VCO1 WAVE<TAB>VCO2 WAVE<TAB>SLIDER ASSIGN<TAB>TUNING\n"
          "  favorites<TAB>eight 0-based program numbers                     (libraries)\n"
          "  scale<TAB>N<TAB>HEX and octave<TAB>N<TAB>HEX                    (tuning bytes in hex)\n"
-         "Numbers N count from 1. Read errors print 'read error N: MESSAGE' and exit 1.",
+         "NAME is shown without its trailing spaces; numbers N count from 1. Read errors print 'read error "
+         "N: MESSAGE' and exit 1.",
          runInfo},
         {"convert", "convert SRC DST [--program N] [--scale N] [--octave N]",
          "Reads SRC and writes DST as the kind its extension names:\n"

@@ -112,13 +112,13 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
         Bytes file;
         int expected;
     } cases[] = {
-        {"empty file", Bytes(), ReadErrorInvalidType2},
+        {"shorter than a header tag", cut(valid, 5), ReadErrorInvalidType2},
         {"first tag", wrongFirst.build(), ReadErrorInvalidType3},
         {"199 programs", fewPrograms.build(), ReadErrorInvalidProgramNumber},
         {"program tag", wrongProgram.build(), ReadErrorInvalidType6},
         {"unknown chunk instead of global data", wrongGlobal.build(), ReadErrorNoError},
         {"ends after two chunks", twoChunks.build(), ReadErrorInvalidType1},
-        {"ends inside a program header", cut(valid, 32 + 32 + 10), ReadErrorInvalidType5},
+        {"ends inside a program header", cut(valid, 32 + 32 + 4), ReadErrorInvalidType5},
         {"ends inside program bytes", cut(valid, 32 + 32 + 32 + 447), ReadErrorReadData},
         {"ends inside global data", cut(valid, static_cast<size_t>(programsEnd + 32 + 90)),
          ReadErrorReadData},
