@@ -76,20 +76,30 @@ int VoicingEditorLibraryDataImporter::readPrograms(juce::InputStream& in, juce::
     return ReadErrorNoError;
 }
 
+// Reads a chunk's header and the first bytes of its payload. A file cut off inside
+// those bytes would leave them undefined, so it is refused.
+int VoicingEditorLibraryDataImporter::readChunk(juce::InputStream& in, juce::int64 chunkStart,
+                                                const char* tag, int headerError, int tagError,
+                                                VoicingEditorFileHeaderReaderWriter& header,
+                                                std::uint8_t* bytes, int size)
+{
+    in.setPosition(chunkStart);
+    if (header.read(in) != 0)
+        return headerError;
+    if (header.tag != tag)
+        return tagError;
+    in.setPosition(chunkStart + headerSize);
+    return in.read(bytes, size) == size ? ReadErrorNoError : ReadErrorReadData;
+}
+
 int VoicingEditorLibraryDataImporter::readProgram(juce::InputStream& in, juce::int64& position, int number)
 {
     VoicingEditorFileHeaderReaderWriter header;
-    in.setPosition(position);
-    if (header.read(in) != 0)
-        return ReadErrorInvalidType5;
-    if (header.tag != "8147PrgD")
-        return ReadErrorInvalidType6;
-
-    // A file cut off inside the program bytes would leave them undefined: refuse it.
     std::uint8_t bytes[programChunkSize];
-    in.setPosition(position + headerSize);
-    if (in.read(bytes, programChunkSize) != programChunkSize)
-        return ReadErrorReadData;
+    if (const auto result = readChunk(in, position, "8147PrgD", ReadErrorInvalidType5, ReadErrorInvalidType6,
+                                      header, bytes, programChunkSize);
+        result != ReadErrorNoError)
+        return result;
 
     auto& program = target->getProgram(number);
     program.setBytes(bytes, programChunkSize);
@@ -107,16 +117,11 @@ int VoicingEditorLibraryDataImporter::readProgram(juce::InputStream& in, juce::i
 int VoicingEditorLibraryDataImporter::readGlobalData(juce::InputStream& in, juce::int64 chunkStart)
 {
     VoicingEditorFileHeaderReaderWriter header;
-    in.setPosition(chunkStart);
-    if (header.read(in) != 0)
-        return ReadErrorInvalidType7;
-    if (header.tag != "8147GlbD")
-        return ReadErrorInvalidType8;
-
-    juce::uint8 bytes[globalDataSize];
-    in.setPosition(chunkStart + headerSize);
-    if (in.read(bytes, globalDataSize) != globalDataSize)
-        return ReadErrorReadData;
+    std::uint8_t bytes[globalDataSize];
+    if (const auto result = readChunk(in, chunkStart, "8147GlbD", ReadErrorInvalidType7,
+                                      ReadErrorInvalidType8, header, bytes, globalDataSize);
+        result != ReadErrorNoError)
+        return result;
     for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
         target->getFavoriteData().setFavorite(0, slot, bytes[favoritesOffset + slot]);
     return ReadErrorNoError;

@@ -25,6 +25,9 @@ private:
     int readPrograms(juce::InputStream& in, juce::int64 position);
     int readProgram(juce::InputStream& in, juce::int64& position, int number);
     int readGlobalData(juce::InputStream& in, juce::int64 chunkStart);
+    static int readChunk(juce::InputStream& in, juce::int64 chunkStart, const char* tag, int headerError,
+                         int tagError, VoicingEditorFileHeaderReaderWriter& header, std::uint8_t* bytes,
+                         int size);
     static juce::String readText(juce::InputStream& in, int length);
 
     x58147_data::LibraryData* target;

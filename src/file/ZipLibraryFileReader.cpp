@@ -22,6 +22,15 @@ bool childText(const juce::XmlElement& parent, const char* name, juce::String& t
     text = child->getAllSubText();
     return true;
 }
+
+// Lists a program or tuning whose element names both of its members.
+template <typename Entry>
+void addRecord(std::vector<Entry>& list, const juce::XmlElement& element, const char* binaryTag)
+{
+    Entry entry;
+    if (childText(element, "Information", entry.information) && childText(element, binaryTag, entry.binary))
+        list.push_back(entry);
+}
 } // namespace
 
 ZipLibraryFileReader::ZipLibraryFileReader(const juce::File& path) : zip(path) {}
@@ -68,26 +77,11 @@ void ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool w
                 presetInformation.push_back(entry);
         }
         else if (element->hasTagName("ProgramData"))
-        {
-            ProgramFileInformation entry;
-            if (childText(*element, "Information", entry.information) &&
-                childText(*element, "ProgramBinary", entry.binary))
-                programs.push_back(entry);
-        }
+            addRecord(programs, *element, "ProgramBinary");
         else if (element->hasTagName("TuneScaleData"))
-        {
-            TuneScaleFileInformation entry;
-            if (childText(*element, "Information", entry.information) &&
-                childText(*element, "TuneScaleBinary", entry.binary))
-                tuneScales.push_back(entry);
-        }
+            addRecord(tuneScales, *element, "TuneScaleBinary");
         else if (element->hasTagName("TuneOctData"))
-        {
-            TuneOctFileInformation entry;
-            if (childText(*element, "Information", entry.information) &&
-                childText(*element, "TuneOctBinary", entry.binary))
-                tuneOcts.push_back(entry);
-        }
+            addRecord(tuneOcts, *element, "TuneOctBinary");
     }
 }
 
