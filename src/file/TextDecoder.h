@@ -9,8 +9,7 @@ namespace file
 class TextDecoder
 {
 public:
-    // Decodes UTF-8; a sequence cut off by the end of the bytes never reads past them,
-    // and the text ends at the first zero byte.
+    // Decodes UTF-8 up to the first zero byte; invalid sequences become U+FFFD.
     static juce::String utf8(const void* bytes, size_t size);
     static juce::String utf8(const juce::MemoryBlock& block);
 
