@@ -25,11 +25,6 @@ TextScalaFileWriter::DataEntry textEntry(const juce::String& name, const juce::S
     return {name, juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8())};
 }
 
-juce::String fileNameOf(const juce::String& path)
-{
-    return path.fromLastOccurrenceOf("/", false, false);
-}
-
 } // namespace
 
 int ScalaTuningExporter::toCents(int semitone, int fraction)
@@ -37,7 +32,7 @@ int ScalaTuningExporter::toCents(int semitone, int fraction)
     return semitone * 100 + (fraction * 100 + 8192) / 16384;
 }
 
-int ScalaTuningExporter::writeScale(const juce::String& path, const std::vector<int>& cents, int periodCents)
+int ScalaTuningExporter::writeScale(const juce::File& file, const std::vector<int>& cents, int periodCents)
 {
     const int offset = cents.empty() ? 0 : cents.front();
     const auto count = juce::String(static_cast<int>(cents.size()));
@@ -47,13 +42,13 @@ int ScalaTuningExporter::writeScale(const juce::String& path, const std::vector<
         degrees << " " << formatFixed(cents[i] - offset) << lineEnd;
     degrees << " " << formatFixed(periodCents) << lineEnd;
 
-    TextScalaFileWriter writer({fileNameOf(path)});
+    TextScalaFileWriter writer({file.getFileName()});
     writer.addEntry(
         textEntry("Description", juce::String("!") + lineEnd + " Export tavernode Librarian File" + lineEnd));
     writer.addEntry(textEntry("NoteCount", count + lineEnd + "!" + lineEnd));
     writer.addEntry(textEntry("Degrees", degrees));
     writer.addEntry(textEntry("Offset", "! Offset:" + formatFixed(offset) + lineEnd));
-    return writer.write(path);
+    return writer.write(file);
 }
 
 float ScalaTuningExporter::referenceFrequency(int offsetCents)
@@ -62,7 +57,7 @@ float ScalaTuningExporter::referenceFrequency(int offsetCents)
     return 440.0f * std::pow(2.0f, (semitones - std::trunc(semitones)) / 12.0f);
 }
 
-int ScalaTuningExporter::writeMap(const juce::String& path, int count, int offsetCents)
+int ScalaTuningExporter::writeMap(const juce::File& file, int count, int offsetCents)
 {
     const auto line = [](const juce::String& text) { return text + lineEnd; };
 
@@ -82,10 +77,10 @@ int ScalaTuningExporter::writeMap(const juce::String& path, int count, int offse
     for (int k = 0; k < count; ++k)
         mapping << line(" " + juce::String(k));
 
-    TextScalaFileWriter writer({fileNameOf(path)});
+    TextScalaFileWriter writer({file.getFileName()});
     writer.addEntry(textEntry("Header", header));
     writer.addEntry(textEntry("Mapping", mapping));
-    return writer.write(path);
+    return writer.write(file);
 }
 
 } // namespace x58147_file

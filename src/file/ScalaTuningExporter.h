@@ -29,11 +29,11 @@ public:
 
     // Writes the degrees of `cents` relative to its first note, then the
     // period, then the first note's cents as the offset. A write error code.
-    static int writeScale(const juce::String& path, const std::vector<int>& cents, int periodCents);
+    static int writeScale(const juce::File& file, const std::vector<int>& cents, int periodCents);
 
     // Writes the keyboard map of `count` keys that restores `offsetCents`
     // through its reference note and frequency. A write error code.
-    static int writeMap(const juce::String& path, int count, int offsetCents);
+    static int writeMap(const juce::File& file, int count, int offsetCents);
 
     // The reference frequency of a map for an offset, in single precision as written.
     static float referenceFrequency(int offsetCents);

@@ -1,5 +1,7 @@
 #include "file/TextScalaFileWriter.h"
 
+#include "file/FileErrorCodes.h"
+
 #include <cstdio>
 
 namespace x58147_file
@@ -8,13 +10,6 @@ namespace x58147_file
 namespace
 {
 constexpr size_t chunkSize = 2048;
-enum
-{
-    WriteErrorNoError,
-    WriteErrorDeleteFile,
-    WriteErrorOpenFile,
-    WriteErrorWriteData
-}; // PLACEHOLDER until merge
 } // namespace
 
 TextScalaFileWriter::TextScalaFileWriter(FileInformation fileInformation)
@@ -27,9 +22,8 @@ void TextScalaFileWriter::addEntry(DataEntry entry)
     entries.push_back(std::move(entry));
 }
 
-int TextScalaFileWriter::write(const juce::String& path) const
+int TextScalaFileWriter::write(const juce::File& file) const
 {
-    const juce::File file(path);
     if (file.existsAsFile() && !file.deleteFile())
         return WriteErrorDeleteFile;
 

@@ -27,7 +27,7 @@ public:
     void addEntry(DataEntry entry);
 
     // A write error code: an existing file is replaced, a partly written one removed.
-    int write(const juce::String& path) const;
+    int write(const juce::File& file) const;
 
 private:
     FileInformation information;
