@@ -1,15 +1,14 @@
 #include "application/CommandLineTool.h"
 #include "data/LibraryData.h"
+#include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/OctScalaFileWriter.h"
-#include "file/ReadError.h"
 #include "file/ScalaImportData.h"
 #include "file/ScaleScalaFileWriter.h"
 #include "file/TuneOctFileReader.h"
 #include "file/TuneOctFileWriter.h"
 #include "file/TuneScaleFileReader.h"
 #include "file/TuneScaleFileWriter.h"
-#include "file/WriteError.h"
 
 #include <ostream>
 
@@ -21,6 +20,11 @@ namespace
 
 constexpr auto scaleExtension = ".slvrtuns";
 constexpr auto octaveExtension = ".slvrtuno";
+
+juce::File toFile(const juce::String& argument)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(argument);
+}
 
 bool hasExtension(const juce::String& path, const char* extension)
 {
@@ -47,19 +51,19 @@ int usage(const juce::String& line, std::ostream& err)
 
 // Writes the ".scl" file and, only when that worked, the ".kbm" file.
 template <typename Writer, typename Tune>
-int exportTuning(const Tune& tune, const juce::String& scl, const juce::String& kbm, std::ostream& out,
+int exportTuning(const Tune& tune, const juce::File& scl, const juce::File& kbm, std::ostream& out,
                  std::ostream& err)
 {
     if (const int code = Writer(&tune).write(scl); code != x58147_file::WriteErrorNoError)
         return reportWrite(code, err);
     if (const int code = Writer::writeMap(kbm); code != x58147_file::WriteErrorNoError)
         return reportWrite(code, err);
-    out << "exported " << scl << " and " << kbm << "\n";
+    out << "exported " << scl.getFullPathName() << " and " << kbm.getFullPathName() << "\n";
     return 0;
 }
 
 template <typename Reader, typename Writer, typename Tune>
-int exportTuningFile(const juce::String& path, const juce::String& scl, const juce::String& kbm, std::ostream& out,
+int exportTuningFile(const juce::File& path, const juce::File& scl, const juce::File& kbm, std::ostream& out,
                      std::ostream& err)
 {
     Tune tune;
@@ -94,13 +98,13 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (positional.size() != 3)
         return usage(exportUsage, err);
     const auto& source = positional[0];
-    const auto& scl = positional[1];
-    const auto& kbm = positional[2];
+    const auto scl = toFile(positional[1]);
+    const auto kbm = toFile(positional[2]);
 
     if (kind.isNotEmpty())
     {
         x58147_data::LibraryData library;
-        if (const int code = x58147_file::LibraryFileReader(&library).read(source); code != x58147_file::ReadErrorNoError)
+        if (const int code = x58147_file::LibraryFileReader(&library).read(toFile(source)); code != x58147_file::ReadErrorNoError)
             return reportRead(code, err);
         if (kind == "--scale")
             return exportTuning<x58147_file::ScaleScalaFileWriter>(library.getTuneScale(number - 1), scl, kbm, out, err);
@@ -108,15 +112,15 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     }
     if (hasExtension(source, scaleExtension))
         return exportTuningFile<x58147_file::TuneScaleFileReader, x58147_file::ScaleScalaFileWriter,
-                                x58147_data::TuneScaleData>(source, scl, kbm, out, err);
+                                x58147_data::TuneScaleData>(toFile(source), scl, kbm, out, err);
     if (hasExtension(source, octaveExtension))
         return exportTuningFile<x58147_file::TuneOctFileReader, x58147_file::OctScalaFileWriter,
-                                x58147_data::TuneOctData>(source, scl, kbm, out, err);
+                                x58147_data::TuneOctData>(toFile(source), scl, kbm, out, err);
     return usage(exportUsage, err);
 }
 
 template <typename Tune, typename Writer>
-int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntry>& entries, const juce::String& path,
+int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntry>& entries, const juce::File& path,
                   std::ostream& out, std::ostream& err)
 {
     Tune tune;
@@ -129,7 +133,7 @@ int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntr
     }
     if (const int code = Writer(&tune).write(path); code != x58147_file::WriteErrorNoError)
         return reportWrite(code, err);
-    out << "wrote " << path << "\n";
+    out << "wrote " << path.getFullPathName() << "\n";
     return 0;
 }
 
@@ -154,15 +158,15 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     }
     if (positional.size() != 2)
         return usage(importUsage, err);
-    const auto& scl = positional[0];
-    const auto& target = positional[1];
-    const bool octave = hasExtension(target, octaveExtension);
-    if (!octave && !hasExtension(target, scaleExtension))
+    const auto scl = toFile(positional[0]);
+    const auto target = toFile(positional[1]);
+    const bool octave = hasExtension(target.getFileName(), octaveExtension);
+    if (!octave && !hasExtension(target.getFileName(), scaleExtension))
         return usage(importUsage, err);
 
     x58147_file::ScalaImportData importData;
     if (map.isNotEmpty())
-        if (const int code = importData.importKeyboardMap(map); code != x58147_file::ReadErrorNoError)
+        if (const int code = importData.importKeyboardMap(toFile(map)); code != x58147_file::ReadErrorNoError)
             return reportRead(code, err);
     if (const int code = importData.importScale(scl); code != x58147_file::ReadErrorNoError)
         return reportRead(code, err);

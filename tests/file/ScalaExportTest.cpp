@@ -37,7 +37,7 @@ TEST_F(ScalaExport, InitialScaleTuningAsInTheWorkedExample)
     std::vector<int> cents;
     for (int i = 0; i < 128; ++i)
         cents.push_back(ScalaTuningExporter::toCents(i, 0));
-    ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile().getFullPathName(), cents, 12800));
+    ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile(), cents, 12800));
 
     juce::StringArray expected{"! " + scl.getFile().getFileName(), "!", " Export tavernode Librarian File",
                                "128", "!"};
@@ -46,7 +46,7 @@ TEST_F(ScalaExport, InitialScaleTuningAsInTheWorkedExample)
     expected.add("! Offset:0.000000");
     EXPECT_EQ(expected, linesOf(scl.getFile()));
 
-    ASSERT_EQ(0, ScalaTuningExporter::writeMap(kbm.getFile().getFullPathName(), 128, 0));
+    ASSERT_EQ(0, ScalaTuningExporter::writeMap(kbm.getFile(), 128, 0));
     juce::StringArray expectedMap{"! " + kbm.getFile().getFileName(),
                                   "! Export tavernode Librarian File",
                                   "! Size of map:",
@@ -72,12 +72,12 @@ TEST_F(ScalaExport, InitialScaleTuningAsInTheWorkedExample)
 TEST_F(ScalaExport, FiftyCentOffsetUsesSinglePrecisionFrequency)
 {
     EXPECT_EQ(50, ScalaTuningExporter::toCents(0, 8192));
-    ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile().getFullPathName(), {50, 150}, 1200));
+    ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile(), {50, 150}, 1200));
     const auto lines = linesOf(scl.getFile());
     EXPECT_EQ(" 100.000000", lines[5]);
     EXPECT_EQ("! Offset:50.000000", lines.strings.getLast());
 
-    ASSERT_EQ(0, ScalaTuningExporter::writeMap(kbm.getFile().getFullPathName(), 12, 50));
+    ASSERT_EQ(0, ScalaTuningExporter::writeMap(kbm.getFile(), 12, 50));
     const auto map = linesOf(kbm.getFile());
     EXPECT_EQ(" 69", map[11]);
     EXPECT_EQ(" 452.892975", map[13]);
@@ -86,7 +86,7 @@ TEST_F(ScalaExport, FiftyCentOffsetUsesSinglePrecisionFrequency)
 TEST_F(ScalaExport, ReplacesAnExistingFileAndReportsAnUnwritablePath)
 {
     ASSERT_TRUE(scl.getFile().replaceWithText("old text that is longer than nothing"));
-    ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile().getFullPathName(), {0}, 1200));
+    ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile(), {0}, 1200));
     EXPECT_FALSE(scl.getFile().loadFileAsString().contains("old text"));
-    EXPECT_EQ(2, ScalaTuningExporter::writeScale("/nonexistent-dir/x.scl", {0}, 1200));
+    EXPECT_EQ(2, ScalaTuningExporter::writeScale(juce::File("/nonexistent-dir/x.scl"), {0}, 1200));
 }
