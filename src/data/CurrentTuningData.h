@@ -91,9 +91,9 @@ protected:
         update();
     }
 
-    // Writes the edit buffer, each byte masked to 7 bits, into library tuning n (6 taken
-    // as 0; bytes only) by way of the current copy, and hands it to the transmitter unless
-    // transmission is paused.
+    // Makes the edit buffer, each byte masked to 7 bits, the current copy and writes its
+    // bytes into library tuning n (6 taken as 0; the information stays), then hands it to
+    // the transmitter unless transmission is paused.
     void storeTune(int n)
     {
         if (n > numUserTunings)
@@ -101,15 +101,13 @@ protected:
             std::printf(storeMessage, n);
             return;
         }
-        auto& tune = libraryTune(n == numUserTunings ? 0 : n);
-        currentCopy = tune;
         for (int entry = 0; entry < static_cast<int>(Tune::numEntries); ++entry)
         {
             currentCopy.setNote(entry, this->getNote(entry));
             currentCopy.setCentH(entry, this->getCentH(entry));
             currentCopy.setCentL(entry, this->getCentL(entry));
         }
-        tune = currentCopy;
+        libraryTune(n == numUserTunings ? 0 : n) = currentCopy;
         if (!TuningEditStatus::getInstance()->isTransmissionPaused())
             transmit(currentCopy);
     }

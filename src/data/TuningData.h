@@ -57,6 +57,11 @@ public:
     void setCentH(int n, int value) { setEntryByte(n, 1, value); }
     void setCentL(int n, int value) { setEntryByte(n, 2, value); }
 
+    // The 14-bit fraction Cent-H * 128 + Cent-L of entry n: that many 16384ths of a semitone.
+    int getFraction(int n) const { return getCentH(n) * 128 + getCentL(n); }
+    // The fraction in whole cents, rounded: 0-100.
+    int getCents(int n) const { return (getFraction(n) * 100 + 8192) / 16384; }
+
     const Information& getInformation() const { return information; }
     void setInformation(const Information& newInformation) { information = newInformation; }
 

@@ -115,7 +115,7 @@ TEST_F(CurrentTuningDataTest, ReverseIntoAnOctaveGivesFallingOffsets)
 
     current->pasteTemplate(1); // "Pure Major": C# plays C raised by 11469
     EXPECT_EQ(0, library().getTuneOct(1).getNoteOffset(1));
-    EXPECT_EQ(11469, current->getCentH(1) * 128 + current->getCentL(1));
+    EXPECT_EQ(11469, current->getFraction(1));
 
     current->initializeEditBuffer();
     for (int i = 0; i < 12; ++i)

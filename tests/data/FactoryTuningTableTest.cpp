@@ -12,7 +12,7 @@ using x58147_data::FactoryTuningTable;
 
 int fraction(int t, int n)
 {
-    return FactoryTuningTable::getCentH(t, n) * 128 + FactoryTuningTable::getCentL(t, n);
+    return FactoryTuningTable::getTemplate(t).getFraction(n);
 }
 
 struct Entry

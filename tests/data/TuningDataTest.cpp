@@ -36,7 +36,12 @@ TEST(TuningDataTest, EntriesHoldSevenBits)
     scale.setCentL(60, 0x80 | 5);
     EXPECT_EQ(0, scale.getBytes()[182] & 0x80);
     EXPECT_EQ(5, scale.getCentL(60));
-    EXPECT_EQ(64 * 128 + 5, scale.getCentH(60) * 128 + scale.getCentL(60));
+    EXPECT_EQ(64 * 128 + 5, scale.getFraction(60));
+    scale.setCentL(60, 0);
+    EXPECT_EQ(50, scale.getCents(60));
+    scale.setCentH(60, 127);
+    scale.setCentL(60, 127);
+    EXPECT_EQ(100, scale.getCents(60));
 
     TuneOctData octave;
     octave.setNote(0, -1);
