@@ -3,9 +3,7 @@
 namespace x58147_action
 {
 
-InitializeProgramDataAction::InitializeProgramDataAction(int number) : ProgramEditAction(number, {})
-{
-}
+InitializeProgramDataAction::InitializeProgramDataAction(int number) : ProgramEditAction(number, {}) {}
 
 void InitializeProgramDataAction::apply()
 {

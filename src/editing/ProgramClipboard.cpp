@@ -27,7 +27,8 @@ bool ProgramClipboard::copyProgram()
     const int number = firstSelectedProgram();
     if (number < 0)
         return false;
-    const auto block = x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(number).serialize();
+    const auto block =
+        x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(number).serialize();
     CQJEClipboard::getInstance()->setData(formatName, block.getData(), block.getSize());
     return true;
 }

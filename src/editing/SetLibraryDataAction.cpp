@@ -3,7 +3,8 @@
 namespace x58147_action
 {
 
-SetLibraryDataAction::SetLibraryDataAction(const x58147_data::LibraryData& newLibrary) : ReplaceRecordAction(newLibrary)
+SetLibraryDataAction::SetLibraryDataAction(const x58147_data::LibraryData& newLibrary)
+    : ReplaceRecordAction(newLibrary)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/ReplaceRecordAction.h"
 #include "data/LibraryData.h"
+#include "editing/ReplaceRecordAction.h"
 
 namespace x58147_action
 {

@@ -10,7 +10,8 @@ class SetProgramNameAction : public ProgramEditAction
 {
 public:
     // `currentProgram` is the program as it is now; undo puts it back.
-    SetProgramNameAction(int programNumber, const juce::String& newName, const x58147_data::ProgramData& currentProgram);
+    SetProgramNameAction(int programNumber, const juce::String& newName,
+                         const x58147_data::ProgramData& currentProgram);
 
     int getSizeInUnits() override { return 536; }
 

@@ -10,7 +10,8 @@ class SetProgramTuningAction : public ProgramEditAction
 {
 public:
     // `currentProgram` is the program as it is now; undo puts it back.
-    SetProgramTuningAction(int programNumber, int newRawTuning, const x58147_data::ProgramData& currentProgram);
+    SetProgramTuningAction(int programNumber, int newRawTuning,
+                           const x58147_data::ProgramData& currentProgram);
 
     int getSizeInUnits() override { return 518; }
 

@@ -5,9 +5,7 @@
 namespace x58147_action
 {
 
-SetTuneOctEditAction::SetTuneOctEditAction(int number) : TuningEditAction(number)
-{
-}
+SetTuneOctEditAction::SetTuneOctEditAction(int number) : TuningEditAction(number) {}
 
 x58147_data::TuneOctData& SetTuneOctEditAction::libraryTune()
 {

@@ -5,9 +5,7 @@
 namespace x58147_action
 {
 
-SetTuneScaleEditAction::SetTuneScaleEditAction(int number) : TuningEditAction(number)
-{
-}
+SetTuneScaleEditAction::SetTuneScaleEditAction(int number) : TuningEditAction(number) {}
 
 x58147_data::TuneScaleData& SetTuneScaleEditAction::libraryTune()
 {

@@ -11,7 +11,10 @@ namespace x58147_action
 template <typename Current, typename Tune> class TuningEditAction : public LibraryEditAction
 {
 protected:
-    explicit TuningEditAction(int number) : tuningNumber(number), edit(Current::getInstance()->getEditBuffer()) {}
+    explicit TuningEditAction(int number)
+        : tuningNumber(number), edit(Current::getInstance()->getEditBuffer())
+    {
+    }
 
     virtual Tune& libraryTune() = 0;
     // Stores the current tuning's edit buffer into the library and sends it.

@@ -72,7 +72,8 @@ int exportTuningFile(const juce::File& path, const juce::File& scl, const juce::
     return exportTuning<Writer>(tune, scl, kbm, out, err);
 }
 
-const juce::String exportUsage = "export-scala TUNINGFILE|LIBFILE --scale N|LIBFILE --octave N OUT.scl OUT.kbm";
+const juce::String exportUsage =
+    "export-scala TUNINGFILE|LIBFILE --scale N|LIBFILE --octave N OUT.scl OUT.kbm";
 
 int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 {
@@ -104,11 +105,14 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (kind.isNotEmpty())
     {
         x58147_data::LibraryData library;
-        if (const int code = x58147_file::LibraryFileReader(&library).read(toFile(source)); code != x58147_file::ReadErrorNoError)
+        if (const int code = x58147_file::LibraryFileReader(&library).read(toFile(source));
+            code != x58147_file::ReadErrorNoError)
             return reportRead(code, err);
         if (kind == "--scale")
-            return exportTuning<x58147_file::ScaleScalaFileWriter>(library.getTuneScale(number - 1), scl, kbm, out, err);
-        return exportTuning<x58147_file::OctScalaFileWriter>(library.getTuneOct(number - 1), scl, kbm, out, err);
+            return exportTuning<x58147_file::ScaleScalaFileWriter>(library.getTuneScale(number - 1), scl, kbm,
+                                                                   out, err);
+        return exportTuning<x58147_file::OctScalaFileWriter>(library.getTuneOct(number - 1), scl, kbm, out,
+                                                             err);
     }
     if (hasExtension(source, scaleExtension))
         return exportTuningFile<x58147_file::TuneScaleFileReader, x58147_file::ScaleScalaFileWriter,
@@ -120,8 +124,8 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
 }
 
 template <typename Tune, typename Writer>
-int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntry>& entries, const juce::File& path,
-                  std::ostream& out, std::ostream& err)
+int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntry>& entries,
+                  const juce::File& path, std::ostream& out, std::ostream& err)
 {
     Tune tune;
     for (size_t i = 0; i < entries.size(); ++i)
@@ -174,8 +178,10 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!entries)
         return reportRead(x58147_file::ReadErrorFailedToImportScalaData, err);
     if (octave)
-        return writeImported<x58147_data::TuneOctData, x58147_file::TuneOctFileWriter>(*entries, target, out, err);
-    return writeImported<x58147_data::TuneScaleData, x58147_file::TuneScaleFileWriter>(*entries, target, out, err);
+        return writeImported<x58147_data::TuneOctData, x58147_file::TuneOctFileWriter>(*entries, target, out,
+                                                                                       err);
+    return writeImported<x58147_data::TuneScaleData, x58147_file::TuneScaleFileWriter>(*entries, target, out,
+                                                                                       err);
 }
 
 } // namespace
@@ -184,12 +190,14 @@ std::vector<CliCommand> scalaCliCommands()
 {
     return {
         {"export-scala", exportUsage,
-         "Writes a user tuning as a Scala scale file and the keyboard map that puts its first note in place.\n"
+         "Writes a user tuning as a Scala scale file and the keyboard map that puts its first note in "
+         "place.\n"
          "TUNINGFILE is a scale (.slvrtuns) or octave (.slvrtuno) tuning file; from a library file pick\n"
          "user scale or user octave N (1-6) with --scale N or --octave N.",
          runExport},
         {"import-scala", importUsage,
-         "Makes a new tuning file from a Scala scale file, laid on the keys through the keyboard map when one\n"
+         "Makes a new tuning file from a Scala scale file, laid on the keys through the keyboard map when "
+         "one\n"
          "is given and its formal octave matches the scale's note count. The output extension chooses a\n"
          "scale (.slvrtuns, 128 notes) or octave (.slvrtuno, 12 notes) tuning.",
          runImport},

@@ -59,7 +59,8 @@ void ScalaImportData::resetKeyboardMap()
 
 std::optional<std::vector<ScalaTuningCalculator::NoteEntry>> ScalaImportData::calculate(bool octave) const
 {
-    const bool mapFits = keyboardMap.isInEffect() && keyboardMap.getFormalOctaveDegree() == scale.getNoteCount();
+    const bool mapFits =
+        keyboardMap.isInEffect() && keyboardMap.getFormalOctaveDegree() == scale.getNoteCount();
     return ScalaTuningCalculator::calculate(scale, mapFits ? &keyboardMap : nullptr, octave);
 }
 

@@ -5,7 +5,8 @@
 namespace x58147_file
 {
 
-ScaleScalaFileWriter::ScaleScalaFileWriter(const x58147_data::TuneScaleData* tuningToWrite) : tuning(tuningToWrite)
+ScaleScalaFileWriter::ScaleScalaFileWriter(const x58147_data::TuneScaleData* tuningToWrite)
+    : tuning(tuningToWrite)
 {
 }
 

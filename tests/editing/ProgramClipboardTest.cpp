@@ -1,9 +1,9 @@
+#include "editing/ProgramClipboard.h"
+#include "TestSupport.h"
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
 #include "editing/ApplicationUndoManager.h"
-#include "editing/ProgramClipboard.h"
 #include "ui/SelectedProgramStatus.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +83,9 @@ TEST_F(ProgramClipboardTest, CutThenPasteThenTwoUndosRestoreBoth)
 TEST_F(ProgramClipboardTest, PlainTextOrAForeignBlockPastesNothing)
 {
     select(4);
-    for (const auto& text : {juce::String("just some text"),
-                             juce::String(ProgramClipboard::formatName) + "\n" + juce::Base64::toBase64("not a program")})
+    for (const auto& text :
+         {juce::String("just some text"),
+          juce::String(ProgramClipboard::formatName) + "\n" + juce::Base64::toBase64("not a program")})
     {
         juce::SystemClipboard::copyTextToClipboard(text);
         EXPECT_FALSE(ProgramClipboard::pasteProgram());

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -13,7 +14,6 @@
 #include "editing/SetTuneOctDataAction.h"
 #include "editing/SetTuneScaleDataAction.h"
 #include "editing/SetTuneScaleEditAction.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "TestSupport.h"
 #include "application/CommandLineTool.h"
 #include "data/LibraryData.h"
 #include "data/TuneOctData.h"
 #include "file/LibraryFileWriter.h"
 #include "file/TuneOctFileReader.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -31,7 +31,10 @@ protected:
         return CommandLineTool::run(args, out, err);
     }
 
-    juce::String path(const juce::String& name) const { return directory.getChildFile(name).getFullPathName(); }
+    juce::String path(const juce::String& name) const
+    {
+        return directory.getChildFile(name).getFullPathName();
+    }
 
     juce::StringArray lines(const juce::String& name) const
     {
@@ -49,7 +52,8 @@ protected:
 
 TEST_F(ScalaCliCommands, ImportThenExportAScaleTuning)
 {
-    ASSERT_TRUE(directory.getChildFile("in.scl").replaceWithText("! in.scl\n!\nthree\n 3\n!\n 100.0\n3/2\n2\n"));
+    ASSERT_TRUE(
+        directory.getChildFile("in.scl").replaceWithText("! in.scl\n!\nthree\n 3\n!\n 100.0\n3/2\n2\n"));
     ASSERT_EQ(0, run({"import-scala", path("in.scl"), path("t.slvrtuns")})) << err.str();
     ASSERT_EQ(0, run({"export-scala", path("t.slvrtuns"), path("out.scl"), path("out.kbm")})) << err.str();
 
@@ -67,7 +71,8 @@ TEST_F(ScalaCliCommands, ImportThroughAMapIntoAnOctaveFile)
 {
     ASSERT_TRUE(directory.getChildFile("m.kbm").replaceWithText("1\n0\n127\n60\n68\n440.0\n1\n0\n"));
     ASSERT_TRUE(directory.getChildFile("in.scl").replaceWithText("d\n1\n100.0\n"));
-    ASSERT_EQ(0, run({"import-scala", path("in.scl"), "--map", path("m.kbm"), path("t.slvrtuno")})) << err.str();
+    ASSERT_EQ(0, run({"import-scala", path("in.scl"), "--map", path("m.kbm"), path("t.slvrtuno")}))
+        << err.str();
 
     x58147_data::TuneOctData octave;
     ASSERT_EQ(0, x58147_file::TuneOctFileReader(&octave).read(directory.getChildFile("t.slvrtuno")));
@@ -100,11 +105,12 @@ TEST_F(ScalaCliCommands, ErrorsAndUsage)
     EXPECT_EQ(1, run({"import-scala", path("good.scl"), path("no-such-dir/t.slvrtuns")}));
     EXPECT_TRUE(juce::String(err.str()).startsWith("write error "));
 
-    for (const auto& args : {juce::StringArray{"import-scala", path("good.scl")},
-                             juce::StringArray{"import-scala", path("good.scl"), path("t.txt")},
-                             juce::StringArray{"export-scala", path("t.slvrtuns"), path("o.scl")},
-                             juce::StringArray{"export-scala", path("lib.slvrlib"), "--scale", "7", "a.scl", "a.kbm"},
-                             juce::StringArray{"export-scala", path("lib.slvrlib"), "a.scl", "a.kbm"}})
+    for (const auto& args :
+         {juce::StringArray{"import-scala", path("good.scl")},
+          juce::StringArray{"import-scala", path("good.scl"), path("t.txt")},
+          juce::StringArray{"export-scala", path("t.slvrtuns"), path("o.scl")},
+          juce::StringArray{"export-scala", path("lib.slvrlib"), "--scale", "7", "a.scl", "a.kbm"},
+          juce::StringArray{"export-scala", path("lib.slvrlib"), "a.scl", "a.kbm"}})
         EXPECT_EQ(CommandLineTool::usageError, run(args)) << args.joinIntoString(" ");
 
     EXPECT_EQ(0, run({"import-scala", "--help"}));

@@ -1,12 +1,12 @@
+#include "TestSupport.h"
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/OctScalaFileWriter.h"
-#include "file/ScaleScalaFileWriter.h"
 #include "file/ScalaDataImporter.h"
 #include "file/ScalaImportData.h"
-#include "TestSupport.h"
+#include "file/ScaleScalaFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,10 @@ protected:
     }
 
     x58147_data::LibraryData& library() { return x58147_data::DataCenter::getInstance()->getLibraryData(); }
-    void selectUserTuning(int number) { x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(number); }
+    void selectUserTuning(int number)
+    {
+        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(number);
+    }
 
     juce::File file(const juce::String& name, const juce::String& text)
     {
@@ -98,7 +101,8 @@ TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
 {
     selectUserTuning(0);
     auto* importData = ScalaImportData::getInstance();
-    ASSERT_EQ(0, importData->importKeyboardMap(file("seven.kbm", "7\n0\n127\n60\n69\n440\n7\n0\n1\n2\n3\n4\n5\n6\n")));
+    ASSERT_EQ(0, importData->importKeyboardMap(
+                     file("seven.kbm", "7\n0\n127\n60\n69\n440\n7\n0\n1\n2\n3\n4\n5\n6\n")));
     EXPECT_EQ("seven.kbm", importData->getKeyboardMap().getFileName());
 
     ScalaDataImporter importer;
