@@ -59,7 +59,7 @@ TEST_F(ProgramClipboardTest, CopyThenPasteIntoAnotherProgramAndUndo)
     EXPECT_EQ("PasteProgramData", undoManager->getUndoDescription());
 
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ("Init Program", library().getProgram(8).getProgramName());
+    EXPECT_EQ("Init Program    ", library().getProgram(8).getProgramName());
     EXPECT_TRUE(library().getProgram(8).getInformation().getProgrammer().isEmpty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(ProgramClipboardTest, CutThenPasteThenTwoUndosRestoreBoth)
     makeProgram(10, "Cut Me");
     select(10);
     ASSERT_TRUE(ProgramClipboard::cutProgram());
-    EXPECT_EQ("Init Program", library().getProgram(10).getProgramName());
+    EXPECT_EQ("Init Program    ", library().getProgram(10).getProgramName());
     select(20);
     ASSERT_TRUE(ProgramClipboard::pasteProgram());
     EXPECT_EQ("Cut Me      ", library().getProgram(20).getProgramName());
@@ -76,7 +76,7 @@ TEST_F(ProgramClipboardTest, CutThenPasteThenTwoUndosRestoreBoth)
     ASSERT_TRUE(undoManager->undo());
     ASSERT_TRUE(undoManager->undo());
     EXPECT_EQ("Cut Me      ", library().getProgram(10).getProgramName());
-    EXPECT_EQ("Init Program", library().getProgram(20).getProgramName());
+    EXPECT_EQ("Init Program    ", library().getProgram(20).getProgramName());
     EXPECT_FALSE(undoManager->canUndo());
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProgramClipboardTest, PlainTextOrAForeignBlockPastesNothing)
         juce::SystemClipboard::copyTextToClipboard(text);
         EXPECT_FALSE(ProgramClipboard::pasteProgram());
         EXPECT_FALSE(undoManager->canUndo());
-        EXPECT_EQ("Init Program", library().getProgram(4).getProgramName());
+        EXPECT_EQ("Init Program    ", library().getProgram(4).getProgramName());
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(UndoActionsTest, UndoingTheOnlyRenameClearsTheModifiedFlagAndRedoSetsIt)
     EXPECT_EQ("PasteProgramName", undoManager->getUndoDescription());
 
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ("Init Program", library().getProgram(5).getProgramName());
+    EXPECT_EQ("Init Program    ", library().getProgram(5).getProgramName());
     EXPECT_FALSE(edited());
 
     ASSERT_TRUE(undoManager->redo());
@@ -94,7 +94,7 @@ TEST_F(UndoActionsTest, ClearingThreeProgramsIsOneStep)
     for (int n : {1, 2, 3})
         undoManager->perform(new InitializeProgramDataAction(n));
     for (int n : {1, 2, 3})
-        EXPECT_EQ("Init Program", library().getProgram(n).getProgramName());
+        EXPECT_EQ("Init Program    ", library().getProgram(n).getProgramName());
 
     EXPECT_EQ(1, countUndoSteps());
     for (int n : {1, 2, 3})

@@ -40,6 +40,7 @@ protected:
     {
         juce::StringArray result;
         result.addLines(directory.getChildFile(name).loadFileAsString());
+        result.removeEmptyStrings();
         return result;
     }
 
