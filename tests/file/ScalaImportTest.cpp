@@ -120,7 +120,7 @@ TEST_F(ScalaImportTest, ExportThenImportGivesBackTheTuning)
     for (int n = 0; n < 128; ++n)
     {
         scale.setNote(n, n);
-        scale.setCentH(n, n % 2 == 1 ? 64 : 0);
+        scale.setCentH(n, n % 2 == 1 && n < 127 ? 64 : 0); // 127.5 would be clamped
     }
     const auto exported = notes(scale);
 
