@@ -1,0 +1,79 @@
+#include "editing/CQJEClipboard.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+
+constexpr auto textFormatName = "TEXT";
+
+unsigned int registerFormat(const juce::String& name)
+{
+    static std::map<juce::String, unsigned int> registered;
+    static unsigned int nextFormat = 0xc000;
+    auto [position, added] = registered.try_emplace(name, nextFormat);
+    if (added)
+        ++nextFormat;
+    return position->second;
+}
+
+} // namespace
+
+unsigned int CQJEClipboard::getFormat(const juce::String& name)
+{
+    if (name == textFormatName)
+        return textFormat;
+    auto found = formats.find(name);
+    if (found == formats.end())
+        found = formats.emplace(name, registerFormat(name)).first;
+    return found->second;
+}
+
+bool CQJEClipboard::decode(const juce::String& name, const juce::String& text, juce::MemoryBlock& block)
+{
+    if (name == textFormatName)
+    {
+        block.replaceAll(text.toRawUTF8(), text.getNumBytesAsUTF8());
+        return text.isNotEmpty();
+    }
+    const auto header = name + "\n";
+    if (!text.startsWith(header))
+        return false;
+    const auto payload = text.substring(header.length());
+    juce::MemoryOutputStream decoded;
+    if (payload.isEmpty() || !juce::Base64::convertFromBase64(decoded, payload))
+        return false;
+    block = decoded.getMemoryBlock();
+    return true;
+}
+
+bool CQJEClipboard::isFormatAvailable(const juce::String& name)
+{
+    juce::MemoryBlock ignored;
+    return decode(name, juce::SystemClipboard::getTextFromClipboard(), ignored);
+}
+
+bool CQJEClipboard::getData(const juce::String& name, juce::MemoryBlock& block)
+{
+    juce::MemoryBlock decoded;
+    if (!decode(name, juce::SystemClipboard::getTextFromClipboard(), decoded))
+        return false;
+    block = std::move(decoded);
+    return true;
+}
+
+bool CQJEClipboard::setData(const juce::String& name, const void* bytes, size_t length)
+{
+    if (name == textFormatName)
+    {
+        juce::SystemClipboard::copyTextToClipboard(
+            juce::String::fromUTF8(static_cast<const char*>(bytes), static_cast<int>(length)));
+        return true;
+    }
+    juce::MemoryOutputStream encoded;
+    encoded << name << "\n";
+    if (!juce::Base64::convertToBase64(encoded, bytes, length))
+        return false;
+    juce::SystemClipboard::copyTextToClipboard(encoded.toString());
+    return true;
+}

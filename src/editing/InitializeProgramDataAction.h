@@ -1,0 +1,20 @@
+#pragma once
+
+#include "editing/ProgramEditAction.h"
+
+namespace x58147_action
+{
+
+// Clears one library program to the init program; its information stays.
+class InitializeProgramDataAction : public ProgramEditAction
+{
+public:
+    explicit InitializeProgramDataAction(int programNumber);
+
+    int getSizeInUnits() override { return 516; }
+
+protected:
+    void apply() override;
+};
+
+} // namespace x58147_action

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editing/ProgramEditAction.h"
+
+namespace x58147_action
+{
+
+// Renames one library program (12 characters, padded with spaces).
+class SetProgramNameAction : public ProgramEditAction
+{
+public:
+    // `currentProgram` is the program as it is now; undo puts it back.
+    SetProgramNameAction(int programNumber, const juce::String& newName,
+                         const x58147_data::ProgramData& currentProgram);
+
+    int getSizeInUnits() override { return 536; }
+
+protected:
+    void apply() override;
+
+private:
+    juce::String name;
+};
+
+} // namespace x58147_action

@@ -1,0 +1,62 @@
+#include "editing/CQJEClipboard.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CQJEClipboardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isEmpty())
+            GTEST_SKIP() << "needs an X display for the system clipboard";
+        test_support::resetSingletons();
+    }
+    void TearDown() override { test_support::resetSingletons(); }
+
+    static constexpr auto format = "x58147_ProgramData";
+};
+
+} // namespace
+
+TEST_F(CQJEClipboardTest, FormatNumbersAreStablePerName)
+{
+    CQJEClipboard local;
+    auto* shared = CQJEClipboard::getInstance();
+    EXPECT_EQ(13u, shared->getFormat("TEXT"));
+    EXPECT_EQ(shared->getFormat(format), local.getFormat(format));
+    EXPECT_NE(shared->getFormat(format), shared->getFormat("OtherFormat"));
+}
+
+TEST_F(CQJEClipboardTest, BlockTravelsAsNamedBase64Text)
+{
+    auto* clipboard = CQJEClipboard::getInstance();
+    const juce::uint8 bytes[] = {0, 1, 2, 0xff, 'x', 0x80};
+    ASSERT_TRUE(clipboard->setData(format, bytes, sizeof(bytes)));
+    EXPECT_EQ(juce::String(format) + "\nAAEC/3iA", juce::SystemClipboard::getTextFromClipboard());
+    EXPECT_TRUE(clipboard->isFormatAvailable(format));
+    EXPECT_FALSE(clipboard->isFormatAvailable("OtherFormat"));
+
+    juce::MemoryBlock block;
+    ASSERT_TRUE(clipboard->getData(format, block));
+    EXPECT_EQ(juce::MemoryBlock(bytes, sizeof(bytes)), block);
+}
+
+TEST_F(CQJEClipboardTest, OtherTextIsNotTheFormat)
+{
+    auto* clipboard = CQJEClipboard::getInstance();
+    for (const auto* text :
+         {"hello", "x58147_ProgramData", "x58147_ProgramData\n", "x58147_ProgramData\nAAEC/3iA\n",
+          "x58147_ProgramData\nAAEC/3i", "x58147_ProgramData\r\nAAEC/3iA", " x58147_ProgramData\nAAEC"})
+    {
+        juce::SystemClipboard::copyTextToClipboard(text);
+        EXPECT_FALSE(clipboard->isFormatAvailable(format)) << text;
+        juce::MemoryBlock block("keep", 4);
+        EXPECT_FALSE(clipboard->getData(format, block)) << text;
+        EXPECT_EQ(juce::MemoryBlock("keep", 4), block);
+    }
+    EXPECT_TRUE(clipboard->isFormatAvailable("TEXT"));
+}
