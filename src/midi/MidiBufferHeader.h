@@ -30,4 +30,13 @@ struct MidiBufferHeader
     bool queued = false;
 };
 
+// Both directions accept any header with a data block.
+inline int prepareBufferHeader(MidiBufferHeader& header)
+{
+    if (header.data == nullptr || header.bufferLength <= 0)
+        return midiInvalidParameter;
+    header.prepared = true;
+    return midiNoError;
+}
+
 } // namespace midi

@@ -22,10 +22,7 @@ void MidiInputPort::setConnection(std::unique_ptr<MidiDeviceConnection> deviceCo
 
 int MidiInputPort::prepareHeader(MidiBufferHeader& header)
 {
-    if (header.data == nullptr || header.bufferLength <= 0)
-        return midiInvalidParameter;
-    header.prepared = true;
-    return midiNoError;
+    return prepareBufferHeader(header);
 }
 
 int MidiInputPort::unprepareHeader(MidiBufferHeader& header)

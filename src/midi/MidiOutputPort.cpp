@@ -26,10 +26,7 @@ int MidiOutputPort::shortMessage(uint32_t packedMessage)
 
 int MidiOutputPort::prepareHeader(MidiBufferHeader& header)
 {
-    if (header.data == nullptr || header.bufferLength <= 0)
-        return midiInvalidParameter;
-    header.prepared = true;
-    return midiNoError;
+    return prepareBufferHeader(header);
 }
 
 int MidiOutputPort::unprepareHeader(MidiBufferHeader& header)

@@ -40,38 +40,41 @@ MidiService::Location MidiService::locate(int index, bool input)
     return {};
 }
 
-int MidiService::getNumInputDevices()
+int MidiService::countDevices(bool input)
 {
     std::lock_guard<std::mutex> guard(lock);
     int count = 0;
     for (auto& backend : backends)
-        count += backend->getInputDeviceNames().size();
+        count += (input ? backend->getInputDeviceNames() : backend->getOutputDeviceNames()).size();
     return count;
+}
+
+int MidiService::getNumInputDevices()
+{
+    return countDevices(true);
 }
 
 int MidiService::getNumOutputDevices()
 {
+    return countDevices(false);
+}
+
+bool MidiService::getDeviceName(int index, bool input, juce::String& name)
+{
     std::lock_guard<std::mutex> guard(lock);
-    int count = 0;
-    for (auto& backend : backends)
-        count += backend->getOutputDeviceNames().size();
-    return count;
+    const auto location = locate(index, input);
+    name = location.name;
+    return location.backend != nullptr;
 }
 
 bool MidiService::getInputDeviceName(int index, juce::String& name)
 {
-    std::lock_guard<std::mutex> guard(lock);
-    const auto location = locate(index, true);
-    name = location.name;
-    return location.backend != nullptr;
+    return getDeviceName(index, true, name);
 }
 
 bool MidiService::getOutputDeviceName(int index, juce::String& name)
 {
-    std::lock_guard<std::mutex> guard(lock);
-    const auto location = locate(index, false);
-    name = location.name;
-    return location.backend != nullptr;
+    return getDeviceName(index, false, name);
 }
 
 std::unique_ptr<MidiInputPort> MidiService::openInput(int index, MidiEventQueue& target)

@@ -45,6 +45,8 @@ private:
         juce::String name;
     };
     Location locate(int index, bool input);
+    int countDevices(bool input);
+    bool getDeviceName(int index, bool input, juce::String& name);
 
     std::mutex lock;
     std::vector<std::unique_ptr<MidiDeviceBackend>> backends;

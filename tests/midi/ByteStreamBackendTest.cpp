@@ -38,14 +38,25 @@ bool waitFor(const std::function<bool()>& condition)
     return condition();
 }
 
-TEST(ByteStreamBackendTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
+// A port layer on one socket device, the test's peer at the other end.
+class SocketPortTest : public ::testing::Test
 {
+protected:
+    SocketPortTest()
+    {
+        port.Create("Test");
+        port.AddListener(&listener);
+    }
+    ~SocketPortTest() override { port.RemoveAllListeners(); }
+
     SocketPeer peer;
-    auto service = serviceForSockets({peer.getPath()});
-    CQJEMidi port(*service);
-    port.Create("Test");
+    std::unique_ptr<midi::MidiService> service = serviceForSockets({peer.getPath()});
+    CQJEMidi port{*service};
     MidiTestListener listener;
-    port.AddListener(&listener);
+};
+
+TEST_F(SocketPortTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
+{
     ASSERT_EQ(port.GetMidiInDeviceName(0), peer.getPath());
     ASSERT_TRUE(port.MidiOutOpen(0));
     ASSERT_TRUE(port.MidiInOpen(0));
@@ -68,17 +79,10 @@ TEST(ByteStreamBackendTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
             return !lines.empty() && lines.back().rfind("sysex", 0) == 0;
         }));
     EXPECT_EQ(listener.lines().back(), "sysex " + MidiTestListener::hex(reply.data(), reply.size()));
-    port.RemoveAllListeners();
 }
 
-TEST(ByteStreamBackendTest, PeerClosingMidMessageFailsSendsWithoutHanging)
+TEST_F(SocketPortTest, PeerClosingMidMessageFailsSendsWithoutHanging)
 {
-    SocketPeer peer;
-    auto service = serviceForSockets({peer.getPath()});
-    CQJEMidi port(*service);
-    port.Create("Test");
-    MidiTestListener listener;
-    port.AddListener(&listener);
     ASSERT_TRUE(port.MidiInOpen(0));
     ASSERT_TRUE(port.MidiOutOpen(0));
     ASSERT_TRUE(waitFor([&] { return peer.connectionCount() == 1; }));
@@ -89,7 +93,6 @@ TEST(ByteStreamBackendTest, PeerClosingMidMessageFailsSendsWithoutHanging)
     EXPECT_TRUE(waitFor([&] { return !port.Out(8, message.data()); }));
     port.MidiInClose();
     port.MidiOutClose();
-    port.RemoveAllListeners();
     for (const auto& line : listener.lines())
         EXPECT_EQ(line.rfind("sysex", 0), std::string::npos) << line;
 }
