@@ -122,6 +122,9 @@ bool CQJEMidi::MidiInOpen(int index)
             return false;
         }
     }
+    // Emptied before input starts: from then on only the receive thread touches it.
+    sysExBuffer.Clear();
+    sysExBuffer.SetInProgress(false);
     if (inputPort->start() != midiNoError)
     {
         Trace("CQJEMidi::MidiInOpen() - %s", "Faild to midiInStart()");
@@ -130,8 +133,6 @@ bool CQJEMidi::MidiInOpen(int index)
     }
 
     midiInDeviceIndex = index;
-    sysExBuffer.Clear();
-    sysExBuffer.SetInProgress(false);
     return true;
 }
 
