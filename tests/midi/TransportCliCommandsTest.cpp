@@ -32,6 +32,11 @@ TEST(TransportCliCommandsTest, ScanFindsTheVirtualSynth)
     EXPECT_EQ(found.exitCode, 0);
     EXPECT_EQ(found.output, "found\tselvarine Virtual\tselvarine Virtual\n");
     EXPECT_EQ(runCli({"--virtual-synth", "scan"}).output, found.output);
+
+    ::setenv("SELVARINE_VIRTUAL_SYNTH", "1", 1);
+    const auto fromEnvironment = runCli({"scan"});
+    ::unsetenv("SELVARINE_VIRTUAL_SYNTH");
+    EXPECT_EQ(fromEnvironment.output, found.output);
 }
 
 TEST(TransportCliCommandsTest, ScanWithoutAnswerSaysNotFound)

@@ -4,6 +4,7 @@
 #include "midi/MidiService.h"
 #include "midi/VirtualSynthBackend.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
@@ -231,6 +232,36 @@ TEST_F(VirtualSelvarineTest, RealTimeBytesAndSlowWireStillGiveWholeReplies)
     std::lock_guard<std::mutex> guard(lock);
     EXPECT_EQ(shortMessages, (Bytes{0xFE, 0xF8}));
     EXPECT_GT(dataPieces, 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(VirtualSelvarineOptionsTest, EnvironmentSetsIdentityAndTimingAndIgnoresNonsense)
+{
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_MEMBER", "8", 1);
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_CHANNEL", "12", 1);
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_LATENCY_MS", "40", 1);
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_BYTES_PER_SECOND", "3125", 1);
+    const auto options = midi::VirtualSelvarineOptions::fromEnvironment();
+    EXPECT_EQ(options.memberCode, 8);
+    EXPECT_EQ(options.channel, 12);
+    EXPECT_EQ(options.replyLatencyMilliseconds, 40);
+    EXPECT_EQ(options.bytesPerSecond, 3125);
+
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_MEMBER", "5", 1);
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_CHANNEL", "16", 1);
+    ::setenv("SELVARINE_VIRTUAL_SYNTH_LATENCY_MS", "soon", 1);
+    const auto fallback = midi::VirtualSelvarineOptions::fromEnvironment();
+    EXPECT_EQ(fallback.memberCode, 0);
+    EXPECT_EQ(fallback.channel, 0);
+    EXPECT_EQ(fallback.replyLatencyMilliseconds, 0);
+    for (const char* name :
+         {"SELVARINE_VIRTUAL_SYNTH_MEMBER", "SELVARINE_VIRTUAL_SYNTH_CHANNEL",
+          "SELVARINE_VIRTUAL_SYNTH_LATENCY_MS", "SELVARINE_VIRTUAL_SYNTH_BYTES_PER_SECOND"})
+        ::unsetenv(name);
 }
 
 } // namespace
