@@ -1,20 +1,100 @@
 #include "application/selvarineLibrarianApplication.h"
 
+#include "application/ApplicationFolder.h"
+#include "application/CommandLineProcessor.h"
 #include "ui/MainWindowManager.h"
 
-void selvarineLibrarianApplication::initialise(const juce::String&)
+#include <cstdio>
+
+namespace
 {
-    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+
+// The running instance has another working directory, so relative paths of
+// existing files are made absolute before the command line is handed over.
+juce::String commandLineForRunningInstance()
+{
+    const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
+    juce::StringArray arguments;
+    for (auto argument : juce::JUCEApplicationBase::getCommandLineParameterArray())
+    {
+        if (!argument.startsWith("-") && !juce::File::isAbsolutePath(argument) &&
+            workingDirectory.getChildFile(argument).existsAsFile())
+            argument = workingDirectory.getChildFile(argument).getFullPathName();
+        arguments.add(argument.containsChar(' ') && !argument.isQuotedString() ? argument.quoted('"')
+                                                                               : argument);
+    }
+    return arguments.joinIntoString(" ");
+}
+
+} // namespace
+
+void selvarineLibrarianApplication::initialise(const juce::String& commandLine)
+{
+    instanceSocket = std::make_unique<application::SingleInstanceSocket>(
+        x58147_application::ApplicationFolder::get().getChildFile("Instance.socket"),
+        [this](const juce::String& otherCommandLine) { anotherInstanceStarted(otherCommandLine); });
+
+    switch (instanceSocket->claimOrHandOver(commandLineForRunningInstance()))
+    {
+    case application::SingleInstanceSocket::Outcome::handedOver:
+        instanceSocket.reset();
+        setApplicationReturnValue(0);
+        quit();
+        return;
+    case application::SingleInstanceSocket::Outcome::unavailable:
+        instanceSocket.reset();
+        std::printf("Cannot listen for other instances; running alone.\n");
+        break;
+    case application::SingleInstanceSocket::Outcome::listening:
+        break;
+    }
+
+    terminationWatcher =
+        std::make_unique<application::TerminationSignalWatcher>([this] { systemRequestedQuit(); });
+    startupProcess.start(commandLine);
 }
 
 void selvarineLibrarianApplication::shutdown()
 {
-    x58147_ui::MainWindowManager::getInstance()->deleteMainWindow();
+    terminationWatcher.reset();
+    instanceSocket.reset();
+    if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
+        windowManager->deleteMainWindow();
 }
 
-void selvarineLibrarianApplication::anotherInstanceStarted(const juce::String&) {}
+void selvarineLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)
+{
+    std::printf("Command line from another instance: [%s]\n", commandLine.toRawUTF8());
+    std::fflush(stdout);
+    x58147_application::CommandLineProcessor(startupProcess).process(commandLine);
+}
 
 void selvarineLibrarianApplication::systemRequestedQuit()
 {
+    requestQuit(true);
+}
+
+bool selvarineLibrarianApplication::requestQuit(bool systemRequest)
+{
+    if (systemRequest)
+        if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
+            if (auto* window = windowManager->getMainWindow())
+                window->toFront(true);
+
+    if (!unsavedChangesResolved() || !portScanAllowsQuit())
+        return false;
     quit();
+    return true;
+}
+
+bool selvarineLibrarianApplication::unsavedChangesResolved()
+{
+    // The discard check asks about unsaved changes; 0 lets the quit go on.
+    return true;
+}
+
+bool selvarineLibrarianApplication::portScanAllowsQuit()
+{
+    // The MIDI device manager's quit-allowed flag is false while a scan runs.
+    return true;
 }

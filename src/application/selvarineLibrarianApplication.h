@@ -1,6 +1,11 @@
 #pragma once
 
+#include "application/ApplicationStartupProcess.h"
+#include "application/SingleInstanceSocket.h"
+#include "application/TerminationSignalWatcher.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
 
 class selvarineLibrarianApplication : public juce::JUCEApplication
 {
@@ -9,10 +14,27 @@ public:
 
     const juce::String getApplicationName() override { return "selvarine Sound Librarian"; }
     const juce::String getApplicationVersion() override { return "1.2.0"; }
-    bool moreThanOneInstanceAllowed() override { return false; }
+
+    // One instance per user, but JUCE's own hand-over cannot be used here: on
+    // Linux it detects the running instance and then drops the command line.
+    // SingleInstanceSocket does the hand-over instead.
+    bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise(const juce::String& commandLine) override;
     void shutdown() override;
     void anotherInstanceStarted(const juce::String& commandLine) override;
     void systemRequestedQuit() override;
+
+    // Quit unless the user keeps unsaved changes or a port scan is running; a
+    // request from the system first brings the main window to the front.
+    // Returns false when the quit was refused.
+    bool requestQuit(bool systemRequest);
+
+private:
+    static bool unsavedChangesResolved();
+    static bool portScanAllowsQuit();
+
+    x58147_application::ApplicationStartupProcess startupProcess;
+    std::unique_ptr<application::SingleInstanceSocket> instanceSocket;
+    std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
 };

@@ -5,12 +5,32 @@
 namespace x58147_ui
 {
 
+// The one main window. It restores its geometry from the preferences when it
+// is built and stores the bounds it last had when it is destroyed.
 class MainAppWindow : public juce::DocumentWindow
 {
 public:
     MainAppWindow();
+    ~MainAppWindow() override;
+
+    static constexpr int windowWidth = 840;
+    static constexpr int minimumHeight = 620;
+    static constexpr int maximumHeight = 1400;
+
+    // Application name, " - ", the file name of the library (or the untitled
+    // name), and the modified mark when there are unsaved changes.
+    static juce::String buildTitle(const juce::String& libraryPath, bool modified);
+
+    void updateTitle();
 
     void closeButtonPressed() override;
+    void moved() override;
+    void resized() override;
+
+private:
+    void restoreGeometry();
+
+    juce::Rectangle<int> rememberedBounds;
 };
 
 } // namespace x58147_ui

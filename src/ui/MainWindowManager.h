@@ -8,6 +8,7 @@
 namespace x58147_ui
 {
 
+// Owns the one main window; the MIDI ports are open while it exists.
 class MainWindowManager : public Singleton<MainWindowManager>, public juce::DeletedAtShutdown
 {
 public:
@@ -18,6 +19,9 @@ public:
     MainAppWindow* getMainWindow() const { return window.get(); }
 
 private:
+    static void openPorts();
+    static void closePorts();
+
     std::unique_ptr<MainAppWindow> window;
 };
 

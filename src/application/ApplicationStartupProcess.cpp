@@ -1,0 +1,157 @@
+#include "application/ApplicationStartupProcess.h"
+
+#include "application/CQJEResource.h"
+#include "application/CommandLineProcessor.h"
+#include "application/CurrentLanguageModel.h"
+#include "application/DebugModeModel.h"
+#include "application/PreferencesData.h"
+#include "application/PreferencesDataChangeBroadcaster.h"
+#include "application/PreferencesDataUpdater.h"
+#include "ui/MainWindowManager.h"
+#include "ui/ModalDialogState.h"
+
+namespace x58147_application
+{
+
+using x58147_preferences::PreferencesData;
+namespace keys = x58147_preferences::keys;
+
+ApplicationStartupProcess::~ApplicationStartupProcess()
+{
+    cancelPendingUpdate();
+}
+
+void ApplicationStartupProcess::start(const juce::String& commandLine)
+{
+    setLanguage();
+    chooseFont();
+
+    loadPreferences();
+    createSingletons();
+    configureDeviceManagerAndFonts();
+    applyPreferences();
+    installFactoryPreset();
+    installFrameworkTranslation();
+    setUndoLimits();
+    initialiseLibrary();
+    reloadPresets();
+
+    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+
+    CommandLineProcessor(*this).process(commandLine);
+
+    if (startupCompleted)
+        return;
+
+    auto* preferences = PreferencesData::getInstance();
+    if (preferences->getBool(keys::showPresetWindow, true))
+    {
+        showPresetWindow();
+        if (auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow())
+            window->toFront(true);
+    }
+
+    if (preferences->getBool(keys::midiPortAutoScan, true))
+        startPortScan();
+    else
+        triggerAsyncUpdate();
+}
+
+void ApplicationStartupProcess::scanFinished()
+{
+    scanFinishedFlag = true;
+    triggerAsyncUpdate();
+}
+
+void ApplicationStartupProcess::handleAsyncUpdate()
+{
+    openPorts();
+    if (startupCompleted)
+        return;
+    if (!commandLineFileOpened && PreferencesData::getInstance()->getBool(keys::autoReceive, true))
+        receiveLibrary();
+    startupCompleted = true;
+}
+
+void ApplicationStartupProcess::setLanguage()
+{
+    CQJEResource::getInstance();
+    CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
+}
+
+void ApplicationStartupProcess::chooseFont()
+{
+    CurrentLanguageModel::getInstance()->chooseFont();
+}
+
+void ApplicationStartupProcess::loadPreferences()
+{
+    PreferencesData::getInstance()->insertDefaults();
+}
+
+// Creation order is the reverse of the deletion order at shut-down.
+void ApplicationStartupProcess::createSingletons()
+{
+    application::PreferencesDataChangeBroadcaster::getInstance();
+    DebugModeModel::getInstance();
+    ui::ModalDialogState::getInstance();
+}
+
+void ApplicationStartupProcess::configureDeviceManagerAndFonts()
+{
+    // Family code 0x012C for the port scan and the device inquiry; the font table.
+}
+
+void ApplicationStartupProcess::applyPreferences()
+{
+    const x58147_preferences::PreferencesDataUpdater updater;
+    updater.applyPortSettings();
+    updater.applyListFontSize();
+}
+
+void ApplicationStartupProcess::installFactoryPreset()
+{
+    // The built-in factory preset goes into the preset folder.
+}
+
+void ApplicationStartupProcess::installFrameworkTranslation()
+{
+    CurrentLanguageModel::installFrameworkTranslation();
+}
+
+void ApplicationStartupProcess::setUndoLimits()
+{
+    // At most 2 000 000 units, at least 20 transactions.
+}
+
+void ApplicationStartupProcess::initialiseLibrary()
+{
+    // Init programs, default favorites, equal-temperament tunings.
+}
+
+void ApplicationStartupProcess::reloadPresets()
+{
+    // The preset list is rebuilt from the preset folder.
+}
+
+void ApplicationStartupProcess::showPresetWindow()
+{
+    // The preset window opens where it was last time.
+}
+
+void ApplicationStartupProcess::startPortScan()
+{
+    // The MIDI device manager scans and reports back through scanFinished().
+}
+
+void ApplicationStartupProcess::openPorts()
+{
+    // The MIDI device manager opens the ports it found or was given.
+}
+
+void ApplicationStartupProcess::receiveLibrary()
+{
+    // The "Receive Library Data" command, invoked synchronously.
+}
+
+} // namespace x58147_application

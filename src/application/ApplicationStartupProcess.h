@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+namespace x58147_application
+{
+
+// The order in which the system comes up. The final step (open the ports,
+// receive the library automatically) waits for the MIDI port scan when
+// automatic scanning is on.
+class ApplicationStartupProcess : public juce::AsyncUpdater
+{
+public:
+    ~ApplicationStartupProcess() override;
+
+    void start(const juce::String& commandLine);
+
+    // The MIDI device manager's scan has ended; also every later scan.
+    void scanFinished();
+
+    void setCommandLineFileOpened() { commandLineFileOpened = true; }
+    bool isCommandLineFileOpened() const { return commandLineFileOpened; }
+    bool isScanFinished() const { return scanFinishedFlag; }
+    bool isStartupCompleted() const { return startupCompleted; }
+
+    // The final start-up step.
+    void handleAsyncUpdate() override;
+
+private:
+    static void setLanguage();
+    static void chooseFont();
+    static void loadPreferences();
+    static void createSingletons();
+    static void configureDeviceManagerAndFonts();
+    static void applyPreferences();
+    static void installFactoryPreset();
+    static void installFrameworkTranslation();
+    static void setUndoLimits();
+    static void initialiseLibrary();
+    static void reloadPresets();
+    static void showPresetWindow();
+    static void startPortScan();
+    static void openPorts();
+    static void receiveLibrary();
+
+    bool commandLineFileOpened = false;
+    bool scanFinishedFlag = false;
+    bool startupCompleted = false;
+};
+
+} // namespace x58147_application

@@ -1,0 +1,242 @@
+#include "application/SingleInstanceSocket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace application
+{
+
+namespace
+{
+
+constexpr size_t maximumCommandLineBytes = 64 * 1024;
+
+bool makeAddress(const juce::File& file, sockaddr_un& address)
+{
+    const auto path = file.getFullPathName().toStdString();
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size());
+    return true;
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const auto written = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool peerIsSameUser(int fd)
+{
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+           credentials.uid == ::geteuid();
+}
+
+// Serialises the decision between handing over and listening, so two starts
+// at the same moment cannot both become the first instance.
+class ScopedFolderLock
+{
+public:
+    explicit ScopedFolderLock(const juce::File& lockFile)
+        : fd(::open(lockFile.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    {
+        if (fd >= 0)
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR)
+            {
+            }
+    }
+    ~ScopedFolderLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ScopedFolderLock(const ScopedFolderLock&) = delete;
+    ScopedFolderLock& operator=(const ScopedFolderLock&) = delete;
+
+    bool isLocked() const { return fd >= 0; }
+
+private:
+    int fd;
+};
+
+} // namespace
+
+SingleInstanceSocket::SingleInstanceSocket(juce::File file, std::function<void(const juce::String&)> callback)
+    : socketFile(std::move(file)), onCommandLine(std::move(callback))
+{
+}
+
+SingleInstanceSocket::~SingleInstanceSocket()
+{
+    cancelPendingUpdate();
+    while (!connections.empty())
+        closeConnection(connections.begin()->first);
+    if (listenFd >= 0)
+    {
+        juce::LinuxEventLoop::unregisterFdCallback(listenFd);
+        ::close(listenFd);
+        ::unlink(socketFile.getFullPathName().toRawUTF8());
+    }
+}
+
+SingleInstanceSocket::Outcome SingleInstanceSocket::claimOrHandOver(const juce::String& commandLine)
+{
+    const ScopedFolderLock lock(socketFile.withFileExtension(".lock"));
+    if (!lock.isLocked())
+        return Outcome::unavailable;
+
+    switch (handOver(commandLine))
+    {
+    case HandOver::sent:
+        return Outcome::handedOver;
+    case HandOver::failed:
+        return Outcome::unavailable;
+    case HandOver::noListener:
+        break;
+    }
+    return listen() ? Outcome::listening : Outcome::unavailable;
+}
+
+SingleInstanceSocket::HandOver SingleInstanceSocket::handOver(const juce::String& commandLine) const
+{
+    sockaddr_un address;
+    if (!makeAddress(socketFile, address))
+        return HandOver::failed;
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return HandOver::failed;
+
+    auto result = HandOver::failed;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+    {
+        const auto bytes = commandLine.toStdString();
+        if (writeAll(fd, bytes.data(), bytes.size()))
+            result = HandOver::sent;
+    }
+    else if (errno == ENOENT || errno == ECONNREFUSED)
+    {
+        result = HandOver::noListener;
+    }
+    ::close(fd);
+    return result;
+}
+
+bool SingleInstanceSocket::listen()
+{
+    sockaddr_un address;
+    if (!makeAddress(socketFile, address))
+        return false;
+
+    const auto path = socketFile.getFullPathName().toRawUTF8();
+    ::unlink(path);
+
+    listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listenFd < 0)
+        return false;
+
+    const bool bound = ::bind(listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (!bound || ::chmod(path, S_IRUSR | S_IWUSR) != 0 || ::listen(listenFd, 8) != 0)
+    {
+        ::close(listenFd);
+        listenFd = -1;
+        if (bound)
+            ::unlink(path);
+        return false;
+    }
+
+    juce::LinuxEventLoop::registerFdCallback(listenFd, [this](int) { acceptConnections(); });
+    return true;
+}
+
+void SingleInstanceSocket::acceptConnections()
+{
+    for (;;)
+    {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (!peerIsSameUser(fd))
+        {
+            ::close(fd);
+            continue;
+        }
+        connections[fd] = {};
+        juce::LinuxEventLoop::registerFdCallback(fd, [this](int readyFd) { readFrom(readyFd); });
+    }
+}
+
+void SingleInstanceSocket::readFrom(int fd)
+{
+    const auto connection = connections.find(fd);
+    if (connection == connections.end())
+        return;
+
+    char buffer[4096];
+    for (;;)
+    {
+        const auto count = ::read(fd, buffer, sizeof(buffer));
+        if (count > 0)
+        {
+            connection->second.append(buffer, static_cast<size_t>(count));
+            if (connection->second.getSize() <= maximumCommandLineBytes)
+                continue;
+        }
+        else if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        {
+            return;
+        }
+        else if (count == 0)
+        {
+            // Delivered later: the callback may run a modal loop, which must not
+            // happen inside the event loop's file descriptor dispatch.
+            received.add(connection->second.toString());
+            triggerAsyncUpdate();
+        }
+        closeConnection(fd);
+        return;
+    }
+}
+
+void SingleInstanceSocket::closeConnection(int fd)
+{
+    juce::LinuxEventLoop::unregisterFdCallback(fd);
+    ::close(fd);
+    connections.erase(fd);
+}
+
+void SingleInstanceSocket::handleAsyncUpdate()
+{
+    const auto commandLines = std::exchange(received, {});
+    for (const auto& commandLine : commandLines)
+        onCommandLine(commandLine);
+}
+
+} // namespace application
