@@ -1,4 +1,5 @@
 #include "application/selvarineLibrarianApplication.h"
+#include "midi/VirtualSynthBackend.h"
 
 #include <X11/Xlib.h>
 #include <cstdio>
@@ -27,6 +28,11 @@ int main(int argc, char* argv[])
                      "(is DISPLAY set?).\n");
         return 2;
     }
+    // The virtual synthesizer must be there before the MIDI device manager lists the devices.
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.add(juce::String::fromUTF8(argv[i]));
+    midi::VirtualSynthBackend::applyCommandLine(arguments);
     juce::JUCEApplicationBase::createInstance = &createApplication;
     return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
 }

@@ -21,8 +21,15 @@ namespace x58147_application
 using x58147_preferences::PreferencesData;
 namespace keys = x58147_preferences::keys;
 
+ApplicationStartupProcess::ApplicationStartupProcess()
+{
+    midi::MidiDeviceManager::getInstance()->addListener(this);
+}
+
 ApplicationStartupProcess::~ApplicationStartupProcess()
 {
+    if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
+        manager->removeListener(this);
     cancelPendingUpdate();
 }
 
@@ -97,6 +104,7 @@ void ApplicationStartupProcess::loadPreferences()
 // Creation order is the reverse of the deletion order at shut-down.
 void ApplicationStartupProcess::createSingletons()
 {
+    midi::MidiDeviceManager::getInstance();
     application::PreferencesDataChangeBroadcaster::getInstance();
     x58147_data::DataCenter::getInstance();
     DebugModeModel::getInstance();
@@ -109,7 +117,8 @@ void ApplicationStartupProcess::createSingletons()
 
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()
 {
-    // Family code 0x012C for the port scan and the device inquiry; the font table.
+    midi::MidiDeviceManager::getInstance()->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
+    // The font table.
 }
 
 void ApplicationStartupProcess::applyPreferences()
@@ -151,12 +160,12 @@ void ApplicationStartupProcess::showPresetWindow()
 
 void ApplicationStartupProcess::startPortScan()
 {
-    // The MIDI device manager scans and reports back through scanFinished().
+    midi::MidiDeviceManager::getInstance()->StartScan();
 }
 
 void ApplicationStartupProcess::openPorts()
 {
-    // The MIDI device manager opens the ports it found or was given.
+    midi::MidiDeviceManager::getInstance()->OpenPorts();
 }
 
 void ApplicationStartupProcess::receiveLibrary()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/MidiDeviceManager.h"
+
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
@@ -9,15 +11,18 @@ namespace x58147_application
 // The order in which the system comes up. The final step (open the ports,
 // receive the library automatically) waits for the MIDI port scan when
 // automatic scanning is on.
-class ApplicationStartupProcess : public juce::AsyncUpdater
+class ApplicationStartupProcess : public midi::MidiDeviceManagerListener, public juce::AsyncUpdater
 {
 public:
+    // Listens to the MIDI device manager from the start (creating it).
+    ApplicationStartupProcess();
     ~ApplicationStartupProcess() override;
 
     void start(const juce::String& commandLine);
 
     // The MIDI device manager's scan has ended; also every later scan.
     void scanFinished();
+    void OnScanFinished() override { scanFinished(); }
 
     void setCommandLineFileOpened() { commandLineFileOpened = true; }
     bool isCommandLineFileOpened() const { return commandLineFileOpened; }

@@ -2,13 +2,25 @@
 
 #include "application/PreferencesData.h"
 #include "application/PreferencesDataChangeBroadcaster.h"
+#include "midi/MidiDeviceManager.h"
 
 namespace x58147_preferences
 {
 
 void PreferencesDataUpdater::applyPortSettings() const
 {
-    // The MIDI device manager takes the scan switch and the port names here.
+    auto* preferences = PreferencesData::getInstance();
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    if (!preferences->getBool(keys::midiPortAutoScan, true))
+    {
+        manager->SetAutoScan(false);
+        manager->SetMidiInPortName(preferences->getText(keys::midiInPort, {}));
+        manager->SetMidiOutPortName(preferences->getText(keys::midiOutPort, {}));
+    }
+    else
+    {
+        manager->SetAutoScan(true);
+    }
 }
 
 void PreferencesDataUpdater::applyListFontSize() const

@@ -2,12 +2,21 @@
 
 #include "application/ApplicationFolder.h"
 #include "application/CommandLineProcessor.h"
+#include "midi/MidiDeviceManager.h"
 #include "ui/MainWindowManager.h"
 
 #include <cstdio>
 
 namespace
 {
+
+// "--virtual-synth" was taken before start-up (app/Main.cpp); it names no file.
+juce::String withoutVirtualSynthOption(const juce::String& commandLine)
+{
+    auto arguments = juce::StringArray::fromTokens(commandLine, true);
+    arguments.removeString("--virtual-synth");
+    return arguments.joinIntoString(" ");
+}
 
 // The running instance has another working directory, so relative paths of
 // existing files are made absolute before the command line is handed over.
@@ -51,7 +60,7 @@ void selvarineLibrarianApplication::initialise(const juce::String& commandLine)
 
     terminationWatcher =
         std::make_unique<application::TerminationSignalWatcher>([this] { systemRequestedQuit(); });
-    startupProcess.start(commandLine);
+    startupProcess.start(withoutVirtualSynthOption(commandLine));
 }
 
 void selvarineLibrarianApplication::shutdown()
@@ -66,7 +75,7 @@ void selvarineLibrarianApplication::anotherInstanceStarted(const juce::String& c
 {
     std::printf("Command line from another instance: [%s]\n", commandLine.toRawUTF8());
     std::fflush(stdout);
-    x58147_application::CommandLineProcessor(startupProcess).process(commandLine);
+    x58147_application::CommandLineProcessor(startupProcess).process(withoutVirtualSynthOption(commandLine));
 }
 
 void selvarineLibrarianApplication::systemRequestedQuit()
@@ -95,6 +104,5 @@ bool selvarineLibrarianApplication::unsavedChangesResolved()
 
 bool selvarineLibrarianApplication::portScanAllowsQuit()
 {
-    // The MIDI device manager's quit-allowed flag is false while a scan runs.
-    return true;
+    return midi::MidiDeviceManager::IsQuitAllowed();
 }

@@ -1,5 +1,7 @@
 #include "ui/MainWindowManager.h"
 
+#include "midi/MidiDeviceManager.h"
+
 namespace x58147_ui
 {
 
@@ -26,12 +28,14 @@ void MainWindowManager::deleteMainWindow()
 
 void MainWindowManager::openPorts()
 {
-    // The MIDI device manager opens the chosen ports as the window appears.
+    midi::MidiDeviceManager::getInstance()->OpenPorts();
 }
 
 void MainWindowManager::closePorts()
 {
-    // The MIDI device manager closes the ports before the window goes.
+    // At shut-down the manager may already be gone, and with it the ports.
+    if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
+        manager->ClosePorts();
 }
 
 } // namespace x58147_ui

@@ -1,6 +1,7 @@
 #include "application/ApplicationStartupProcess.h"
 #include "MainWindowFixture.h"
 #include "application/PreferencesData.h"
+#include "midi/VirtualSynthBackend.h"
 #include "ui/MainWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,18 @@ TEST_F(ApplicationStartupProcessTest, WithoutAutoScanTheFinalStepFollowsAtOnce)
 
 TEST_F(ApplicationStartupProcessTest, WithAutoScanTheFinalStepWaitsForTheScan)
 {
+    // A device of another family keeps the scan waiting for its full reply time.
+    midi::VirtualSelvarineOptions otherFamily;
+    otherFamily.familyCode = 0x0123;
+    midi::VirtualSynthBackend::switchOn(std::make_shared<midi::VirtualSelvarine>(otherFamily));
     ApplicationStartupProcess process;
     process.start({});
     test_support::pumpMessages(50);
     EXPECT_FALSE(process.isStartupCompleted());
 
-    process.scanFinished();
     EXPECT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
     EXPECT_TRUE(process.isScanFinished());
+    midi::VirtualSynthBackend::switchOn(nullptr);
 }
 
 } // namespace
