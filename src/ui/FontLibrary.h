@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/Singleton.h"
+
+#include <array>
+#include <juce_events/juce_events.h>
+#include <juce_graphics/juce_graphics.h>
+#include <map>
+
+namespace ui
+{
+
+// The named fonts of the user interface, all in one typeface. Keys not in the
+// table give the default font.
+class FontLibrary : public Singleton<FontLibrary>, public juce::DeletedAtShutdown
+{
+public:
+    const juce::String& getFontName() const { return fontName; }
+    void setFontName(const juce::String& name) { fontName = name; }
+
+    const juce::Font& getDefaultFont() const { return defaultFont; }
+    void setDefaultFont(const juce::Font& font) { defaultFont = font; }
+
+    // Small to large: 12, 14, 16, 18, 20, 22.
+    const std::array<float, 6>& getSizeSteps() const { return sizeSteps; }
+    float getMediumSize() const { return sizeSteps[2]; }
+
+    juce::Font getFont(const juce::String& key) const;
+
+    // Keeps the first font added under a key.
+    void addFont(const juce::String& key, const juce::Font& font);
+
+private:
+    juce::String fontName{"Arial Unicode MS"};
+    juce::Font defaultFont{fontName, 18.0f, juce::Font::plain};
+    const std::array<float, 6> sizeSteps{12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f};
+    std::map<juce::String, juce::Font> table;
+};
+
+} // namespace ui

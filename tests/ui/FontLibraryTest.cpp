@@ -1,0 +1,28 @@
+#include "ui/FontLibrary.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FontLibraryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { test_support::resetSingletons(); }
+    void TearDown() override { test_support::resetSingletons(); }
+};
+
+TEST_F(FontLibraryTest, UnknownKeysGiveTheDefaultFontAndTheFirstAdditionStays)
+{
+    auto* fonts = ui::FontLibrary::getInstance();
+    fonts->setDefaultFont(juce::Font("DejaVu Sans", 16.0f, juce::Font::plain));
+    fonts->addFont("TabBarButton", juce::Font("DejaVu Sans", 12.0f, juce::Font::plain));
+    fonts->addFont("TabBarButton", juce::Font("DejaVu Sans", 16.0f, juce::Font::plain));
+
+    EXPECT_EQ(fonts->getFont("TabBarButton").getHeight(), 12.0f);
+    EXPECT_EQ(fonts->getFont("NeverAdded"), fonts->getDefaultFont());
+    EXPECT_EQ(fonts->getFont("tabbarbutton"), fonts->getDefaultFont());
+}
+
+} // namespace
