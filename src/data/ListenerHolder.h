@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-// Ordered observer list without duplicates. Broadcasting re-reads the size
-// before every step, so an observer may remove itself from its callback.
+// Ordered observer list without duplicates. Broadcasting walks a snapshot of
+// the list and skips observers removed meanwhile, so an observer may remove
+// itself (or another one) from its callback without the next one missing out.
 template <typename T> class ListenerHolder
 {
 public:
@@ -28,8 +29,10 @@ public:
 protected:
     template <typename Callback> void callListeners(Callback&& callback)
     {
-        for (size_t i = 0; i < listeners.size(); ++i)
-            callback(*listeners[i]);
+        const auto snapshot = listeners;
+        for (auto* listener : snapshot)
+            if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+                callback(*listener);
     }
 
     std::vector<T*> listeners;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "data/ProgramData.h"
+#include "data/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+namespace x58147_data
+{
+
+class CurrentProgramDataObserver
+{
+public:
+    virtual ~CurrentProgramDataObserver() = default;
+    virtual void currentProgramDataChanged() = 0;
+};
+
+// The program the synthesizer should be playing: none, a library program or a
+// preset program. Becoming current hands a copy of the program to the transmitter.
+class CurrentProgramData : public Singleton<CurrentProgramData>,
+                           public ListenerHolder<CurrentProgramDataObserver>,
+                           public juce::AsyncUpdater,
+                           public juce::DeletedAtShutdown,
+                           public juce::ChangeListener
+{
+public:
+    enum Mode
+    {
+        noProgram = 0,
+        libraryProgram = 1,
+        presetProgram = 2
+    };
+
+    // Starts with the selected library program when exactly one is selected, otherwise with none.
+    CurrentProgramData();
+    ~CurrentProgramData() override;
+
+    Mode getMode() const { return mode; }
+    int getPresetNumber() const { return presetNumber; }
+    int getProgramNumber() const { return programNumber; }
+
+    // Makes library program n current and sends it, unless it already is.
+    void setLibraryProgram(int n);
+    // Makes program n of preset `preset` current and sends it, unless it already is;
+    // then empties the library selection.
+    void setPresetProgram(int preset, int n);
+    // No current program; nothing is sent.
+    void clear();
+
+    // The current program, or a constant init program when there is none.
+    const ProgramData& getProgram() const;
+
+    // Sends the current program (when there is one) and notifies the observers.
+    void update();
+
+    // Undo-manager changes redraw a library program; they are not sent.
+    void changeListenerCallback(juce::ChangeBroadcaster*) override;
+    void handleAsyncUpdate() override;
+
+private:
+    Mode mode = noProgram;
+    int presetNumber = -1;
+    int programNumber = -1;
+};
+
+} // namespace x58147_data

@@ -1,0 +1,27 @@
+#include "data/FavoriteData.h"
+
+namespace x58147_data
+{
+
+FavoriteData::FavoriteData()
+{
+    initialize();
+}
+
+void FavoriteData::initialize()
+{
+    slots = {0, 35, 67, 95, 108, 136, 151, 176};
+}
+
+int FavoriteData::getFavorite(int bank, int slot) const
+{
+    return isSlot(bank, slot) ? slots[static_cast<size_t>(slot)] : 0;
+}
+
+void FavoriteData::setFavorite(int bank, int slot, int program)
+{
+    if (isSlot(bank, slot))
+        slots[static_cast<size_t>(slot)] = program;
+}
+
+} // namespace x58147_data

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/Data.h"
+#include "data/FavoriteData.h"
+#include "data/ProgramData.h"
+#include "data/TuneOctData.h"
+#include "data/TuneScaleData.h"
+
+#include <array>
+
+namespace x58147_data
+{
+
+// The image of the synthesizer's memory: 200 programs, the favorites, six user
+// scales and six user octaves. Out-of-range numbers print a diagnostic and reach
+// a spare record that is never shown, saved or sent.
+class LibraryData : public data::Data
+{
+public:
+    static constexpr int numPrograms = 200;
+    static constexpr int numTunings = 6;
+
+    LibraryData() = default;
+    LibraryData(const LibraryData&) = default;
+    // Copies the programs (with information), the favorites and the tuning bytes;
+    // the tunings keep their own information records.
+    LibraryData& operator=(const LibraryData& other);
+
+    ProgramData& getProgram(int n);
+    const ProgramData& getProgram(int n) const;
+    TuneScaleData& getTuneScale(int n);
+    const TuneScaleData& getTuneScale(int n) const;
+    TuneOctData& getTuneOct(int n);
+    const TuneOctData& getTuneOct(int n) const;
+    FavoriteData& getFavoriteData() { return favorites; }
+    const FavoriteData& getFavoriteData() const { return favorites; }
+
+    // Init programs, default favorites, equal temperament; information records stay.
+    void initialize();
+
+private:
+    std::array<ProgramData, numPrograms> programs;
+    FavoriteData favorites;
+    ProgramData spareProgram;
+    std::array<TuneScaleData, numTunings> tuneScales;
+    TuneScaleData spareTuneScale;
+    std::array<TuneOctData, numTunings> tuneOcts;
+    TuneOctData spareTuneOct;
+};
+
+} // namespace x58147_data

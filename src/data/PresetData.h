@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/Data.h"
+#include "data/PresetInformation.h"
+#include "data/ProgramData.h"
+
+#include <array>
+
+namespace x58147_data
+{
+
+// A read-only collection of 200 programs offered in the preset window.
+class PresetData : public data::Data
+{
+public:
+    static constexpr int numPrograms = 200;
+
+    // n outside 0-199 prints a diagnostic and gives the spare program.
+    ProgramData& getProgram(int n);
+    const ProgramData& getProgram(int n) const;
+
+    PresetInformation& getPresetInformation() { return information; }
+    const PresetInformation& getPresetInformation() const { return information; }
+
+private:
+    std::array<ProgramData, numPrograms> programs;
+    PresetInformation information;
+    ProgramData spareProgram;
+};
+
+} // namespace x58147_data

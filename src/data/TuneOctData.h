@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/TuneOctInformation.h"
+#include "data/TuningData.h"
+
+namespace x58147_data
+{
+
+// A user octave: twelve entries (C ... B). The Note byte is a semitone offset
+// from C as a 7-bit two's-complement number (0x7f is -1).
+class TuneOctData : public TuningData<12, TuneOctInformation>
+{
+public:
+    // The Note byte of entry n read as a signed offset (-64 to 63).
+    int getNoteOffset(int n) const
+    {
+        const int note = getNote(n);
+        return note >= 64 ? note - 128 : note;
+    }
+};
+
+} // namespace x58147_data

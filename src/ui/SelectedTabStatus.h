@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "data/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+namespace ui
+{
+
+class SelectedTabStatusObserver
+{
+public:
+    virtual ~SelectedTabStatusObserver() = default;
+    virtual void selectedTabStatusChanged() = 0;
+};
+
+// The main window's current tab: 0 "PROGRAM", 1 "MICROTUNING".
+class SelectedTabStatus : public ListenerHolder<SelectedTabStatusObserver>,
+                          public Singleton<SelectedTabStatus>,
+                          public juce::AsyncUpdater,
+                          public juce::DeletedAtShutdown
+{
+public:
+    static constexpr int programTab = 0;
+    static constexpr int microtuningTab = 1;
+
+    ~SelectedTabStatus() override;
+
+    // Stores both and notifies the observers.
+    void setSelectedTab(int index, const juce::String& name);
+    int getSelectedTabIndex() const { return tabIndex; }
+    const juce::String& getSelectedTabName() const { return tabName; }
+
+    void handleAsyncUpdate() override;
+
+private:
+    int tabIndex = programTab;
+    juce::String tabName;
+};
+
+} // namespace ui
