@@ -1,4 +1,5 @@
 #include "application/CommandLineTool.h"
+#include "midi/VirtualSynthBackend.h"
 
 #include <iostream>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,5 +11,7 @@ int main(int argc, char* argv[])
     juce::StringArray arguments;
     for (int i = 0; i < argc; ++i)
         arguments.add(juce::String::fromUTF8(argv[i]));
+    // "--virtual-synth" may stand anywhere on the line, before or after the command.
+    arguments = midi::VirtualSynthBackend::applyCommandLine(arguments);
     return x58147_application::CommandLineTool::run(arguments, std::cout, std::cerr);
 }

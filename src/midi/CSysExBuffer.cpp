@@ -1,0 +1,6 @@
+#include "midi/CSysExBuffer.h"
+
+void CSysExBuffer::Clear()
+{
+    bytes.clear();
+}

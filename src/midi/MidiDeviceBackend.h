@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <juce_core/juce_core.h>
+#include <memory>
+
+namespace midi
+{
+
+class MidiInputPort;
+
+// An open input or output of a backend. An input feeds its port until it is
+// destroyed; destruction waits for a delivery in progress.
+class MidiDeviceConnection
+{
+public:
+    virtual ~MidiDeviceConnection() = default;
+    // Sends raw MIDI bytes now; false when the device refuses or is gone.
+    virtual bool send(const uint8_t* bytes, size_t length) = 0;
+};
+
+// One source of MIDI devices (a kind of driver). Indices are the backend's own;
+// the service numbers the devices of all backends in one list.
+class MidiDeviceBackend
+{
+public:
+    virtual ~MidiDeviceBackend() = default;
+
+    virtual juce::StringArray getInputDeviceNames() = 0;
+    virtual juce::StringArray getOutputDeviceNames() = 0;
+    // Null when the device cannot be opened.
+    virtual std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) = 0;
+    virtual std::unique_ptr<MidiDeviceConnection> openOutput(int index) = 0;
+};
+
+} // namespace midi
