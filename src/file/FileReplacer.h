@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <juce_core/juce_core.h>
+#include <memory>
+
+namespace file
+{
+
+// Replaces a file's contents so that the old file survives every failure: the
+// bytes go to a temporary file in the same folder, which is renamed over the
+// target only after everything was written and flushed.
+class FileReplacer
+{
+public:
+    // A write error code (x58147_file::WriteErrorCode).
+    static int replace(const juce::File& target, const juce::MemoryBlock& data);
+
+    // Lets tests stand in for the file system where root ignores permissions or a
+    // disk cannot be made to fail. Unset members use the real file system.
+    struct Hooks
+    {
+        std::function<std::unique_ptr<juce::OutputStream>(const juce::File& temporary)> openTemporary;
+        std::function<bool(const juce::File& target)> isReplaceable;
+    };
+
+    // Installs hooks for the lifetime of the object.
+    class ScopedHooks
+    {
+    public:
+        explicit ScopedHooks(Hooks hooks);
+        ~ScopedHooks();
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE(ScopedHooks)
+    };
+
+private:
+    static Hooks hooks;
+};
+
+} // namespace file

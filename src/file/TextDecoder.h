@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace file
+{
+
+// Turns bytes from a file into text without trusting them.
+class TextDecoder
+{
+public:
+    // Decodes UTF-8; a sequence cut off by the end of the bytes never reads past them,
+    // and the text ends at the first zero byte.
+    static juce::String utf8(const void* bytes, size_t size);
+    static juce::String utf8(const juce::MemoryBlock& block);
+
+    // One character per byte (bytes 128-255 become U+0080-U+00FF), up to the first zero byte.
+    static juce::String latin1(const void* bytes, size_t size);
+};
+
+} // namespace file

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <memory>
+
+namespace file
+{
+
+// The XML text of every document the program writes and reads back: UTF-8, the
+// default declaration, CR LF line ends, line wrap at 60.
+class XmlText
+{
+public:
+    static juce::String toText(const juce::XmlElement& element);
+
+    // The document as UTF-8 bytes, without a terminator.
+    static juce::MemoryBlock toBytes(const juce::XmlElement& element);
+
+    // Parses UTF-8 bytes; null when they hold no document element. Documents with
+    // a DTD or nested deeper than any of ours are refused before parsing.
+    static std::unique_ptr<juce::XmlElement> parse(const void* bytes, size_t size);
+    static std::unique_ptr<juce::XmlElement> parse(const juce::MemoryBlock& block);
+
+    static constexpr int maximumDepth = 64;
+
+private:
+    static bool isSafeToParse(const juce::String& text);
+};
+
+} // namespace file
