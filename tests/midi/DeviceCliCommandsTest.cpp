@@ -22,7 +22,7 @@ protected:
         folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("cli", "");
         folder.createDirectory();
         // Each command finds its own ports, as a fresh selvarine-cli would.
-        test_support::resetSingletons();
+        resetDeviceManager();
     }
 
     void TearDown() override
@@ -40,7 +40,7 @@ protected:
         out.str({});
         err.str({});
         const auto result = x58147_application::CommandLineTool::run(arguments, out, err);
-        test_support::resetSingletons();
+        resetDeviceManager();
         return result;
     }
 
@@ -123,7 +123,7 @@ TEST_F(DeviceCliCommandsTest, FailuresPrintTheirMessageAndLeaveTheDestinationAlo
          1,
          "midi error 3: Timeout.\nPlease check the MIDI port settings in the Librarian.\n"},
         {"another device",
-         {"receive-programs", "1-3", destination.getFullPathName()},
+         {"receive", destination.getFullPathName()},
          [this]
          {
              peer->setScript([this](const Message&, int, auto)

@@ -19,9 +19,13 @@ namespace test_support
 class DeviceProcessFixture : public ::testing::Test
 {
 protected:
+    // Only the device manager goes: deleting the framework's own singletons
+    // would take the X display from under the dialog tests.
+    static void resetDeviceManager() { delete midi::MidiDeviceManager::getInstanceWithoutCreating(); }
+
     void SetUp() override
     {
-        resetSingletons();
+        resetDeviceManager();
         const auto path = juce::File::getSpecialLocation(juce::File::tempDirectory)
                               .getNonexistentChildFile("selvarine-peer", ".sock")
                               .getFullPathName();
@@ -39,7 +43,7 @@ protected:
     void TearDown() override
     {
         x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
-        resetSingletons();
+        resetDeviceManager();
         peer.reset();
         unsetenv("SELVARINE_MIDI_SOCKETS");
     }
@@ -73,7 +77,7 @@ protected:
             return false;
         if (function == 0x0E || function == 0x10)
             return true;
-        return function == 0x1C ? (m[7] | m[8] << 7) == number : m[7] == number;
+        return function == 0x1C || function == 0x4C ? (m[7] | m[8] << 7) == number : m[7] == number;
     }
 
     std::unique_ptr<SocketSelvarinePeer> peer;
