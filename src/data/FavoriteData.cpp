@@ -1,5 +1,8 @@
 #include "data/FavoriteData.h"
 
+#include "data/FavoriteDataDeserializer.h"
+#include "data/FavoriteDataSerializer.h"
+
 namespace x58147_data
 {
 
@@ -22,6 +25,16 @@ void FavoriteData::setFavorite(int bank, int slot, int program)
 {
     if (isSlot(bank, slot))
         slots[static_cast<size_t>(slot)] = program;
+}
+
+data::SerializedData FavoriteData::serialize() const
+{
+    return FavoriteDataSerializer::serialize(*this);
+}
+
+bool FavoriteData::deserialize(const data::SerializedData& block)
+{
+    return FavoriteDataDeserializer::deserialize(*this, block);
 }
 
 } // namespace x58147_data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 
 #include <array>
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace x58147_data
 {
 
 // One bank of eight favorite slots, each a library program number (0-199).
-class FavoriteData : public data::Data
+class FavoriteData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int numBanks = 1;
@@ -25,6 +26,9 @@ public:
     void setFavorite(int bank, int slot, int program);
 
     bool operator==(const FavoriteData& other) const { return slots == other.slots; }
+
+    data::SerializedData serialize() const override;
+    bool deserialize(const data::SerializedData& block) override;
 
 private:
     static bool isSlot(int bank, int slot) { return bank == 0 && slot >= 0 && slot < numSlots; }

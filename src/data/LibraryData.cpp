@@ -1,5 +1,8 @@
 #include "data/LibraryData.h"
 
+#include "data/LibraryDataDeserializer.h"
+#include "data/LibraryDataSerializer.h"
+
 #include <cstdio>
 
 namespace x58147_data
@@ -65,6 +68,16 @@ void LibraryData::initialize()
         scale.initialize();
     for (auto& octave : tuneOcts)
         octave.initialize();
+}
+
+data::SerializedData LibraryData::serialize() const
+{
+    return LibraryDataSerializer::serialize(*this);
+}
+
+bool LibraryData::deserialize(const data::SerializedData& block)
+{
+    return LibraryDataDeserializer::deserialize(*this, block);
 }
 
 } // namespace x58147_data

@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "data/FavoriteData.h"
 #include "data/ProgramData.h"
+#include "data/SerializableData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
 
@@ -14,7 +15,7 @@ namespace x58147_data
 // The image of the synthesizer's memory: 200 programs, the favorites, six user
 // scales and six user octaves. Out-of-range numbers print a diagnostic and reach
 // a spare record that is never shown, saved or sent.
-class LibraryData : public data::Data
+class LibraryData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int numPrograms = 200;
@@ -37,6 +38,9 @@ public:
 
     // Init programs, default favorites, equal temperament; information records stay.
     void initialize();
+
+    data::SerializedData serialize() const override;
+    bool deserialize(const data::SerializedData& block) override;
 
 private:
     std::array<ProgramData, numPrograms> programs;

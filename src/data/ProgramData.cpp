@@ -1,5 +1,7 @@
 #include "data/ProgramData.h"
 
+#include "data/ProgramDataDeserializer.h"
+#include "data/ProgramDataSerializer.h"
 #include "data/ProgramTuning.h"
 
 #include <algorithm>
@@ -76,6 +78,16 @@ int ProgramData::getTuningIndex() const
 void ProgramData::setTuning(int raw)
 {
     bytes[tuningOffset] = static_cast<std::uint8_t>(raw);
+}
+
+data::SerializedData ProgramData::serialize() const
+{
+    return ProgramDataSerializer::serialize(*this);
+}
+
+bool ProgramData::deserialize(const data::SerializedData& block)
+{
+    return ProgramDataDeserializer::deserialize(*this, block);
 }
 
 } // namespace x58147_data

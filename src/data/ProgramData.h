@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "data/ProgramInformation.h"
+#include "data/SerializableData.h"
 
 #include <array>
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace x58147_data
 
 // One program: the synthesizer's 448 program bytes, preserved byte for byte,
 // and its information record. A new program holds the init program.
-class ProgramData : public data::Data
+class ProgramData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr size_t size = 448;
@@ -47,6 +48,9 @@ public:
 
     // The constant init program every new or cleared program starts from.
     static const std::array<std::uint8_t, size>& getInitProgram();
+
+    data::SerializedData serialize() const override;
+    bool deserialize(const data::SerializedData& block) override;
 
 private:
     std::array<std::uint8_t, size> bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SerializableData.h"
 #include "data/TuneOctInformation.h"
 #include "data/TuningData.h"
 
@@ -8,9 +9,12 @@ namespace x58147_data
 
 // A user octave: twelve entries (C ... B). The Note byte is a semitone offset
 // from C as a 7-bit two's-complement number (0x7f is -1).
-class TuneOctData : public TuningData<12, TuneOctInformation>
+class TuneOctData : public TuningData<12, TuneOctInformation>, public data::SerializableData
 {
 public:
+    data::SerializedData serialize() const override;
+    bool deserialize(const data::SerializedData& block) override;
+
     // The Note byte of entry n read as a signed offset (-64 to 63).
     int getNoteOffset(int n) const
     {

@@ -6,11 +6,6 @@
 namespace
 {
 
-juce::String utf8(const char* text)
-{
-    return juce::String::fromUTF8(text);
-}
-
 juce::StringArray tableKeys()
 {
     juce::StringArray keys;
@@ -26,6 +21,13 @@ struct TextCase
     const char* text;
 };
 
+void expectTexts(std::initializer_list<TextCase> cases)
+{
+    auto* resource = CQJEResource::getInstance();
+    for (const auto& c : cases)
+        EXPECT_EQ(resource->getLocalizedText(c.key), juce::String::fromUTF8(c.text)) << c.key;
+}
+
 class CQJEResourceTest : public ::testing::Test
 {
 protected:
@@ -35,7 +37,7 @@ protected:
 TEST_F(CQJEResourceTest, EnglishTableHoldsTheExactTexts)
 {
     locale.set("C");
-    const TextCase cases[] = {
+    expectTexts({
         {"Common_Language", "en"},
         {"CommonApplicationName", "selvarine Sound Librarian"},
         {"CommonInternalError", "Internal Error..."},
@@ -48,10 +50,7 @@ TEST_F(CQJEResourceTest, EnglishTableHoldsTheExactTexts)
         {"CommunicationProcessReceiveSelectedOctave", "Receivig octave tuning from the selvarine..."},
         {"ProgramListColumnNumber", ""},
         {"ProgramTuningDialogTitle", "Edit Tuning"},
-    };
-    auto* resource = CQJEResource::getInstance();
-    for (const auto& c : cases)
-        EXPECT_EQ(resource->getLocalizedText(c.key), juce::String(c.text)) << c.key;
+    });
 }
 
 TEST_F(CQJEResourceTest, LookupIsExactAndGivesEmptyTextForUnknownKeys)
@@ -94,7 +93,7 @@ TEST_F(CQJEResourceTest, JapaneseTableHasTheEnglishKeysInOrderLessProgramRename)
 TEST_F(CQJEResourceTest, JapaneseTableKeepsTheFixedTexts)
 {
     locale.set("ja_JP.UTF-8");
-    const TextCase cases[] = {
+    expectTexts({
         {"Common_Language", "ja"},
         {"CommonApplicationName", "selvarine Sound Librarian"},
         {"MenuCategoryMidi", "selvarine"},
@@ -102,10 +101,7 @@ TEST_F(CQJEResourceTest, JapaneseTableKeepsTheFixedTexts)
         {"CommonInternalError", "Internal Error."},
         {"MenuEditProgramName", ""},
         {"CommonCancel", "キャンセル"},
-    };
-    auto* resource = CQJEResource::getInstance();
-    for (const auto& c : cases)
-        EXPECT_EQ(resource->getLocalizedText(c.key), utf8(c.text)) << c.key;
+    });
 }
 
 TEST_F(CQJEResourceTest, LocaleVariablesPickTheTableInPrecedenceOrder)

@@ -1,0 +1,19 @@
+#include "data/TuneOctData.h"
+
+#include "data/TuneOctDataDeserializer.h"
+#include "data/TuneOctDataSerializer.h"
+
+namespace x58147_data
+{
+
+data::SerializedData TuneOctData::serialize() const
+{
+    return TuneOctDataSerializer::serialize(*this);
+}
+
+bool TuneOctData::deserialize(const data::SerializedData& block)
+{
+    return TuneOctDataDeserializer::deserialize(*this, block);
+}
+
+} // namespace x58147_data

@@ -1,0 +1,108 @@
+#include "TempFolder.h"
+#include "TestSupport.h"
+#include "data/LibraryData.h"
+#include "file/FileErrorCodes.h"
+#include "file/FileReplacer.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace x58147_file;
+
+namespace
+{
+
+// Passes the first bytes to the file and then fails, as a full disk would.
+class FailingStream : public juce::OutputStream
+{
+public:
+    FailingStream(const juce::File& file, size_t allowedBytes) : out(file), allowed(allowedBytes) {}
+    bool write(const void* data, size_t size) override
+    {
+        const auto count = juce::jmin(size, allowed);
+        out.write(data, count);
+        allowed -= count;
+        return count == size;
+    }
+    void flush() override { out.flush(); }
+    bool setPosition(juce::int64 position) override { return out.setPosition(position); }
+    juce::int64 getPosition() override { return out.getPosition(); }
+
+private:
+    juce::FileOutputStream out;
+    size_t allowed;
+};
+
+class SafeSaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test_support::resetSingletons();
+        target = folder.file("lib.slvrlib");
+        target.replaceWithText("the user's only copy");
+        library->getProgram(0).setProgramName("New");
+    }
+    void TearDown() override { test_support::resetSingletons(); }
+
+    int save() { return LibraryFileWriter(library.get()).write(target); }
+    void expectOldFileAlone()
+    {
+        EXPECT_EQ(target.loadFileAsString(), "the user's only copy");
+        EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
+    }
+
+    TempFolder folder;
+    juce::File target;
+    std::unique_ptr<x58147_data::LibraryData> library = std::make_unique<x58147_data::LibraryData>();
+};
+
+TEST_F(SafeSaveTest, ReplacesTheExistingFileOnSuccess)
+{
+    ASSERT_EQ(save(), WriteErrorNoError);
+    auto read = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(LibraryFileReader(read.get()).read(target), ReadErrorNoError);
+    EXPECT_EQ(read->getProgram(0).getProgramName(), "New         ");
+    EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
+}
+
+TEST_F(SafeSaveTest, FailureWhileWritingKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    for (size_t allowed : {size_t(0), size_t(1000)})
+    {
+        file::FileReplacer::ScopedHooks hooks({[allowed](const juce::File& temporary) {
+                                                   return std::make_unique<FailingStream>(temporary, allowed);
+                                               },
+                                               {}});
+        EXPECT_EQ(save(), WriteErrorWriteData);
+        expectOldFileAlone();
+    }
+}
+
+TEST_F(SafeSaveTest, TargetThatCannotBeReplacedIsKept)
+{
+    {
+        file::FileReplacer::ScopedHooks hooks({{}, [](const juce::File&) { return false; }});
+        EXPECT_EQ(save(), WriteErrorDeleteFile);
+        expectOldFileAlone();
+    }
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root ignores file permissions; the injected case above covers it";
+    folder.get().setReadOnly(true);
+    EXPECT_EQ(save(), WriteErrorDeleteFile);
+    folder.get().setReadOnly(false);
+    expectOldFileAlone();
+}
+
+TEST_F(SafeSaveTest, MessagesComeFromTheStringTable)
+{
+    EXPECT_EQ(getWriteErrorMessage(WriteErrorDeleteFile), "Cannot delete the existing file.");
+    EXPECT_EQ(getWriteErrorMessage(WriteErrorWriteData), "Failed to write data to the file.");
+    EXPECT_EQ(getReadErrorMessage(ReadErrorDifferentTargetDevice), "This file is not a selvarine data file.");
+    EXPECT_EQ(getReadErrorMessage(ReadErrorFailedToReadTuneScaleInformation), "");
+    EXPECT_EQ(getReadErrorMessage(99), "");
+}
+
+} // namespace
