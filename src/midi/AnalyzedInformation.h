@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace x58147_midi
+{
+
+// What a received System Exclusive message turned out to be.
+class AnalyzedInformation
+{
+public:
+    enum Kind
+    {
+        kindBrokenDump = 0,
+        kindUnknown = 1,
+        kindDeviceInquiryReply = 3,
+        kindCurrentProgramDumpRequest = 4,
+        kindCurrentProgramDump = 5,
+        kindProgramDumpRequest = 6,
+        kindProgramDump = 7,
+        kindGlobalDataDumpRequest = 8,
+        kindGlobalDataDump = 9,
+        kindTuneScaleDumpRequest = 10,
+        kindTuneScaleDump = 11,
+        kindTuneOctDumpRequest = 12,
+        kindTuneOctDump = 13,
+        kindDataFormatError = 15,
+        kindDataLoadCompleted = 16,
+        kindDataLoadError = 17
+    };
+
+    AnalyzedInformation() = default;
+    AnalyzedInformation(int kind, int value, std::vector<uint8_t> data = {});
+    virtual ~AnalyzedInformation() = default;
+
+    int kind = kindUnknown;
+    int value = 0; // tuning index, program number, or 0
+    std::vector<uint8_t> data;
+};
+
+} // namespace x58147_midi

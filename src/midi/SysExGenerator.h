@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace x58147_midi
+{
+
+// Builds the System Exclusive messages sent to the synthesizer. Each builder
+// replaces the owned buffer and returns it.
+class SysExGenerator
+{
+public:
+    static constexpr uint8_t manufacturerId = 0x42;
+    static constexpr uint8_t currentIndex = 0x7F; // tuning index of the synthesizer's current tuning
+
+    static constexpr size_t programSize = 448;
+    static constexpr size_t scaleSize = 384;
+    static constexpr size_t octaveSize = 36;
+    static constexpr size_t globalSize = 96;
+
+    SysExGenerator(int channel, int familyCode);
+    virtual ~SysExGenerator() = default;
+
+    const std::vector<uint8_t>& makeDeviceInquiryRequest();
+    const std::vector<uint8_t>& makeGlobalDataDumpRequest();
+    const std::vector<uint8_t>& makeCurrentProgramDumpRequest();
+    const std::vector<uint8_t>& makeTuneScaleDumpRequest(int index);
+    const std::vector<uint8_t>& makeTuneOctDumpRequest(int index);
+    const std::vector<uint8_t>& makeProgramDumpRequest(int programNumber);
+
+    const std::vector<uint8_t>& makeCurrentProgramDump(const uint8_t* program);
+    const std::vector<uint8_t>& makeProgramDump(const uint8_t* program, int programNumber);
+    const std::vector<uint8_t>& makeTuneScaleDump(const uint8_t* scale, int index);
+    const std::vector<uint8_t>& makeTuneOctDump(const uint8_t* octave, int index);
+    const std::vector<uint8_t>& makeGlobalDataDump(const uint8_t* global, size_t size);
+
+    const std::vector<uint8_t>& getMessage() const { return message; }
+
+    // 7-bit packing: every group of up to 7 bytes becomes a byte holding their
+    // top bits followed by the bytes with bit 7 cleared.
+    static size_t packedSize(size_t size);
+    static std::vector<uint8_t> pack(const uint8_t* data, size_t size);
+    // Unpacks exactly `size` bytes; the packed input must hold packedSize(size) bytes.
+    static std::vector<uint8_t> unpack(const uint8_t* packed, size_t size);
+
+private:
+    void beginMessage(uint8_t function);
+    void appendMasked(const uint8_t* data, size_t size);
+    void appendPacked(const uint8_t* data, size_t size);
+    const std::vector<uint8_t>& finish();
+
+    int channel;
+    uint8_t familyHigh;
+    uint8_t familyLow;
+    std::vector<uint8_t> message;
+};
+
+} // namespace x58147_midi

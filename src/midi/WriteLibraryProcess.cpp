@@ -1,0 +1,66 @@
+#include "midi/WriteLibraryProcess.h"
+
+#include "midi/GlobalDataReceiver.h"
+#include "midi/GlobalDataTransmitter.h"
+#include "midi/ProgramDataTransmitter.h"
+#include "midi/TuneOctDataTransmitter.h"
+#include "midi/TuneScaleDataTransmitter.h"
+
+namespace x58147_midi
+{
+
+namespace
+{
+constexpr size_t favoritesOffset = 64;
+} // namespace
+
+WriteLibraryProcess::WriteLibraryProcess(const x58147_data::LibraryData& sourceLibrary)
+    : DeviceCommunicationProcess("ConnectionWriteLibraryTitle", "CommunicationProcessWriteLibrary", true),
+      source(sourceLibrary)
+{
+}
+
+int WriteLibraryProcess::Execute()
+{
+    using x58147_data::LibraryData;
+    DeviceInquiry inquiry;
+    if (const auto result = Open(inquiry))
+        return result;
+
+    ProgramDataTransmitter programTransmitter(channel);
+    auto result = TransmitItems(LibraryData::numPrograms,
+                                [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
+    if (result != midi::resultNoError)
+        return result;
+
+    // The synthesizer's other global settings are kept: only the favorites change.
+    GlobalDataReceiver globalReceiver(channel);
+    result = globalReceiver.Receive();
+    if (result != midi::resultNoError)
+        return ReportResult(result);
+    if (ShouldStop())
+        return Cancel();
+    auto global = globalReceiver.GetBuffer();
+    global.resize(SysExGenerator::globalSize, 0);
+    for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
+        global[favoritesOffset + static_cast<size_t>(i)] =
+            static_cast<uint8_t>(source.getFavoriteData().getFavorite(0, i) & 0xFF);
+    GlobalDataTransmitter globalTransmitter(channel);
+    if ((result = globalTransmitter.Transmit(global)) != midi::resultNoError)
+        return ReportResult(result);
+
+    TuneScaleDataTransmitter scaleTransmitter(channel);
+    result = TransmitItems(LibraryData::numTunings,
+                           [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
+    if (result != midi::resultNoError)
+        return result;
+
+    TuneOctDataTransmitter octaveTransmitter(channel);
+    result = TransmitItems(LibraryData::numTunings,
+                           [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
+    if (result != midi::resultNoError)
+        return result;
+    return ShouldStop() ? Cancel() : midi::resultNoError;
+}
+
+} // namespace x58147_midi
