@@ -16,6 +16,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Tests must not see the user's own devices or settings.
 export HOME="$build/home"
 mkdir -p "$HOME"
-(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel "$jobs")
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure)
 
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

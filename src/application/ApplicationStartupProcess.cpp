@@ -11,6 +11,9 @@
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/DataEditStatus.h"
+#include "editing/LastSavedFileStatus.h"
 #include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/SelectedProgramStatus.h"
@@ -113,6 +116,8 @@ void ApplicationStartupProcess::createSingletons()
     ui::ModalDialogState::getInstance();
     data::DataChangeBroadcaster::getInstance();
     data::PresetDataChangeBroadcaster::getInstance();
+    application::DataEditStatus::getInstance();
+    application::LastSavedFileStatus::getInstance();
 }
 
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()
@@ -140,7 +145,8 @@ void ApplicationStartupProcess::installFrameworkTranslation()
 
 void ApplicationStartupProcess::setUndoLimits()
 {
-    // At most 2 000 000 units, at least 20 transactions.
+    // The undo manager sets its limits (2 000 000 units, at least 20 transactions) when it is created.
+    application::ApplicationUndoManager::getInstance();
 }
 
 void ApplicationStartupProcess::initialiseLibrary()
