@@ -1,3 +1,4 @@
+#include "file/FileReplacer.h"
 #include "file/ScalaKeyboardMap.h"
 #include "file/ScalaScale.h"
 #include "file/ScalaTuningCalculator.h"
@@ -89,4 +90,13 @@ TEST_F(ScalaExport, ReplacesAnExistingFileAndReportsAnUnwritablePath)
     ASSERT_EQ(0, ScalaTuningExporter::writeScale(scl.getFile(), {0}, 1200));
     EXPECT_FALSE(scl.getFile().loadFileAsString().contains("old text"));
     EXPECT_EQ(2, ScalaTuningExporter::writeScale(juce::File("/nonexistent-dir/x.scl"), {0}, 1200));
+}
+
+TEST_F(ScalaExport, FailedExportKeepsTheExistingFile)
+{
+    ASSERT_TRUE(scl.getFile().replaceWithText("old"));
+    file::FileReplacer::ScopedHooks hooks(
+        {[](const juce::File&) { return std::unique_ptr<juce::OutputStream>(); }, {}});
+    EXPECT_NE(0, ScalaTuningExporter::writeScale(scl.getFile(), {0}, 1200));
+    EXPECT_EQ("old", scl.getFile().loadFileAsString());
 }
