@@ -2,16 +2,12 @@
 
 #include "midi/GlobalDataReceiver.h"
 #include "midi/ProgramDataReceiver.h"
+#include "midi/SysExGenerator.h"
 #include "midi/TuneOctDataReceiver.h"
 #include "midi/TuneScaleDataReceiver.h"
 
 namespace x58147_midi
 {
-
-namespace
-{
-constexpr int favoritesOffset = 64;
-} // namespace
 
 ReceiveLibraryProcess::ReceiveLibraryProcess(x58147_data::LibraryData& destinationLibrary)
     : DeviceCommunicationProcess("ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true),
@@ -43,7 +39,8 @@ int ReceiveLibraryProcess::Execute()
         return ReportResult(result);
     const auto& global = globalReceiver.GetBuffer();
     for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
-        destination.getFavoriteData().setFavorite(0, i, global[static_cast<size_t>(favoritesOffset + i)]);
+        destination.getFavoriteData().setFavorite(
+            0, i, global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)]);
 
     TuneScaleDataReceiver scaleReceiver(channel);
     result = ReceiveItems(

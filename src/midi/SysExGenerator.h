@@ -19,6 +19,8 @@ public:
     static constexpr size_t scaleSize = 384;
     static constexpr size_t octaveSize = 36;
     static constexpr size_t globalSize = 96;
+    // The eight favorites are global bytes 64-71; the rest belongs to the synthesizer.
+    static constexpr size_t globalFavoritesOffset = 64;
 
     SysExGenerator(int channel, int familyCode);
     virtual ~SysExGenerator() = default;

@@ -3,16 +3,12 @@
 #include "midi/GlobalDataReceiver.h"
 #include "midi/GlobalDataTransmitter.h"
 #include "midi/ProgramDataTransmitter.h"
+#include "midi/SysExGenerator.h"
 #include "midi/TuneOctDataTransmitter.h"
 #include "midi/TuneScaleDataTransmitter.h"
 
 namespace x58147_midi
 {
-
-namespace
-{
-constexpr size_t favoritesOffset = 64;
-} // namespace
 
 WriteLibraryProcess::WriteLibraryProcess(const x58147_data::LibraryData& sourceLibrary)
     : DeviceCommunicationProcess("ConnectionWriteLibraryTitle", "CommunicationProcessWriteLibrary", true),
@@ -43,7 +39,7 @@ int WriteLibraryProcess::Execute()
     auto global = globalReceiver.GetBuffer();
     global.resize(SysExGenerator::globalSize, 0);
     for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
-        global[favoritesOffset + static_cast<size_t>(i)] =
+        global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)] =
             static_cast<uint8_t>(source.getFavoriteData().getFavorite(0, i) & 0xFF);
     GlobalDataTransmitter globalTransmitter(channel);
     if ((result = globalTransmitter.Transmit(global)) != midi::resultNoError)
