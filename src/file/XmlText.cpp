@@ -18,9 +18,13 @@ juce::MemoryBlock XmlText::toBytes(const juce::XmlElement& element)
 
 // Entity definitions can expand without bound and the parser descends recursively,
 // so both are checked on the raw text first. The depth count is an upper bound.
+// The parser can also loop forever on a processing instruction inside an element;
+// our documents have none but the declaration at the start.
 bool XmlText::isSafeToParse(const juce::String& text)
 {
     if (text.containsIgnoreCase("<!DOCTYPE") || text.containsIgnoreCase("<!ENTITY"))
+        return false;
+    if (text.trimStart().substring(1).contains("<?"))
         return false;
 
     const auto bytes = text.toStdString();
