@@ -1,5 +1,5 @@
 #include "application/selvarineLibrarianApplication.h"
-#include "midi/VirtualSynthBackend.h"
+#include "midi/virtual/VirtualSynthBackend.h"
 
 #include <X11/Xlib.h>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "FuzzInputFile.h"
 #include "data/LibraryData.h"
-#include "file/VoicingEditorLibraryDataImporter.h"
+#include "file/voicing/VoicingEditorLibraryDataImporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,22 +1,23 @@
 #include "application/ApplicationStartupProcess.h"
 
-#include "application/CQJEResource.h"
 #include "application/CommandLineProcessor.h"
-#include "application/CurrentLanguageModel.h"
 #include "application/DebugModeModel.h"
-#include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesDataUpdater.h"
+#include "base/CQJEResource.h"
+#include "base/CurrentLanguageModel.h"
+#include "base/PreferencesData.h"
+#include "base/PreferencesDataChangeBroadcaster.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/DataEditStatus.h"
 #include "editing/LastSavedFileStatus.h"
+#include "ui/FontLibrary.h"
 #include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
-#include "ui/SelectedProgramStatus.h"
 
 namespace x58147_application
 {
@@ -96,7 +97,11 @@ void ApplicationStartupProcess::setLanguage()
 
 void ApplicationStartupProcess::chooseFont()
 {
-    CurrentLanguageModel::getInstance()->chooseFont();
+    auto* language = CurrentLanguageModel::getInstance();
+    language->chooseFont();
+    auto* fonts = ui::FontLibrary::getInstance();
+    fonts->setFontName(language->getFontName());
+    fonts->setDefaultFont(juce::Font(language->getFontName(), fonts->getMediumSize(), juce::Font::plain));
 }
 
 void ApplicationStartupProcess::loadPreferences()

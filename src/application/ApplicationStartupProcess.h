@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/MidiDeviceManager.h"
+#include "midi/device/MidiDeviceManager.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
@@ -32,9 +32,11 @@ public:
     // The final start-up step.
     void handleAsyncUpdate() override;
 
+    // Picks the typeface for the language and makes it the font library's.
+    static void chooseFont();
+
 private:
     static void setLanguage();
-    static void chooseFont();
     static void loadPreferences();
     static void createSingletons();
     static void configureDeviceManagerAndFonts();

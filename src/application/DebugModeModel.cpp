@@ -1,6 +1,6 @@
 #include "application/DebugModeModel.h"
 
-#include "application/ApplicationFolder.h"
+#include "base/ApplicationFolder.h"
 
 namespace x58147_application
 {

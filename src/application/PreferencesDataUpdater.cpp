@@ -1,8 +1,8 @@
 #include "application/PreferencesDataUpdater.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "midi/MidiDeviceManager.h"
+#include "base/PreferencesData.h"
+#include "base/PreferencesDataChangeBroadcaster.h"
+#include "midi/device/MidiDeviceManager.h"
 
 namespace x58147_preferences
 {

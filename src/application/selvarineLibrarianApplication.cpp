@@ -1,8 +1,8 @@
 #include "application/selvarineLibrarianApplication.h"
 
-#include "application/ApplicationFolder.h"
 #include "application/CommandLineProcessor.h"
-#include "midi/MidiDeviceManager.h"
+#include "base/ApplicationFolder.h"
+#include "midi/device/MidiDeviceManager.h"
 #include "ui/MainWindowManager.h"
 
 #include <cstdio>

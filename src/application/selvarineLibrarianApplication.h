@@ -3,6 +3,7 @@
 #include "application/ApplicationStartupProcess.h"
 #include "application/SingleInstanceSocket.h"
 #include "application/TerminationSignalWatcher.h"
+#include "ui/dialogs/MidiCommunicationDialogRunner.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -12,8 +13,8 @@ class selvarineLibrarianApplication : public juce::JUCEApplication
 public:
     selvarineLibrarianApplication() = default;
 
-    const juce::String getApplicationName() override { return "selvarine Sound Librarian"; }
-    const juce::String getApplicationVersion() override { return "1.2.0"; }
+    const juce::String getApplicationName() override { return JUCE_APPLICATION_NAME_STRING; }
+    const juce::String getApplicationVersion() override { return JUCE_APPLICATION_VERSION_STRING; }
 
     // One instance per user, but JUCE's own hand-over cannot be used here: on
     // Linux it detects the running instance and then drops the command line.
@@ -34,6 +35,7 @@ private:
     static bool unsavedChangesResolved();
     static bool portScanAllowsQuit();
 
+    midi::MidiCommunicationDialogRunner communicationRunner;
     x58147_application::ApplicationStartupProcess startupProcess;
     std::unique_ptr<application::SingleInstanceSocket> instanceSocket;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/InstallableHook.h"
+#include "base/InstallableHook.h"
 
 namespace x58147_data
 {

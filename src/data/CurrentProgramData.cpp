@@ -2,7 +2,7 @@
 
 #include "data/CurrentDataTransmitter.h"
 #include "data/DataCenter.h"
-#include "ui/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace x58147_data
 {

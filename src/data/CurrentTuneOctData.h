@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "data/CurrentTuningData.h"
-#include "data/Singleton.h"
 #include "data/TuneOctData.h"
 
 namespace x58147_data

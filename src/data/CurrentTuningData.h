@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ListenerHolder.h"
 #include "data/FactoryTuningTable.h"
-#include "data/ListenerHolder.h"
 #include "data/TuningEditCommitter.h"
 #include "data/TuningEditStatus.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "data/LibraryData.h"
 #include "data/PresetData.h"
 #include "data/PresetLibrary.h"
-#include "data/Singleton.h"
 
 #include <juce_events/juce_events.h>
 

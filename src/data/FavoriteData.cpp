@@ -1,7 +1,7 @@
 #include "data/FavoriteData.h"
 
-#include "data/FavoriteDataDeserializer.h"
-#include "data/FavoriteDataSerializer.h"
+#include "data/serialization/FavoriteDataDeserializer.h"
+#include "data/serialization/FavoriteDataSerializer.h"
 
 namespace x58147_data
 {

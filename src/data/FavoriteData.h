@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
-#include "data/SerializableData.h"
+#include "data/serialization/SerializableData.h"
 
 #include <array>
 #include <cstdint>

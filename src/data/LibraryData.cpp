@@ -1,7 +1,7 @@
 #include "data/LibraryData.h"
 
-#include "data/LibraryDataDeserializer.h"
-#include "data/LibraryDataSerializer.h"
+#include "data/serialization/LibraryDataDeserializer.h"
+#include "data/serialization/LibraryDataSerializer.h"
 
 #include <cstdio>
 

@@ -3,9 +3,9 @@
 #include "data/Data.h"
 #include "data/FavoriteData.h"
 #include "data/ProgramData.h"
-#include "data/SerializableData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
+#include "data/serialization/SerializableData.h"
 
 #include <array>
 

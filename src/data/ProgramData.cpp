@@ -1,8 +1,8 @@
 #include "data/ProgramData.h"
 
-#include "data/ProgramDataDeserializer.h"
-#include "data/ProgramDataSerializer.h"
 #include "data/ProgramTuning.h"
+#include "data/serialization/ProgramDataDeserializer.h"
+#include "data/serialization/ProgramDataSerializer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "data/Data.h"
 #include "data/ProgramInformation.h"
-#include "data/SerializableData.h"
+#include "data/serialization/SerializableData.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "data/TuneOctData.h"
 
-#include "data/TuneOctDataDeserializer.h"
-#include "data/TuneOctDataSerializer.h"
+#include "data/serialization/TuneOctDataDeserializer.h"
+#include "data/serialization/TuneOctDataSerializer.h"
 
 namespace x58147_data
 {

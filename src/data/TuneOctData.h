@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/SerializableData.h"
 #include "data/TuneOctInformation.h"
 #include "data/TuningData.h"
+#include "data/serialization/SerializableData.h"
 
 namespace x58147_data
 {

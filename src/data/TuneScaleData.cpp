@@ -1,7 +1,7 @@
 #include "data/TuneScaleData.h"
 
-#include "data/TuneScaleDataDeserializer.h"
-#include "data/TuneScaleDataSerializer.h"
+#include "data/serialization/TuneScaleDataDeserializer.h"
+#include "data/serialization/TuneScaleDataSerializer.h"
 
 namespace x58147_data
 {

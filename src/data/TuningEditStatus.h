@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Singleton.h"
+#include "base/Singleton.h"
 
 #include <juce_events/juce_events.h>
 

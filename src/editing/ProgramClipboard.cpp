@@ -2,11 +2,11 @@
 
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
+#include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/CQJEClipboard.h"
 #include "editing/InitializeProgramDataAction.h"
 #include "editing/SetProgramDataAction.h"
-#include "ui/SelectedProgramStatus.h"
 
 namespace application
 {

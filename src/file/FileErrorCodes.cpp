@@ -1,6 +1,6 @@
 #include "file/FileErrorCodes.h"
 
-#include "application/CQJEResource.h"
+#include "base/CQJEResource.h"
 
 namespace x58147_file
 {

@@ -1,12 +1,12 @@
 #include "file/ZipLibraryFileReader.h"
 
-#include "file/FavoriteDataXmlReaderWriter.h"
+#include "base/XmlText.h"
+#include "data/xml/FavoriteDataXmlReaderWriter.h"
+#include "data/xml/PresetInformationXmlReaderWriter.h"
+#include "data/xml/ProgramInformationXmlReaderWriter.h"
+#include "data/xml/TuneOctInformationXmlReaderWriter.h"
+#include "data/xml/TuneScaleInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
-#include "file/PresetInformationXmlReaderWriter.h"
-#include "file/ProgramInformationXmlReaderWriter.h"
-#include "file/TuneOctInformationXmlReaderWriter.h"
-#include "file/TuneScaleInformationXmlReaderWriter.h"
-#include "file/XmlText.h"
 
 namespace x58147_file
 {

@@ -5,7 +5,7 @@
 #include "data/ProgramData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
-#include "file/MemoryBasedZipUncompressor.h"
+#include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "data/ProgramData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
-#include "file/MemoryBasedZipBuilder.h"
+#include "file/zip/MemoryBasedZipBuilder.h"
 
 #include <vector>
 

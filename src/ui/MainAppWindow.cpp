@@ -1,7 +1,7 @@
 #include "ui/MainAppWindow.h"
 
-#include "application/CQJEResource.h"
-#include "application/PreferencesData.h"
+#include "base/CQJEResource.h"
+#include "base/PreferencesData.h"
 
 namespace x58147_ui
 {

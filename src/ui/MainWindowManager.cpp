@@ -1,6 +1,6 @@
 #include "ui/MainWindowManager.h"
 
-#include "midi/MidiDeviceManager.h"
+#include "midi/device/MidiDeviceManager.h"
 
 namespace x58147_ui
 {

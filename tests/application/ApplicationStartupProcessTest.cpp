@@ -1,7 +1,7 @@
 #include "application/ApplicationStartupProcess.h"
 #include "MainWindowFixture.h"
-#include "application/PreferencesData.h"
-#include "midi/VirtualSynthBackend.h"
+#include "base/PreferencesData.h"
+#include "midi/virtual/VirtualSynthBackend.h"
 #include "ui/MainWindowManager.h"
 
 #include <gtest/gtest.h>

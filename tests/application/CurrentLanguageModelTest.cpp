@@ -1,6 +1,7 @@
-#include "application/CurrentLanguageModel.h"
-#include "application/CQJEResource.h"
+#include "base/CurrentLanguageModel.h"
+#include "application/ApplicationStartupProcess.h"
 #include "application/ScopedLocaleEnvironment.h"
+#include "base/CQJEResource.h"
 #include "ui/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
@@ -90,7 +91,7 @@ protected:
         locale.set(GetParam().locale);
         model = CurrentLanguageModel::getInstance();
         model->setLanguageFromStringTable();
-        model->chooseFont();
+        x58147_application::ApplicationStartupProcess::chooseFont();
         CurrentLanguageModel::installFrameworkTranslation();
     }
 

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "ScopedLocaleEnvironment.h"
-#include "application/PreferencesData.h"
+#include "base/PreferencesData.h"
 #include "ui/MainWindowManager.h"
 
 #include <gtest/gtest.h>

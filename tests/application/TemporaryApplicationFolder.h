@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "application/ApplicationFolder.h"
+#include "base/ApplicationFolder.h"
 
 #include <cstdlib>
 #include <juce_core/juce_core.h>

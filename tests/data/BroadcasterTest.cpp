@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
-#include "ui/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 #include "ui/SelectedTabStatus.h"
 
 #include <gtest/gtest.h>

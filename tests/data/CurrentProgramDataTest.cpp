@@ -2,7 +2,7 @@
 #include "RecordingTransmitter.h"
 #include "TestSupport.h"
 #include "data/DataCenter.h"
-#include "ui/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "base/XmlText.h"
 #include "data/LibraryData.h"
-#include "data/SerializedSectionDataReader.h"
-#include "data/SerializedSectionDataWriter.h"
-#include "file/ProgramInformationXmlReaderWriter.h"
-#include "file/XmlText.h"
+#include "data/serialization/SerializedSectionDataReader.h"
+#include "data/serialization/SerializedSectionDataWriter.h"
+#include "data/xml/ProgramInformationXmlReaderWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/SerializedSectionDataReader.h"
-#include "data/SerializedSectionDataWriter.h"
+#include "data/serialization/SerializedSectionDataReader.h"
+#include "data/serialization/SerializedSectionDataWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "TestSupport.h"
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
+#include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
-#include "ui/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "TempFolder.h"
 #include "data/LibraryData.h"
-#include "file/MemoryBasedZipBuilder.h"
-#include "file/MemoryBasedZipUncompressor.h"
+#include "file/zip/MemoryBasedZipBuilder.h"
+#include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <functional>
 #include <utility>

@@ -2,10 +2,10 @@
 
 #include "SocketSelvarinePeer.h"
 #include "TestSupport.h"
-#include "midi/MidiCommunicationProcess.h"
-#include "midi/MidiCommunicationTask.h"
-#include "midi/MidiCommunicationThread.h"
-#include "midi/MidiDeviceManager.h"
+#include "midi/device/MidiDeviceManager.h"
+#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/process/MidiCommunicationThread.h"
+#include "midi/protocol/MidiCommunicationTask.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/MidiDeviceBackend.h"
-#include "midi/MidiInputPort.h"
+#include "midi/port/MidiDeviceBackend.h"
+#include "midi/port/MidiInputPort.h"
 
 #include <functional>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/CQJEMidi.h"
+#include "midi/port/CQJEMidi.h"
 
 #include <chrono>
 #include <functional>

@@ -1,0 +1,18 @@
+#include "base/ApplicationFolder.h"
+
+#include <sys/stat.h>
+
+namespace x58147_application
+{
+
+juce::File ApplicationFolder::get()
+{
+    const auto folder = juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory)
+                            .getChildFile("QUON")
+                            .getChildFile("QUON selvarine Sound Librarian");
+    if (!folder.isDirectory() && folder.createDirectory().wasOk())
+        ::chmod(folder.getFullPathName().toRawUTF8(), S_IRWXU);
+    return folder;
+}
+
+} // namespace x58147_application

@@ -1,0 +1,102 @@
+#include "base/PreferencesData.h"
+
+#include "base/ApplicationFolder.h"
+
+namespace x58147_preferences
+{
+
+namespace
+{
+constexpr const char* rootTag = "PreferencesData";
+constexpr const char* valueAttribute = "Value";
+} // namespace
+
+PreferencesData::PreferencesData() : file(x58147_application::ApplicationFolder::get().getChildFile(fileName))
+{
+    if (file.existsAsFile())
+        root = juce::parseXML(file);
+    if (root == nullptr)
+        root = std::make_unique<juce::XmlElement>(rootTag);
+}
+
+PreferencesData::~PreferencesData()
+{
+    save();
+}
+
+bool PreferencesData::getBool(const juce::String& key, bool defaultValue) const
+{
+    const auto* element = root->getChildByName(key);
+    return element != nullptr ? element->getBoolAttribute(valueAttribute, defaultValue) : defaultValue;
+}
+
+int PreferencesData::getInt(const juce::String& key, int defaultValue) const
+{
+    const auto* element = root->getChildByName(key);
+    return element != nullptr ? element->getIntAttribute(valueAttribute, defaultValue) : defaultValue;
+}
+
+juce::String PreferencesData::getText(const juce::String& key, const juce::String& defaultValue) const
+{
+    const auto* element = root->getChildByName(key);
+    return element != nullptr ? element->getStringAttribute(valueAttribute, defaultValue) : defaultValue;
+}
+
+juce::XmlElement& PreferencesData::findOrAppend(const juce::String& key)
+{
+    if (auto* element = root->getChildByName(key))
+        return *element;
+    return *root->createNewChildElement(key);
+}
+
+void PreferencesData::setBool(const juce::String& key, bool value)
+{
+    findOrAppend(key).setAttribute(valueAttribute, value ? "1" : "0");
+}
+
+void PreferencesData::setInt(const juce::String& key, int value)
+{
+    findOrAppend(key).setAttribute(valueAttribute, juce::String(value));
+}
+
+void PreferencesData::setText(const juce::String& key, const juce::String& value)
+{
+    findOrAppend(key).setAttribute(valueAttribute, value);
+}
+
+void PreferencesData::setDefaultBool(const juce::String& key, bool value)
+{
+    if (root->getChildByName(key) == nullptr)
+        setBool(key, value);
+}
+
+void PreferencesData::setDefaultInt(const juce::String& key, int value)
+{
+    if (root->getChildByName(key) == nullptr)
+        setInt(key, value);
+}
+
+void PreferencesData::setDefaultText(const juce::String& key, const juce::String& value)
+{
+    if (root->getChildByName(key) == nullptr)
+        setText(key, value);
+}
+
+void PreferencesData::insertDefaults()
+{
+    setDefaultBool(keys::midiPortAutoScan, true);
+    setDefaultBool(keys::autoReceive, true);
+    setDefaultBool(keys::warnBeforeWriting, true);
+    setDefaultText(keys::midiInPort, "");
+    setDefaultText(keys::midiOutPort, "");
+    setDefaultText(keys::lastSavedFolder, "");
+    setDefaultBool(keys::showPresetWindow, false);
+    setDefaultInt(keys::programListHeight, 25);
+}
+
+bool PreferencesData::save() const
+{
+    return file != juce::File() && root->writeTo(file);
+}
+
+} // namespace x58147_preferences

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+#include <memory>
+
+namespace x58147_preferences
+{
+
+// Tag names of the settings in "PreferencesData.xml".
+namespace keys
+{
+inline constexpr const char* autoReceive = "AutoReceive";
+inline constexpr const char* midiPortAutoScan = "MidiPortAutoScan";
+inline constexpr const char* midiInPort = "MidiInPort";
+inline constexpr const char* midiOutPort = "MidiOutPort";
+inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
+inline constexpr const char* lastSavedFolder = "LastSavedFolder";
+inline constexpr const char* showPresetWindow = "ShowPresetWindow";
+inline constexpr const char* programListHeight = "ProgramListHeight";
+inline constexpr const char* mainWindowPositionX = "MainWindowPositionX";
+inline constexpr const char* mainWindowPositionY = "MainWindowPositionY";
+inline constexpr const char* mainWindowWidth = "MainWindowWidth";
+inline constexpr const char* mainWindowHeight = "MainWindowHeight";
+inline constexpr const char* presetWindowPositionX = "PresetWindowPositionX";
+inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
+inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
+inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
+} // namespace keys
+
+// The user's settings, kept as the parsed root element of the preferences
+// file: loaded on creation, written back when the object is deleted at
+// shut-down (and by the preferences dialog's OK).
+class PreferencesData : public Singleton<PreferencesData>, public juce::DeletedAtShutdown
+{
+public:
+    PreferencesData();
+    ~PreferencesData() override;
+
+    static constexpr const char* fileName = "PreferencesData.xml";
+
+    bool getBool(const juce::String& key, bool defaultValue) const;
+    int getInt(const juce::String& key, int defaultValue) const;
+    juce::String getText(const juce::String& key, const juce::String& defaultValue) const;
+
+    void setBool(const juce::String& key, bool value);
+    void setInt(const juce::String& key, int value);
+    void setText(const juce::String& key, const juce::String& value);
+
+    // Only when the key is missing.
+    void setDefaultBool(const juce::String& key, bool value);
+    void setDefaultInt(const juce::String& key, int value);
+    void setDefaultText(const juce::String& key, const juce::String& value);
+
+    // Inserts every missing key that has a default, before anything reads a setting.
+    void insertDefaults();
+
+    bool save() const;
+
+    const juce::File& getFile() const { return file; }
+
+private:
+    juce::XmlElement& findOrAppend(const juce::String& key);
+
+    juce::File file;
+    std::unique_ptr<juce::XmlElement> root;
+};
+
+} // namespace x58147_preferences

@@ -1,0 +1,66 @@
+#include "cli/CommandLineTool.h"
+
+#include <ostream>
+
+namespace cli
+{
+
+std::vector<CliCommand> CommandLineTool::allCommands()
+{
+    std::vector<CliCommand> commands;
+    for (auto* list : {&fileCliCommands, &scalaCliCommands, &transportCliCommands, &deviceCliCommands})
+        for (auto& command : (*list)())
+            commands.push_back(std::move(command));
+    return commands;
+}
+
+static void printOverview(std::ostream& out)
+{
+    out << "usage: selvarine-cli COMMAND [ARGS...]\n"
+           "       selvarine-cli --version\n"
+           "       selvarine-cli COMMAND --help\n\ncommands:\n";
+    for (const auto& command : CommandLineTool::allCommands())
+        out << "  " << command.usage << "\n";
+}
+
+int CommandLineTool::run(const juce::StringArray& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() < 2)
+    {
+        printOverview(err);
+        return usageError;
+    }
+
+    const auto first = arguments[1];
+    if (first == "--version")
+    {
+        out << JUCE_APPLICATION_NAME_STRING " " JUCE_APPLICATION_VERSION_STRING "\n";
+        return 0;
+    }
+    if (first == "--help" || first == "-h" || first == "help")
+    {
+        printOverview(out);
+        return 0;
+    }
+
+    for (const auto& command : allCommands())
+    {
+        if (command.name != first)
+            continue;
+        juce::StringArray rest;
+        for (int i = 2; i < arguments.size(); ++i)
+            rest.add(arguments[i]);
+        if (rest.contains("--help") || rest.contains("-h"))
+        {
+            out << "usage: selvarine-cli " << command.usage << "\n\n" << command.help << "\n";
+            return 0;
+        }
+        return command.run(rest, out, err);
+    }
+
+    err << "selvarine-cli: unknown command '" << first << "'\n";
+    printOverview(err);
+    return usageError;
+}
+
+} // namespace cli

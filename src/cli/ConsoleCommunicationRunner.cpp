@@ -1,0 +1,59 @@
+#include "cli/ConsoleCommunicationRunner.h"
+
+#include "midi/process/MidiCommunicationThread.h"
+
+#include <iostream>
+#include <juce_events/juce_events.h>
+#include <unistd.h>
+
+namespace cli
+{
+
+ConsoleCommunicationRunner::ConsoleCommunicationRunner(std::ostream& stream)
+    : out(stream), terminal(&stream == &std::cout && ::isatty(STDOUT_FILENO) == 1)
+{
+    install(this);
+}
+
+ConsoleCommunicationRunner::~ConsoleCommunicationRunner()
+{
+    uninstall(this);
+}
+
+int ConsoleCommunicationRunner::RunProcess(const juce::String&, midi::MidiCommunicationProcess& process)
+{
+    lastMessage.clear();
+    lastPercent = -1;
+    midi::MidiCommunicationThread thread(process);
+    thread.startThread();
+    while (thread.isThreadRunning())
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+        show(process.GetMessageText(), process.GetProgress());
+    }
+    finish();
+    lastResult = thread.GetResult();
+    return process.IsSucceeded(lastResult) ? 0 : 1;
+}
+
+void ConsoleCommunicationRunner::show(const juce::String& message, float progress)
+{
+    const auto percent = juce::jlimit(0, 100, juce::roundToInt(progress * 100.0f));
+    if (message == lastMessage && (terminal ? percent == lastPercent : percent / 10 == lastPercent / 10))
+        return;
+    lastMessage = message;
+    lastPercent = percent;
+    if (terminal)
+        out << "\r\x1b[K" << message << " " << percent << "%" << std::flush;
+    else
+        out << message << " " << percent << "%\n";
+}
+
+void ConsoleCommunicationRunner::finish()
+{
+    if (terminal && lastPercent >= 0)
+        out << "\n";
+    out << std::flush;
+}
+
+} // namespace cli

@@ -1,0 +1,280 @@
+#include "cli/CommandLineTool.h"
+#include "data/LibraryData.h"
+#include "data/PresetData.h"
+#include "data/ProgramParameterDescriptor.h"
+#include "data/ProgramTuning.h"
+#include "file/DataFileKind.h"
+#include "file/FileErrorCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "file/PresetFileReader.h"
+#include "file/PresetFileWriter.h"
+#include "file/ProgramFileWriter.h"
+#include "file/TuneOctFileWriter.h"
+#include "file/TuneScaleFileWriter.h"
+#include "file/ZipLibraryFileReader.h"
+#include "file/voicing/VoicingEditorLibraryDataImporter.h"
+
+#include <ostream>
+
+namespace cli
+{
+
+namespace
+{
+using x58147_file::DataFileKind;
+juce::String hex(const std::uint8_t* bytes, size_t size)
+{
+    return juce::String::toHexString(bytes, static_cast<int>(size), 0);
+}
+
+void printProgram(std::ostream& out, int number, const x58147_data::ProgramData& program)
+{
+    using Descriptor = x58147_data::ProgramParameterDescriptor;
+    out << "program\t" << number << "\t" << program.getProgramName().trimEnd() << "\t"
+        << Descriptor::voiceMode().getText(program) << "\t" << Descriptor::vco1Wave().getText(program) << "\t"
+        << Descriptor::vco2Wave().getText(program) << "\t" << Descriptor::sliderAssign().getText(program)
+        << "\t" << x58147_data::ProgramTuning::getEntryName(program.getTuningIndex()) << "\n";
+}
+
+void printLibrary(std::ostream& out, const x58147_data::LibraryData& library, bool withTunings)
+{
+    for (int i = 0; i < library.numPrograms; ++i)
+        printProgram(out, i + 1, library.getProgram(i));
+    juce::StringArray favorites;
+    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+        favorites.add(juce::String(library.getFavoriteData().getFavorite(0, slot)));
+    out << "favorites\t" << favorites.joinIntoString(" ") << "\n";
+    if (!withTunings)
+        return;
+    for (int i = 0; i < library.numTunings; ++i)
+        out << "scale\t" << i + 1 << "\t"
+            << hex(library.getTuneScale(i).getBytes(), x58147_data::TuneScaleData::size) << "\n";
+    for (int i = 0; i < library.numTunings; ++i)
+        out << "octave\t" << i + 1 << "\t"
+            << hex(library.getTuneOct(i).getBytes(), x58147_data::TuneOctData::size) << "\n";
+}
+
+// Reads a library from a library file or a voicing editor file.
+int readLibrary(const juce::File& file, DataFileKind::Kind kind, x58147_data::LibraryData& library)
+{
+    if (kind == DataFileKind::voicingEditor)
+        return x58147_file::VoicingEditorLibraryDataImporter(&library).read(file);
+    return x58147_file::LibraryFileReader(&library).read(file);
+}
+
+int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 1)
+        return usageProblem(err, "info takes one file");
+    const juce::File file(juce::File::getCurrentWorkingDirectory().getChildFile(args[0]));
+    const auto kind = DataFileKind::fromFile(file);
+    if (kind == DataFileKind::unknown)
+        return usageProblem(err, "unknown file kind: " + file.getFileName());
+
+    if (kind == DataFileKind::library || kind == DataFileKind::voicingEditor)
+    {
+        auto library = std::make_unique<x58147_data::LibraryData>();
+        if (const auto result = readLibrary(file, kind, *library); result != x58147_file::ReadErrorNoError)
+            return readError(err, result);
+        out << "kind\t" << DataFileKind::getName(kind) << "\n";
+        printLibrary(out, *library, kind == DataFileKind::library);
+        return 0;
+    }
+    if (kind == DataFileKind::preset)
+    {
+        auto preset = std::make_unique<x58147_data::PresetData>();
+        if (const auto result = x58147_file::PresetFileReader(preset.get()).read(file);
+            result != x58147_file::ReadErrorNoError)
+            return readError(err, result);
+        const auto& information = preset->getPresetInformation();
+        out << "kind\tpreset\n";
+        out << "preset\t" << information.getDataID() << "\t" << information.getName() << "\t"
+            << information.getAuthor() << "\t" << information.getVersion() << "\t"
+            << information.getNumOfProg() << "\t" << information.getDate() << "\n";
+        for (int i = 0; i < preset->numPrograms; ++i)
+            printProgram(out, i + 1, preset->getProgram(i));
+        return 0;
+    }
+
+    x58147_file::ZipLibraryFileReader reader(file);
+    if (const auto result = reader.readAll(); result != x58147_file::ReadErrorNoError)
+        return readError(err, result);
+    const auto missing = kind == DataFileKind::program ? x58147_file::ReadErrorProgramDataMissing
+                         : kind == DataFileKind::scale ? x58147_file::ReadErrorTuneScaleDataMissing
+                                                       : x58147_file::ReadErrorTuneOctDataMissing;
+    if ((kind == DataFileKind::program && reader.programs.empty()) ||
+        (kind == DataFileKind::scale && reader.tuneScales.empty()) ||
+        (kind == DataFileKind::octave && reader.tuneOcts.empty()))
+        return readError(err, missing);
+
+    out << "kind\t" << DataFileKind::getName(kind) << "\n";
+    if (kind == DataFileKind::program)
+        printProgram(out, 1, reader.programs.front().program);
+    else if (kind == DataFileKind::scale)
+        out << "scale\t1\t"
+            << hex(reader.tuneScales.front().tuning.getBytes(), x58147_data::TuneScaleData::size) << "\n";
+    else
+        out << "octave\t1\t" << hex(reader.tuneOcts.front().tuning.getBytes(), x58147_data::TuneOctData::size)
+            << "\n";
+    return 0;
+}
+
+int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
+{
+    if (args.size() != 1)
+        return usageProblem(err, "new takes one file");
+    const juce::File file(juce::File::getCurrentWorkingDirectory().getChildFile(args[0]));
+    if (DataFileKind::fromFile(file) != DataFileKind::library)
+        return usageProblem(err, "new writes a library file (.slvrlib)");
+    const auto library = std::make_unique<x58147_data::LibraryData>();
+    return finishWrite(err, x58147_file::LibraryFileWriter(library.get()).write(file));
+}
+
+// The options of convert: which program or tuning (1-based) is taken from a collection.
+struct ConvertOptions
+{
+    juce::StringArray files;
+    int program = 1, scale = 1, octave = 1;
+};
+
+bool parseConvertOptions(const juce::StringArray& args, ConvertOptions& options, juce::String& problem)
+{
+    for (int i = 0; i < args.size(); ++i)
+    {
+        int* target = args[i] == "--program"  ? &options.program
+                      : args[i] == "--scale"  ? &options.scale
+                      : args[i] == "--octave" ? &options.octave
+                                              : nullptr;
+        if (target == nullptr)
+        {
+            if (args[i].startsWith("--"))
+            {
+                problem = "unknown option " + args[i];
+                return false;
+            }
+            options.files.add(args[i]);
+            continue;
+        }
+        const auto limit = target == &options.program ? x58147_data::LibraryData::numPrograms
+                                                      : x58147_data::LibraryData::numTunings;
+        if (i + 1 >= args.size() || !args[i + 1].containsOnly("0123456789") ||
+            !juce::isPositiveAndNotGreaterThan(args[i + 1].getIntValue(), limit) ||
+            args[i + 1].getIntValue() == 0)
+        {
+            problem = args[i] + " needs a number from 1 to " + juce::String(limit);
+            return false;
+        }
+        *target = args[++i].getIntValue();
+    }
+    if (options.files.size() != 2)
+    {
+        problem = "convert takes a source and a destination file";
+        return false;
+    }
+    return true;
+}
+
+// Takes one program or tuning out of any data file by its number in the file.
+template <typename List, typename Write>
+int extract(const List& list, int number, int missing, std::ostream& err, Write&& write)
+{
+    if (static_cast<size_t>(number) > list.size())
+        return readError(err, missing);
+    return finishWrite(err, write(list[static_cast<size_t>(number - 1)]));
+}
+
+int runConvert(const juce::StringArray& args, std::ostream&, std::ostream& err)
+{
+    ConvertOptions options;
+    juce::String problem;
+    if (!parseConvertOptions(args, options, problem))
+        return usageProblem(err, problem);
+    const auto cwd = juce::File::getCurrentWorkingDirectory();
+    const auto source = cwd.getChildFile(options.files[0]);
+    const auto destination = cwd.getChildFile(options.files[1]);
+    const auto from = DataFileKind::fromFile(source);
+    const auto to = DataFileKind::fromFile(destination);
+    const auto cannot = "cannot convert " + source.getFileName() + " to " + destination.getFileName();
+
+    const bool fromLibrary = from == DataFileKind::library || from == DataFileKind::voicingEditor;
+    if (to == DataFileKind::library && fromLibrary)
+    {
+        auto library = std::make_unique<x58147_data::LibraryData>();
+        if (const auto result = readLibrary(source, from, *library); result != x58147_file::ReadErrorNoError)
+            return readError(err, result);
+        return finishWrite(err, x58147_file::LibraryFileWriter(library.get()).write(destination));
+    }
+    if (to == DataFileKind::preset && from == DataFileKind::preset)
+    {
+        auto preset = std::make_unique<x58147_data::PresetData>();
+        if (const auto result = x58147_file::PresetFileReader(preset.get()).read(source);
+            result != x58147_file::ReadErrorNoError)
+            return readError(err, result);
+        return finishWrite(err, x58147_file::PresetFileWriter(preset.get()).write(destination));
+    }
+    if (to == DataFileKind::program && from == DataFileKind::voicingEditor)
+    {
+        auto library = std::make_unique<x58147_data::LibraryData>();
+        if (const auto result = readLibrary(source, from, *library); result != x58147_file::ReadErrorNoError)
+            return readError(err, result);
+        return finishWrite(
+            err,
+            x58147_file::ProgramFileWriter(&library->getProgram(options.program - 1)).write(destination));
+    }
+
+    const bool fromDataFile = from != DataFileKind::unknown && from != DataFileKind::voicingEditor;
+    if (!fromDataFile ||
+        (to != DataFileKind::program && to != DataFileKind::scale && to != DataFileKind::octave))
+        return usageProblem(err, cannot);
+
+    x58147_file::ZipLibraryFileReader reader(source);
+    if (const auto result = reader.readAll(); result != x58147_file::ReadErrorNoError)
+        return readError(err, result);
+    if (to == DataFileKind::program)
+        return extract(reader.programs, options.program, x58147_file::ReadErrorProgramDataMissing, err,
+                       [&](const auto& entry)
+                       { return x58147_file::ProgramFileWriter(&entry.program).write(destination); });
+    if (to == DataFileKind::scale)
+        return extract(reader.tuneScales, options.scale, x58147_file::ReadErrorTuneScaleDataMissing, err,
+                       [&](const auto& entry)
+                       { return x58147_file::TuneScaleFileWriter(&entry.tuning).write(destination); });
+    return extract(reader.tuneOcts, options.octave, x58147_file::ReadErrorTuneOctDataMissing, err,
+                   [&](const auto& entry)
+                   { return x58147_file::TuneOctFileWriter(&entry.tuning).write(destination); });
+}
+} // namespace
+
+std::vector<CliCommand> fileCliCommands()
+{
+    return {
+        {"new", "new FILE.slvrlib",
+         "Writes a new library file: 200 init programs, the default favorites and\n"
+         "equal-temperament user scales and octaves.",
+         runNew},
+        {"info", "info FILE",
+         "Reads a library, program, preset, scale or octave file (or a voicing editor\n"
+         "file, .slvre_all) and prints tab-separated lines:\n"
+         "  kind<TAB>library|program|preset|scale|octave|voicing-editor\n"
+         "  preset<TAB>DataID<TAB>Name<TAB>Author<TAB>Version<TAB>NumOfProg<TAB>Date   (preset files)\n"
+         "  program<TAB>N<TAB>NAME<TAB>VOICE MODE<TAB>VCO1 WAVE<TAB>VCO2 WAVE<TAB>SLIDER ASSIGN<TAB>TUNING\n"
+         "  favorites<TAB>eight 0-based program numbers                     (libraries)\n"
+         "  scale<TAB>N<TAB>HEX and octave<TAB>N<TAB>HEX                    (tuning bytes in hex)\n"
+         "NAME is shown without its trailing spaces; numbers N count from 1. Read errors print 'read error "
+         "N: MESSAGE' and exit 1.",
+         runInfo},
+        {"convert", "convert SRC DST [--program N] [--scale N] [--octave N]",
+         "Reads SRC and writes DST as the kind its extension names:\n"
+         "  library  from a library file or a voicing editor file (.slvre_all);\n"
+         "  preset   from a preset file;\n"
+         "  program  program N (default 1) of a library, preset, program or voicing editor file;\n"
+         "  scale    user scale N (default 1) of a library or scale file;\n"
+         "  octave   user octave N (default 1) of a library or octave file.\n"
+         "Programs and tunings keep their Programmer and Comment. A library written from a\n"
+         "library keeps the programs' texts; its tunings keep their bytes. Errors print\n"
+         "'read error N: MESSAGE' or 'write error N: MESSAGE' and exit 1.",
+         runConvert},
+    };
+}
+
+} // namespace cli

@@ -1,0 +1,189 @@
+#include "cli/CommandLineTool.h"
+#include "data/LibraryData.h"
+#include "file/FileErrorCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/TuneOctFileReader.h"
+#include "file/TuneOctFileWriter.h"
+#include "file/TuneScaleFileReader.h"
+#include "file/TuneScaleFileWriter.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaImportData.h"
+#include "file/scala/ScaleScalaFileWriter.h"
+
+#include <ostream>
+
+namespace cli
+{
+
+namespace
+{
+
+constexpr auto scaleExtension = ".slvrtuns";
+constexpr auto octaveExtension = ".slvrtuno";
+
+juce::File toFile(const juce::String& argument)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(argument);
+}
+
+bool hasExtension(const juce::String& path, const char* extension)
+{
+    return path.endsWithIgnoreCase(extension);
+}
+
+// Writes the ".scl" file and, only when that worked, the ".kbm" file.
+template <typename Writer, typename Tune>
+int exportTuning(const Tune& tune, const juce::File& scl, const juce::File& kbm, std::ostream& out,
+                 std::ostream& err)
+{
+    if (const int code = Writer(&tune).write(scl); code != x58147_file::WriteErrorNoError)
+        return writeError(err, code);
+    if (const int code = Writer::writeMap(kbm); code != x58147_file::WriteErrorNoError)
+        return writeError(err, code);
+    out << "exported " << scl.getFullPathName() << " and " << kbm.getFullPathName() << "\n";
+    return 0;
+}
+
+template <typename Reader, typename Writer, typename Tune>
+int exportTuningFile(const juce::File& path, const juce::File& scl, const juce::File& kbm, std::ostream& out,
+                     std::ostream& err)
+{
+    Tune tune;
+    if (const int code = Reader(&tune).read(path); code != x58147_file::ReadErrorNoError)
+        return readError(err, code);
+    return exportTuning<Writer>(tune, scl, kbm, out, err);
+}
+
+const juce::String exportUsage =
+    "export-scala TUNINGFILE|LIBFILE --scale N|LIBFILE --octave N OUT.scl OUT.kbm";
+
+int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+{
+    juce::StringArray positional;
+    juce::String kind;
+    int number = 0;
+    for (int i = 0; i < args.size(); ++i)
+    {
+        if (args[i] == "--scale" || args[i] == "--octave")
+        {
+            if (kind.isNotEmpty() || i + 1 >= args.size() || !args[i + 1].containsOnly("0123456789"))
+                return usageLine(err, exportUsage);
+            kind = args[i];
+            number = args[++i].getIntValue();
+            if (number < 1 || number > 6)
+                return usageLine(err, exportUsage);
+        }
+        else
+        {
+            positional.add(args[i]);
+        }
+    }
+    if (positional.size() != 3)
+        return usageLine(err, exportUsage);
+    const auto& source = positional[0];
+    const auto scl = toFile(positional[1]);
+    const auto kbm = toFile(positional[2]);
+
+    if (kind.isNotEmpty())
+    {
+        x58147_data::LibraryData library;
+        if (const int code = x58147_file::LibraryFileReader(&library).read(toFile(source));
+            code != x58147_file::ReadErrorNoError)
+            return readError(err, code);
+        if (kind == "--scale")
+            return exportTuning<x58147_file::ScaleScalaFileWriter>(library.getTuneScale(number - 1), scl, kbm,
+                                                                   out, err);
+        return exportTuning<x58147_file::OctScalaFileWriter>(library.getTuneOct(number - 1), scl, kbm, out,
+                                                             err);
+    }
+    if (hasExtension(source, scaleExtension))
+        return exportTuningFile<x58147_file::TuneScaleFileReader, x58147_file::ScaleScalaFileWriter,
+                                x58147_data::TuneScaleData>(toFile(source), scl, kbm, out, err);
+    if (hasExtension(source, octaveExtension))
+        return exportTuningFile<x58147_file::TuneOctFileReader, x58147_file::OctScalaFileWriter,
+                                x58147_data::TuneOctData>(toFile(source), scl, kbm, out, err);
+    return usageLine(err, exportUsage);
+}
+
+template <typename Tune, typename Writer>
+int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntry>& entries,
+                  const juce::File& path, std::ostream& out, std::ostream& err)
+{
+    Tune tune;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const int n = static_cast<int>(i);
+        tune.setNote(n, entries[i][0]);
+        tune.setCentH(n, entries[i][1]);
+        tune.setCentL(n, entries[i][2]);
+    }
+    if (const int code = Writer(&tune).write(path); code != x58147_file::WriteErrorNoError)
+        return writeError(err, code);
+    out << "wrote " << path.getFullPathName() << "\n";
+    return 0;
+}
+
+const juce::String importUsage = "import-scala IN.scl [--map IN.kbm] OUT.slvrtuns|OUT.slvrtuno";
+
+int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+{
+    juce::StringArray positional;
+    juce::String map;
+    for (int i = 0; i < args.size(); ++i)
+    {
+        if (args[i] == "--map")
+        {
+            if (map.isNotEmpty() || i + 1 >= args.size())
+                return usageLine(err, importUsage);
+            map = args[++i];
+        }
+        else
+        {
+            positional.add(args[i]);
+        }
+    }
+    if (positional.size() != 2)
+        return usageLine(err, importUsage);
+    const auto scl = toFile(positional[0]);
+    const auto target = toFile(positional[1]);
+    const bool octave = hasExtension(target.getFileName(), octaveExtension);
+    if (!octave && !hasExtension(target.getFileName(), scaleExtension))
+        return usageLine(err, importUsage);
+
+    x58147_file::ScalaImportData importData;
+    if (map.isNotEmpty())
+        if (const int code = importData.importKeyboardMap(toFile(map)); code != x58147_file::ReadErrorNoError)
+            return readError(err, code);
+    if (const int code = importData.importScale(scl); code != x58147_file::ReadErrorNoError)
+        return readError(err, code);
+    const auto entries = importData.calculate(octave);
+    if (!entries)
+        return readError(err, x58147_file::ReadErrorFailedToImportScalaData);
+    if (octave)
+        return writeImported<x58147_data::TuneOctData, x58147_file::TuneOctFileWriter>(*entries, target, out,
+                                                                                       err);
+    return writeImported<x58147_data::TuneScaleData, x58147_file::TuneScaleFileWriter>(*entries, target, out,
+                                                                                       err);
+}
+
+} // namespace
+
+std::vector<CliCommand> scalaCliCommands()
+{
+    return {
+        {"export-scala", exportUsage,
+         "Writes a user tuning as a Scala scale file and the keyboard map that puts its first note in "
+         "place.\n"
+         "TUNINGFILE is a scale (.slvrtuns) or octave (.slvrtuno) tuning file; from a library file pick\n"
+         "user scale or user octave N (1-6) with --scale N or --octave N.",
+         runExport},
+        {"import-scala", importUsage,
+         "Makes a new tuning file from a Scala scale file, laid on the keys through the keyboard map when "
+         "one\n"
+         "is given and its formal octave matches the scale's note count. The output extension chooses a\n"
+         "scale (.slvrtuns, 128 notes) or octave (.slvrtuno, 12 notes) tuning.",
+         runImport},
+    };
+}
+
+} // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/ListenerHolder.h"
+#include "base/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+#include <vector>
+
+namespace ui
+{
+
+class SelectedProgramStatusObserver
+{
+public:
+    virtual ~SelectedProgramStatusObserver() = default;
+    virtual void selectedProgramStatusChanged() = 0;
+};
+
+// The library program numbers selected in the program list; initially program 0.
+class SelectedProgramStatus : public ListenerHolder<SelectedProgramStatusObserver>,
+                              public Singleton<SelectedProgramStatus>,
+                              public juce::AsyncUpdater,
+                              public juce::DeletedAtShutdown
+{
+public:
+    ~SelectedProgramStatus() override;
+
+    // Replaces the selection and notifies the observers.
+    void setSelectedPrograms(std::vector<int> programs);
+    const std::vector<int>& getSelectedPrograms() const { return selected; }
+    int getNumSelected() const { return static_cast<int>(selected.size()); }
+    // The i-th selected program number, or -1 when i is out of range.
+    int getSelected(int i) const;
+
+    void handleAsyncUpdate() override;
+
+private:
+    std::vector<int> selected{0};
+};
+
+} // namespace ui

@@ -1,0 +1,29 @@
+#include "data/serialization/FavoriteDataDeserializer.h"
+
+#include "base/XmlText.h"
+#include "data/serialization/FavoriteDataSerializer.h"
+#include "data/serialization/SerializedSectionDataReader.h"
+#include "data/xml/FavoriteDataXmlReaderWriter.h"
+
+namespace x58147_data
+{
+
+bool FavoriteDataDeserializer::deserialize(FavoriteData& favorites, const data::SerializedData& block)
+{
+    data::SerializedSectionDataReader reader(block);
+    if (!reader.readContainer(FavoriteDataSerializer::containerTag))
+        return false;
+
+    favorites.initialize();
+    for (const auto& section : reader.getSections())
+    {
+        if (section.tag != FavoriteDataSerializer::dataTag)
+            continue;
+        const auto document = file::XmlText::parse(section.data);
+        if (document == nullptr || !FavoriteDataXmlReaderWriter::readXml(favorites, *document))
+            return false;
+    }
+    return true;
+}
+
+} // namespace x58147_data

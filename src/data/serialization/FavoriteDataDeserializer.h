@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/FavoriteData.h"
+#include "data/serialization/SerializedData.h"
+
+namespace x58147_data
+{
+
+// Reads a favorites block back; the favorites restart from their defaults first.
+class FavoriteDataDeserializer
+{
+public:
+    static bool deserialize(FavoriteData& favorites, const data::SerializedData& block);
+};
+
+} // namespace x58147_data

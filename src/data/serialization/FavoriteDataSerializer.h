@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/FavoriteData.h"
+#include "data/serialization/SerializedData.h"
+
+namespace x58147_data
+{
+
+// The favorites as a block: "slvrFavS" with the favorite XML ("slvrFavD").
+class FavoriteDataSerializer
+{
+public:
+    static constexpr const char* containerTag = "slvrFavS";
+    static constexpr const char* dataTag = "slvrFavD";
+
+    static data::SerializedData serialize(const FavoriteData& favorites);
+};
+
+} // namespace x58147_data

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/LibraryData.h"
+#include "data/serialization/SerializedData.h"
+
+namespace x58147_data
+{
+
+// The library as a block: "slvrLibD" holding the blocks of the 200 programs ("slvrLibP"),
+// the favorites ("slvrLibF"), the six scales ("tvndLibTS") and the six octaves ("tvndLibTO").
+class LibraryDataSerializer
+{
+public:
+    static constexpr const char* containerTag = "slvrLibD";
+    static constexpr const char* programTag = "slvrLibP";
+    static constexpr const char* favoritesTag = "slvrLibF";
+    static constexpr const char* scaleTag = "tvndLibTS";
+    static constexpr const char* octaveTag = "tvndLibTO";
+
+    static data::SerializedData serialize(const LibraryData& library);
+};
+
+} // namespace x58147_data

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/ProgramData.h"
+#include "data/serialization/SerializedData.h"
+
+namespace x58147_data
+{
+
+// A program as a block: "slvrProg" with the 448 bytes ("slvrPrgD") and the information XML ("slvrPrgI").
+class ProgramDataSerializer
+{
+public:
+    static constexpr const char* containerTag = "slvrProg";
+    static constexpr const char* bytesTag = "slvrPrgD";
+    static constexpr const char* informationTag = "slvrPrgI";
+
+    static data::SerializedData serialize(const ProgramData& program);
+};
+
+} // namespace x58147_data

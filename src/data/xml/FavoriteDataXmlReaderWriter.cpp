@@ -1,0 +1,38 @@
+#include "data/xml/FavoriteDataXmlReaderWriter.h"
+
+#include "base/XmlChildText.h"
+
+namespace x58147_data
+{
+
+std::unique_ptr<juce::XmlElement> FavoriteDataXmlReaderWriter::createXml(const FavoriteData& favorites)
+{
+    auto root = std::make_unique<juce::XmlElement>(rootName);
+    auto* bank = root->createNewChildElement("Bank");
+    for (int slot = 0; slot < FavoriteData::numSlots; ++slot)
+        file::XmlChildText::add(*bank, "Data", juce::String(favorites.getFavorite(0, slot)));
+    return root;
+}
+
+bool FavoriteDataXmlReaderWriter::readXml(FavoriteData& favorites, const juce::XmlElement& element)
+{
+    if (!element.hasTagName(rootName))
+        return false;
+    int bankNumber = 0;
+    for (const auto* bank : element.getChildWithTagNameIterator("Bank"))
+    {
+        if (bankNumber >= FavoriteData::numBanks)
+            break;
+        int slot = 0;
+        for (const auto* data : bank->getChildWithTagNameIterator("Data"))
+        {
+            if (slot >= FavoriteData::numSlots)
+                break;
+            favorites.setFavorite(bankNumber, slot++, file::XmlChildText::toInt(data->getAllSubText()));
+        }
+        ++bankNumber;
+    }
+    return true;
+}
+
+} // namespace x58147_data

@@ -1,0 +1,97 @@
+#include "file/scala/ScalaImportData.h"
+
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/SetTuneOctEditAction.h"
+#include "editing/SetTuneScaleEditAction.h"
+#include "file/FileErrorCodes.h"
+
+namespace x58147_file
+{
+
+namespace
+{
+
+template <typename Current>
+void writeEditBuffer(Current& current, const std::vector<ScalaTuningCalculator::NoteEntry>& entries)
+{
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const int n = static_cast<int>(i);
+        current.setNote(n, entries[i][0]);
+        current.setCentH(n, entries[i][1]);
+        current.setCentL(n, entries[i][2]);
+    }
+}
+
+} // namespace
+
+int ScalaImportData::importScale(const juce::File& file)
+{
+    juce::MemoryBlock text;
+    if (!file.loadFileAsData(text))
+        return ReadErrorOpenFile;
+    auto parsed = ScalaScale::parse(text);
+    if (!parsed)
+        return ReadErrorFailedToImportScalaData;
+    scale = std::move(*parsed);
+    if (keyboardMap.isInEffect() && keyboardMap.getFormalOctaveDegree() != scale.getNoteCount())
+        keyboardMap.reset();
+    return ReadErrorNoError;
+}
+
+int ScalaImportData::importKeyboardMap(const juce::File& file)
+{
+    juce::MemoryBlock text;
+    if (!file.loadFileAsData(text))
+        return ReadErrorOpenFile;
+    if (!keyboardMap.parse(text, file.getFileName()))
+        return ReadErrorFailedToImportMapData;
+    return ReadErrorNoError;
+}
+
+void ScalaImportData::resetKeyboardMap()
+{
+    keyboardMap.reset();
+}
+
+std::optional<std::vector<ScalaTuningCalculator::NoteEntry>> ScalaImportData::calculate(bool octave) const
+{
+    const bool mapFits =
+        keyboardMap.isInEffect() && keyboardMap.getFormalOctaveDegree() == scale.getNoteCount();
+    return ScalaTuningCalculator::calculate(scale, mapFits ? &keyboardMap : nullptr, octave);
+}
+
+int ScalaImportData::applyImportedScale()
+{
+    auto* status = x58147_data::TuningEditStatus::getInstance();
+    const bool octave = !status->isUserScaleSelected();
+    const auto entries = calculate(octave);
+    if (!entries)
+        return 1;
+
+    // The notes go into the edit buffer before the edit action captures it,
+    // so that redoing the import brings the imported tuning back.
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    if (octave)
+    {
+        auto* current = x58147_data::CurrentTuneOctData::getInstance();
+        writeEditBuffer(*current, *entries);
+        undoManager->beginNewTransaction("PasteTuneOct");
+        undoManager->perform(new x58147_action::SetTuneOctEditAction(status->getSelectedUserOctave()));
+        current->update();
+    }
+    else
+    {
+        auto* current = x58147_data::CurrentTuneScaleData::getInstance();
+        writeEditBuffer(*current, *entries);
+        undoManager->beginNewTransaction("PasteTuneScale");
+        undoManager->perform(new x58147_action::SetTuneScaleEditAction(status->getSelectedUserScale()));
+        current->update();
+    }
+    return 0;
+}
+
+} // namespace x58147_file

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "file/scala/ScalaKeyboardMap.h"
+#include "file/scala/ScalaScale.h"
+#include "file/scala/ScalaTuningCalculator.h"
+
+#include <juce_events/juce_events.h>
+
+namespace x58147_file
+{
+
+// The last imported Scala scale and the loaded keyboard map, shared by
+// octave and scale imports for the whole run. Also usable as a local object.
+class ScalaImportData : public Singleton<ScalaImportData>, public juce::DeletedAtShutdown
+{
+public:
+    ScalaImportData() = default;
+
+    // Reads and parses a ".scl" file and keeps it as the last imported scale;
+    // a loaded map whose formal octave differs from its note count is dropped.
+    // A read error code; a failure keeps the previous scale.
+    int importScale(const juce::File& file);
+
+    // Reads a ".kbm" file; on failure no map is in effect any more. A read error code.
+    int importKeyboardMap(const juce::File& file);
+    void resetKeyboardMap();
+    const ScalaKeyboardMap& getKeyboardMap() const { return keyboardMap; }
+
+    // The last imported scale laid onto a scale or octave tuning, through the
+    // map when it fits; nothing when the map points past the scale's period.
+    std::optional<std::vector<ScalaTuningCalculator::NoteEntry>> calculate(bool octave) const;
+
+    // Stores the last imported scale into the selected user octave or scale as
+    // one undo step ("PasteTuneOct" or "PasteTuneScale"). 0, or 1 when the map
+    // does not fit (nothing changes).
+    int applyImportedScale();
+
+private:
+    ScalaScale scale;
+    ScalaKeyboardMap keyboardMap;
+
+    JUCE_DECLARE_NON_COPYABLE(ScalaImportData)
+};
+
+} // namespace x58147_file

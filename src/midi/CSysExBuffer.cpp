@@ -1,6 +1,0 @@
-#include "midi/CSysExBuffer.h"
-
-void CSysExBuffer::Clear()
-{
-    bytes.clear();
-}

@@ -1,0 +1,129 @@
+#include "midi/device/MidiDeviceScanner.h"
+
+#include "midi/port/MidiService.h"
+
+namespace midi
+{
+
+MidiDeviceScanner::MidiDeviceScanner(MidiService& midiService)
+    : juce::Thread("MidiDeviceScannerThread"), service(midiService)
+{
+}
+
+MidiDeviceScanner::~MidiDeviceScanner()
+{
+    replyArrived.signal();
+    stopThread(-1);
+    cancelPendingUpdate();
+    CloseDevices();
+}
+
+std::vector<uint8_t> MidiDeviceScanner::MakeSearchDeviceRequest(int outputIndex)
+{
+    return {0xF0, 0x42, 0x50, 0x00, static_cast<uint8_t>(outputIndex & 0x7F), 0xF7};
+}
+
+bool MidiDeviceScanner::OpenDevices()
+{
+    if (!inputs.empty() || !outputs.empty())
+        return true;
+    juce::Thread::sleep(100);
+    const int inputCount = service.getNumInputDevices();
+    const int outputCount = service.getNumOutputDevices();
+    if (inputCount == 0 || outputCount == 0)
+        return false;
+    for (int index = 0; index < inputCount; ++index)
+    {
+        auto port = std::make_unique<CQJEMidi>(service);
+        port->Create("MidiDeviceScanner");
+        if (port->MidiInOpen(index))
+            inputs.push_back({std::move(port), index});
+    }
+    // Listening starts once the list is complete, as replies read it from the ports' threads.
+    for (auto& input : inputs)
+        input.port->AddListener(this);
+    for (int index = 0; index < outputCount; ++index)
+    {
+        auto port = std::make_unique<CQJEMidi>(service);
+        port->Create("MidiDeviceScanner");
+        if (port->MidiOutOpen(index))
+            outputs.push_back({std::move(port), index});
+    }
+    return true;
+}
+
+void MidiDeviceScanner::CloseDevices()
+{
+    for (auto& input : inputs)
+        input.port->RemoveAllListeners();
+    inputs.clear();
+    outputs.clear();
+}
+
+void MidiDeviceScanner::StartScanning()
+{
+    scanning = true;
+    if (inputs.empty() && outputs.empty())
+    {
+        triggerAsyncUpdate();
+        return;
+    }
+    juce::Thread::sleep(100);
+    startThread();
+}
+
+void MidiDeviceScanner::run()
+{
+    {
+        std::lock_guard<std::mutex> guard(foundLock);
+        found = false;
+        foundInIndex = -1;
+        foundOutIndex = -1;
+    }
+    replyArrived.reset();
+    for (auto& output : outputs)
+    {
+        const auto request = MakeSearchDeviceRequest(output.index);
+        output.port->SendMidiMessage(CQJEMidiMessage(request.data(), static_cast<uint32_t>(request.size())));
+    }
+    replyArrived.wait(replyWait);
+    triggerAsyncUpdate();
+}
+
+void MidiDeviceScanner::handleAsyncUpdate()
+{
+    juce::Thread::sleep(100);
+    stopThread(-1);
+    CloseDevices();
+    scanning = false;
+    callListeners([](MidiDeviceScannerListener& listener) { listener.OnScannerFinished(); });
+}
+
+void MidiDeviceScanner::OnSysExMessage(CQJEMidi& source, const CQJEMidiMessage& message)
+{
+    if (found || message.GetLength() != 15)
+        return;
+    const auto* bytes = message.GetData();
+    if (bytes[0] != 0xF0 || bytes[1] != 0x42 || bytes[2] != 0x50 || bytes[3] != 0x01)
+        return;
+    const int family = (bytes[7] & 0x7F) << 8 | (bytes[6] & 0x7F);
+    const int member = (bytes[9] & 0x7F) << 8 | (bytes[8] & 0x7F);
+    if (family != expectedFamily || (expectedMember != -1 && member != expectedMember))
+        return;
+
+    std::lock_guard<std::mutex> guard(foundLock);
+    if (found)
+        return;
+    for (const auto& input : inputs)
+    {
+        if (input.port.get() != &source)
+            continue;
+        foundInIndex = input.index;
+        foundOutIndex = bytes[5] & 0x7F;
+        found = true;
+        replyArrived.signal();
+        return;
+    }
+}
+
+} // namespace midi

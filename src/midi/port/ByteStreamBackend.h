@@ -1,0 +1,48 @@
+#pragma once
+
+#include "midi/port/ByteStreamConnection.h"
+#include "midi/port/MidiDeviceBackend.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace midi
+{
+
+// A device that speaks plain MIDI bytes over one stream.
+struct ByteStreamDevice
+{
+    juce::String name;
+    juce::String path;
+    ByteStreamConnection::Kind kind = ByteStreamConnection::Kind::socket;
+};
+
+// Raw MIDI device nodes and Unix-domain sockets. Each device is both an input and
+// an output; its stream is opened when the first of the two opens and closed when
+// both are closed, so a peer answers on the connection it was asked on.
+class ByteStreamBackend : public MidiDeviceBackend
+{
+public:
+    using DeviceLister = std::function<std::vector<ByteStreamDevice>()>;
+
+    explicit ByteStreamBackend(DeviceLister lister);
+
+    // The ALSA raw MIDI nodes, then the sockets named in SELVARINE_MIDI_SOCKETS.
+    static std::vector<ByteStreamDevice> devicesFromSystem();
+
+    juce::StringArray getInputDeviceNames() override;
+    juce::StringArray getOutputDeviceNames() override;
+    std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) override;
+    std::unique_ptr<MidiDeviceConnection> openOutput(int index) override;
+
+private:
+    std::shared_ptr<ByteStreamConnection> connect(int index);
+
+    DeviceLister listDevices;
+    std::mutex lock;
+    std::map<juce::String, std::weak_ptr<ByteStreamConnection>> connections;
+};
+
+} // namespace midi

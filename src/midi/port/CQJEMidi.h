@@ -1,0 +1,106 @@
+#pragma once
+
+#include "midi/port/CQJEMidiListener.h"
+#include "midi/port/CQJEMidiMessage.h"
+#include "midi/port/CSysExBuffer.h"
+#include "midi/port/MidiBufferHeader.h"
+#include "midi/port/MidiServiceEventQueue.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <juce_core/juce_core.h>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace midi
+{
+class MidiService;
+class MidiInputPort;
+class MidiOutputPort;
+} // namespace midi
+
+// The MIDI port layer: at most one input and one output port of the MIDI service,
+// a receive thread on which every event of the service is handled, reassembly of
+// System Exclusive messages across input buffers, and delivery to the listeners.
+class CQJEMidi
+{
+public:
+    static constexpr int numInputBuffers = 128;
+
+    explicit CQJEMidi(midi::MidiService& service);
+    virtual ~CQJEMidi();
+
+    // Starts the receive thread; call once before opening a port.
+    virtual void Create(const juce::String& name);
+    // Ends the receive thread.
+    virtual void Destroy();
+
+    bool MidiInOpen(int index);
+    void MidiInClose();
+    bool MidiOutOpen(int index);
+    void MidiOutClose();
+    bool MidiInOpenByName(const juce::String& name);
+    bool MidiOutOpenByName(const juce::String& name);
+    bool IsMidiInOpened() const { return inputHandle.load() != nullptr; }
+    bool IsMidiOutOpened() const { return outputHandle.load() != nullptr; }
+    int GetMidiInDeviceIndex() const { return midiInDeviceIndex.load(); }
+    int GetMidiOutDeviceIndex() const { return midiOutDeviceIndex.load(); }
+
+    int GetMidiInDeviceCount() const;
+    int GetMidiOutDeviceCount() const;
+    // Empty when the service cannot name the device.
+    juce::String GetMidiInDeviceName(int index) const;
+    juce::String GetMidiOutDeviceName(int index) const;
+
+    bool SendShortMessage(uint8_t status, uint8_t data1, uint8_t data2);
+    // Sends one long message; returns without waiting for it to go out.
+    bool Out(int length, const void* bytes);
+    bool SendMidiMessage(const CQJEMidiMessage& message);
+
+    void AddListener(CQJEMidiListener* listener);
+    void RemoveListener(CQJEMidiListener* listener);
+    void RemoveAllListeners();
+    // Held during every delivery; the device manager holds it while it drops the listeners.
+    std::recursive_mutex& GetListenerLock() { return listenerLock; }
+
+    midi::MidiService& GetService() const { return service; }
+
+private:
+    void ReceiveThreadLoop();
+    void OnInputData(const midi::MidiServiceEvent& event);
+    void OnInputLongData(const midi::MidiServiceEvent& event);
+    void Win32SendComplete(const midi::MidiServiceEvent& event);
+    void ParseInputBuffer(const uint8_t* data, int count);
+    int ParseExclusive(const uint8_t* data, int count, int start);
+    void DeliverShortMessage(const uint8_t* bytes, int length);
+    void SetReceiving(bool value);
+    void SetSending(bool value);
+    void ReleaseInputBuffers();
+    void FreeLongMessage(midi::MidiBufferHeader* header);
+
+    midi::MidiService& service;
+    const int inputBufferSize = 2048;
+    std::atomic<int> midiInDeviceIndex{-1};
+    std::atomic<int> midiOutDeviceIndex{-1};
+    CSysExBuffer sysExBuffer;
+    std::vector<CQJEMidiListener*> listeners;
+    std::recursive_mutex listenerLock;
+    std::mutex flagLock;
+    bool receiving = false;
+    bool sending = false;
+    std::atomic<bool> running{false};
+    std::unique_ptr<midi::MidiInputPort> inputPort;
+    std::atomic<midi::MidiInputPort*> inputHandle{nullptr};
+    std::array<midi::MidiBufferHeader, numInputBuffers> inputBuffers{};
+    std::unique_ptr<midi::MidiOutputPort> outputPort;
+    std::atomic<midi::MidiOutputPort*> outputHandle{nullptr};
+    // Sends and the closing of the output port do not overlap.
+    std::mutex outputLock;
+    std::thread receiveThread;
+    std::mutex headerLock;
+    std::atomic<bool> closing{false};
+    midi::MidiServiceEventQueue events;
+};

@@ -1,0 +1,6 @@
+#include "midi/port/CSysExBuffer.h"
+
+void CSysExBuffer::Clear()
+{
+    bytes.clear();
+}

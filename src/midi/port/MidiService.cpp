@@ -1,0 +1,106 @@
+#include "midi/port/MidiService.h"
+
+#include "midi/port/AlsaSequencerBackend.h"
+#include "midi/port/ByteStreamBackend.h"
+#include "midi/port/MidiInputPort.h"
+#include "midi/port/MidiOutputPort.h"
+#include "midi/virtual/VirtualSynthBackend.h"
+
+namespace midi
+{
+
+MidiService::MidiService(std::vector<std::unique_ptr<MidiDeviceBackend>> deviceBackends)
+    : backends(std::move(deviceBackends))
+{
+}
+
+MidiService::~MidiService() = default;
+
+std::vector<std::unique_ptr<MidiDeviceBackend>> MidiService::createSystemBackends()
+{
+    std::vector<std::unique_ptr<MidiDeviceBackend>> list;
+    list.push_back(std::make_unique<AlsaSequencerBackend>());
+    list.push_back(std::make_unique<ByteStreamBackend>(&ByteStreamBackend::devicesFromSystem));
+    if (auto synth = VirtualSynthBackend::getSwitchedOnSynth())
+        list.push_back(std::make_unique<VirtualSynthBackend>(std::move(synth)));
+    return list;
+}
+
+MidiService::Location MidiService::locate(int index, bool input)
+{
+    if (index < 0)
+        return {};
+    for (auto& backend : backends)
+    {
+        const auto names = input ? backend->getInputDeviceNames() : backend->getOutputDeviceNames();
+        if (index < names.size())
+            return {backend.get(), index, names[index]};
+        index -= names.size();
+    }
+    return {};
+}
+
+int MidiService::countDevices(bool input)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    int count = 0;
+    for (auto& backend : backends)
+        count += (input ? backend->getInputDeviceNames() : backend->getOutputDeviceNames()).size();
+    return count;
+}
+
+int MidiService::getNumInputDevices()
+{
+    return countDevices(true);
+}
+
+int MidiService::getNumOutputDevices()
+{
+    return countDevices(false);
+}
+
+bool MidiService::getDeviceName(int index, bool input, juce::String& name)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    const auto location = locate(index, input);
+    name = location.name;
+    return location.backend != nullptr;
+}
+
+bool MidiService::getInputDeviceName(int index, juce::String& name)
+{
+    return getDeviceName(index, true, name);
+}
+
+bool MidiService::getOutputDeviceName(int index, juce::String& name)
+{
+    return getDeviceName(index, false, name);
+}
+
+std::unique_ptr<MidiInputPort> MidiService::openInput(int index, MidiServiceEventQueue& target)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    const auto location = locate(index, true);
+    if (location.backend == nullptr)
+        return nullptr;
+    auto port = std::make_unique<MidiInputPort>(target);
+    auto connection = location.backend->openInput(location.index, *port);
+    if (connection == nullptr)
+        return nullptr;
+    port->setConnection(std::move(connection));
+    return port;
+}
+
+std::unique_ptr<MidiOutputPort> MidiService::openOutput(int index, MidiServiceEventQueue& target)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    const auto location = locate(index, false);
+    if (location.backend == nullptr)
+        return nullptr;
+    auto connection = location.backend->openOutput(location.index);
+    if (connection == nullptr)
+        return nullptr;
+    return std::make_unique<MidiOutputPort>(target, std::move(connection));
+}
+
+} // namespace midi

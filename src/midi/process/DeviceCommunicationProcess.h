@@ -1,0 +1,49 @@
+#pragma once
+
+#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/protocol/DeviceInquiry.h"
+
+#include <functional>
+
+namespace x58147_midi
+{
+
+// What every process with the synthesizer shares: the opening inquiry, the
+// texts of a result, cancellation and the item loops.
+class DeviceCommunicationProcess : public midi::MidiCommunicationProcess
+{
+public:
+    DeviceCommunicationProcess(const char* titleKey, const char* statusKey, bool cancelable);
+
+    juce::String GetTitle() const override { return LocalizedText(titleKey); }
+    bool IsCancelable() const override { return cancelable; }
+
+protected:
+    // Resets progress and texts and runs the inquiry; nonzero on failure (texts set).
+    int Open(DeviceInquiry& inquiry);
+    // Sets "Canceled." and returns its code.
+    int Cancel();
+    // The result of a last exchange, with the texts of a failure set.
+    int Finish(int result);
+
+    // Requests items 0..count-1 in order, retrying a failed item while the
+    // allowance lasts: it starts at firstAllowance and is reset to
+    // allowanceAfterSuccess by each success. Returns 0, the final failure (texts
+    // set) or the cancel code.
+    int ReceiveItems(int count, int firstAllowance, int allowanceAfterSuccess,
+                     const std::function<int(int item)>& request, const std::function<void(int item)>& store);
+
+    // Sends items 0..count-1 in order, without retries. A cancel leaves the loop
+    // with 0, so the caller decides what still happens; a failure returns its
+    // code with the texts set.
+    int TransmitItems(int count, const std::function<int(int item)>& transmit);
+
+    int channel = 0;
+
+private:
+    const char* titleKey;
+    const char* statusKey;
+    bool cancelable;
+};
+
+} // namespace x58147_midi

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/ListenerHolder.h"
+#include "midi/process/MidiCommunicationProcess.h"
+
+#include <atomic>
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+namespace midi
+{
+
+class MidiCommunicationThreadListener
+{
+public:
+    virtual ~MidiCommunicationThreadListener() = default;
+    virtual void OnThreadFinished() = 0;
+};
+
+// Runs one process; listeners hear of the end on the message thread.
+class MidiCommunicationThread : public juce::Thread,
+                                public ListenerHolder<MidiCommunicationThreadListener>,
+                                public juce::AsyncUpdater
+{
+public:
+    explicit MidiCommunicationThread(MidiCommunicationProcess& process);
+    ~MidiCommunicationThread() override;
+
+    using ListenerHolder<MidiCommunicationThreadListener>::addListener;
+    using ListenerHolder<MidiCommunicationThreadListener>::removeListener;
+
+    void run() override;
+    void handleAsyncUpdate() override;
+
+    // Valid once the thread has finished.
+    int GetResult() const { return result.load(); }
+
+    // Asks the process to stop and cuts short any reply wait, for a run whose
+    // dialog is going away.
+    void Abandon();
+    // True on a communication thread that was abandoned.
+    static bool CurrentThreadIsAbandoned();
+
+private:
+    MidiCommunicationProcess& process;
+    std::atomic<int> result{resultNoError};
+    std::atomic<bool> abandoned{false};
+};
+
+} // namespace midi

@@ -1,0 +1,13 @@
+#include "midi/protocol/AnalyzedInformation.h"
+
+#include <utility>
+
+namespace x58147_midi
+{
+
+AnalyzedInformation::AnalyzedInformation(int kindToUse, int valueToUse, std::vector<uint8_t> dataToUse)
+    : kind(kindToUse), value(valueToUse), data(std::move(dataToUse))
+{
+}
+
+} // namespace x58147_midi

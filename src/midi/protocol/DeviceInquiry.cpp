@@ -1,0 +1,30 @@
+#include "midi/protocol/DeviceInquiry.h"
+
+#include "midi/device/MidiDeviceManager.h"
+#include "midi/process/MidiCommunicationProcess.h"
+
+namespace x58147_midi
+{
+
+int DeviceInquiry::Inquire()
+{
+    if (!Send(MakeGenerator().makeDeviceInquiryRequest()))
+        return midi::resultTimeout;
+    const auto reply = WaitForMessage({AnalyzedInformation::kindDeviceInquiryReply}, 3000);
+    if (reply.kind != AnalyzedInformation::kindDeviceInquiryReply)
+        return midi::resultTimeout;
+
+    const auto& r = reply.data;
+    if (r[5] != SysExGenerator::manufacturerId || (r[7] << 8 | r[6]) != familyCode)
+        return midi::resultTargetDevice;
+    const auto memberCode = r[9] << 8 | r[8];
+    if (memberCode != 0 && memberCode != 8)
+        return midi::resultTargetDevice;
+
+    midi::MidiDeviceManager::getInstance()->SetMemberCode(memberCode);
+    channel = r[2] & 0x0F;
+    version = {r[10], r[11], r[12]};
+    return midi::resultNoError;
+}
+
+} // namespace x58147_midi

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "midi/port/CQJEMidiListener.h"
+#include "midi/protocol/AnalyzedInformation.h"
+#include "midi/protocol/MidiMessageQueue.h"
+#include "midi/protocol/SysExGenerator.h"
+
+#include <initializer_list>
+#include <vector>
+
+class CQJEMidi;
+
+namespace x58147_midi
+{
+
+// Base of every exchange with the synthesizer. Registered with the device
+// manager's port layer for its whole life, it queues a copy of every System
+// Exclusive message that arrives meanwhile.
+class MidiCommunicationTask : public CQJEMidiListener
+{
+public:
+    explicit MidiCommunicationTask(int channel);
+    ~MidiCommunicationTask() override;
+
+    void OnShortMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
+    void OnSysExMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
+
+    int GetChannel() const { return channel; }
+
+    // Multiplies every reply time-out; lets tests and benchmarks run the
+    // failure paths without waiting seconds.
+    static void SetTimeoutScale(double scale);
+
+protected:
+    SysExGenerator MakeGenerator() const { return SysExGenerator(channel, familyCode); }
+    bool Send(const std::vector<uint8_t>& message);
+
+    // Returns the first queued message, in arrival order, of one of the kinds;
+    // anything else is discarded. Kind 1 when nothing came in time.
+    AnalyzedInformation WaitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds);
+
+    // Sends the message and waits for the reply kind, a data load error or a
+    // broken dump; returns the result code. The reply is stored on success.
+    int Exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
+                 int timeoutMilliseconds, AnalyzedInformation* reply = nullptr);
+    // A dump request: on success the reply's data goes into the buffer.
+    int Request(const std::vector<uint8_t>& message, int replyKind, int timeoutMilliseconds,
+                std::vector<uint8_t>& buffer);
+    // A data dump, acknowledged by data load completed or data load error.
+    int Deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds);
+
+    int channel;
+    int familyCode;
+
+private:
+    CQJEMidi& midi;
+    midi::MidiMessageQueue queue;
+};
+
+} // namespace x58147_midi

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "midi/port/CQJEMidiMessage.h"
+
+#include <atomic>
+#include <deque>
+#include <juce_core/juce_core.h>
+
+namespace midi
+{
+
+// First-in first-out queue of received messages: the port layer's receive
+// thread appends, one consumer takes from the front and may sleep until a
+// message arrives.
+class MidiMessageQueue
+{
+public:
+    void Push(const CQJEMidiMessage& message);
+    // False when the queue is empty.
+    bool Pop(CQJEMidiMessage& message);
+    int Count() const { return count.load(); }
+
+    // Sleeps until the queue holds a message or the time has passed; true when a
+    // message is waiting.
+    bool WaitForMessage(int timeoutMilliseconds);
+
+private:
+    juce::CriticalSection lock;
+    std::deque<CQJEMidiMessage> messages;
+    std::atomic<int> count{0};
+    juce::WaitableEvent arrived;
+};
+
+} // namespace midi

@@ -1,0 +1,17 @@
+#include "midi/protocol/ProgramDataReceiver.h"
+
+#include "midi/process/MidiCommunicationProcess.h"
+
+namespace x58147_midi
+{
+
+int ProgramDataReceiver::Receive(int programNumber)
+{
+    const auto result = Request(MakeGenerator().makeProgramDumpRequest(programNumber),
+                                AnalyzedInformation::kindProgramDump, 8000, buffer);
+    if (result == midi::resultNoError)
+        program.setBytes(buffer.data(), buffer.size());
+    return result;
+}
+
+} // namespace x58147_midi

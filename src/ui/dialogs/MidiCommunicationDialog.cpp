@@ -1,0 +1,191 @@
+#include "ui/dialogs/MidiCommunicationDialog.h"
+
+#include "base/CQJEResource.h"
+#include "midi/device/MidiDeviceManager.h"
+#include "ui/FontLibrary.h"
+#include "ui/ModalDialogState.h"
+#include "ui/dialogs/DialogWithNoCloseButton.h"
+
+#include <cstdio>
+
+namespace midi
+{
+
+namespace
+{
+
+constexpr int margin = 20;
+constexpr int contentWidth = 420;
+constexpr int barYWithoutDetail = 64;
+constexpr int barYWithDetail = 114;
+constexpr int stopWaitMilliseconds = 2000;
+
+juce::String text(const juce::String& key)
+{
+    return CQJEResource::getInstance()->getLocalizedText(key);
+}
+
+} // namespace
+
+MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& processToRun)
+    : process(processToRun)
+{
+    setName("MidiCommunicationDialog");
+    setLookAndFeel(&lookAndFeel);
+
+    statusMessage.setFont(ui::FontLibrary::getInstance()->getFont("MidiCommunicationDialogStatus"));
+    statusMessage.setJustificationType(juce::Justification::centredTop);
+    addAndMakeVisible(statusMessage);
+
+    detailMessage.setFont(ui::FontLibrary::getInstance()->getFont("MidiCommunicationDialogDetail"));
+    detailMessage.setReadOnly(true);
+    detailMessage.setMultiLine(true);
+    detailMessage.setCaretVisible(false);
+    addChildComponent(detailMessage);
+
+    progressBar.setSliderStyle(juce::Slider::LinearBar);
+    progressBar.setRange(0.0, 100.0, 1.0);
+    progressBar.setValue(0.0, juce::dontSendNotification);
+    progressBar.setTextValueSuffix("%");
+    progressBar.setInterceptsMouseClicks(false, false);
+    addAndMakeVisible(progressBar);
+
+    cancelButton.setButtonText(text("CommonCancel"));
+    cancelButton.addListener(this);
+    addChildComponent(cancelButton);
+    cancelButton.setVisible(process.IsCancelable());
+
+    button.addListener(this);
+    addChildComponent(button);
+
+    thread = std::make_unique<MidiCommunicationThread>(process);
+    thread->addListener(this);
+    process.addListener(this);
+
+    setSize(dialogWidth, heightWithoutDetail);
+}
+
+MidiCommunicationDialog::~MidiCommunicationDialog()
+{
+    process.removeListener(this);
+    thread->removeListener(this);
+    cancelPendingUpdate();
+    if (thread->isThreadRunning())
+    {
+        thread->Abandon();
+        if (!thread->waitForThreadToExit(stopWaitMilliseconds))
+            std::printf("cannot stop MIDI communication thread.\n");
+    }
+    thread.reset();
+    setLookAndFeel(nullptr);
+}
+
+void MidiCommunicationDialog::visibilityChanged()
+{
+    if (!started && isVisible())
+        start();
+}
+
+void MidiCommunicationDialog::start()
+{
+    started = true;
+    if (MidiDeviceManager::getInstance()->OpenPorts())
+        thread->startThread();
+    else
+        triggerAsyncUpdate();
+}
+
+void MidiCommunicationDialog::handleAsyncUpdate()
+{
+    auto* manager = MidiDeviceManager::getInstance();
+    const auto notFound = manager->IsAutoScan() && !manager->IsDeviceFound();
+    statusMessage.setText(
+        text(notFound ? "ConnectionErrorNotFoundselvarine" : "ConnectionErrorFailedToOpenPort"),
+        juce::dontSendNotification);
+    detailMessage.setText({}, false);
+    detailMessage.setVisible(false);
+    showOkButton();
+    setHeightFor(false);
+    resized();
+}
+
+void MidiCommunicationDialog::OnProcessUpdated()
+{
+    progressBar.setValue(process.GetProgress() * 100.0, juce::dontSendNotification);
+    statusMessage.setText(process.GetMessageText(), juce::dontSendNotification);
+    const auto detail = process.GetDetailText();
+    detailMessage.setText(detail, false);
+    detailMessage.setVisible(detail.isNotEmpty());
+    setHeightFor(detail.isNotEmpty());
+}
+
+void MidiCommunicationDialog::OnThreadFinished()
+{
+    // The last texts may still be waiting in the process's own update.
+    OnProcessUpdated();
+    succeeded = process.IsSucceeded(thread->GetResult());
+    if (succeeded)
+    {
+        if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
+            window->exitModalState(0);
+        return;
+    }
+    showOkButton();
+}
+
+void MidiCommunicationDialog::showOkButton()
+{
+    button.setButtonText(text("CommonOK"));
+    button.setVisible(true);
+    button.setEnabled(true);
+    cancelButton.setVisible(false);
+}
+
+void MidiCommunicationDialog::setHeightFor(bool withDetail)
+{
+    const auto height = withDetail ? heightWithDetail : heightWithoutDetail;
+    if (getHeight() != height)
+        setSize(dialogWidth, height);
+    resized();
+}
+
+void MidiCommunicationDialog::resized()
+{
+    statusMessage.setBounds(margin, 24, contentWidth, 40);
+    const auto withDetail = detailMessage.isVisible();
+    if (withDetail)
+        detailMessage.setBounds(margin, 52, contentWidth, 45);
+    const auto barY = withDetail ? barYWithDetail : barYWithoutDetail;
+    progressBar.setBounds(margin, barY, contentWidth, 24);
+    cancelButton.setBounds(352, barY + 40, 88, 24);
+    button.setBounds(352, barY + 40, 88, 24);
+}
+
+void MidiCommunicationDialog::buttonClicked(juce::Button* clicked)
+{
+    if (clicked == &cancelButton)
+    {
+        cancelButton.setEnabled(false);
+        thread->signalThreadShouldExit();
+        return;
+    }
+    if (clicked == &button)
+        if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
+            window->exitModalState(succeeded ? 0 : 1);
+}
+
+int RunCommunicationDialog(const juce::String& title, MidiCommunicationProcess& process)
+{
+    const ui::ModalDialogState::ScopedGuard guard;
+    MidiCommunicationDialog dialog(process);
+    const auto dark = MidiDeviceManager::getInstance()->GetMemberCode() == 8;
+    DialogWithNoCloseButton window(title, juce::Colour(dark ? 0xFF333333 : 0xFFFFFFFF));
+    window.setContentNonOwned(&dialog, true);
+    window.centreWithSize(window.getWidth(), window.getHeight());
+    window.setVisible(true);
+    const auto result = window.runModalLoop();
+    window.clearContentComponent();
+    return result == 0 && dialog.IsSucceeded() ? 0 : 1;
+}
+
+} // namespace midi

@@ -1,0 +1,127 @@
+#include "base/PreferencesData.h"
+#include "application/PreferencesDataUpdater.h"
+#include "application/TemporaryApplicationFolder.h"
+#include "base/PreferencesDataChangeBroadcaster.h"
+
+#include <gtest/gtest.h>
+
+using x58147_preferences::PreferencesData;
+
+namespace
+{
+
+const char* const defaultFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                "\r\n"
+                                "<PreferencesData>\r\n"
+                                "  <MidiPortAutoScan Value=\"1\"/>\r\n"
+                                "  <AutoReceive Value=\"1\"/>\r\n"
+                                "  <WarnBeforeWriting Value=\"1\"/>\r\n"
+                                "  <MidiInPort Value=\"\"/>\r\n"
+                                "  <MidiOutPort Value=\"\"/>\r\n"
+                                "  <LastSavedFolder Value=\"\"/>\r\n"
+                                "  <ShowPresetWindow Value=\"0\"/>\r\n"
+                                "  <ProgramListHeight Value=\"25\"/>\r\n"
+                                "</PreferencesData>\r\n";
+
+class PreferencesDataTest : public ::testing::Test
+{
+protected:
+    juce::File preferencesFile() const { return folder.folder().getChildFile("PreferencesData.xml"); }
+
+    // Starts as the program does and shuts down, which writes the file.
+    juce::String startAndShutDown()
+    {
+        PreferencesData::getInstance()->insertDefaults();
+        test_support::resetSingletons();
+        juce::MemoryBlock bytes;
+        preferencesFile().loadFileAsData(bytes);
+        return bytes.toString();
+    }
+
+    test_support::TemporaryApplicationFolder folder;
+};
+
+TEST_F(PreferencesDataTest, FirstStartWritesEveryDefaultInOrder)
+{
+    EXPECT_EQ(juce::String(defaultFile), startAndShutDown());
+}
+
+TEST_F(PreferencesDataTest, StoredValueIsKeptAndDefaultNotReinserted)
+{
+    ASSERT_TRUE(
+        preferencesFile().replaceWithText("<PreferencesData><AutoReceive Value=\"0\"/></PreferencesData>"));
+    EXPECT_FALSE(PreferencesData::getInstance()->getBool("AutoReceive", true));
+
+    const auto text = startAndShutDown();
+    EXPECT_TRUE(text.contains(
+        "<PreferencesData>\r\n  <AutoReceive Value=\"0\"/>\r\n  <MidiPortAutoScan Value=\"1\"/>"))
+        << text;
+    EXPECT_EQ(text.indexOf("AutoReceive"), text.lastIndexOf("AutoReceive"));
+}
+
+TEST_F(PreferencesDataTest, UnreadableFileStartsWithDefaultsAndIsOverwritten)
+{
+    for (const char* contents : {"not XML at all", "", "<PreferencesData><AutoReceive Value=\"0\"/>"})
+    {
+        ASSERT_TRUE(preferencesFile().replaceWithText(contents));
+        EXPECT_TRUE(PreferencesData::getInstance()->getBool("AutoReceive", true)) << contents;
+        EXPECT_EQ(juce::String(defaultFile), startAndShutDown()) << contents;
+    }
+}
+
+TEST_F(PreferencesDataTest, SettersReplaceTheFirstElementOrAppend)
+{
+    auto* preferences = PreferencesData::getInstance();
+    preferences->insertDefaults();
+    preferences->setInt("ProgramListHeight", 30);
+    preferences->setText("MidiInPort", "selvarine MIDI 1");
+    preferences->setBool("ShowPresetWindow", true);
+    preferences->setInt("MainWindowPositionX", -5);
+
+    EXPECT_EQ(30, preferences->getInt("ProgramListHeight", 0));
+    EXPECT_EQ("selvarine MIDI 1", preferences->getText("MidiInPort", {}));
+    EXPECT_TRUE(preferences->getBool("ShowPresetWindow", false));
+    EXPECT_EQ(-1, preferences->getInt("MainWindowPositionY", -1));
+
+    const auto text = startAndShutDown();
+    EXPECT_TRUE(
+        text.endsWith("  <ProgramListHeight Value=\"30\"/>\r\n  <MainWindowPositionX Value=\"-5\"/>\r\n"
+                      "</PreferencesData>\r\n"))
+        << text;
+}
+
+TEST_F(PreferencesDataTest, ListFontIsSixTenthsOfTheRowHeight)
+{
+    struct Case
+    {
+        int rowHeight;
+        int fontHeight;
+    };
+    for (const auto [rowHeight, fontHeight] :
+         {Case{20, 12}, Case{25, 15}, Case{30, 18}, Case{35, 21}, Case{40, 24}})
+    {
+        PreferencesData::getInstance()->setInt("ProgramListHeight", rowHeight);
+        EXPECT_EQ(fontHeight, x58147_preferences::PreferencesDataUpdater::getListFontHeight()) << rowHeight;
+    }
+}
+
+struct CountingObserver : application::PreferencesDataChangeBroadcasterObserver
+{
+    int calls = 0;
+    void preferencesDataChanged() override { ++calls; }
+};
+
+TEST_F(PreferencesDataTest, ApplyingTheListFontSizeNotifiesOncePerTurn)
+{
+    CountingObserver observer;
+    auto* broadcaster = application::PreferencesDataChangeBroadcaster::getInstance();
+    broadcaster->addListener(&observer);
+    const x58147_preferences::PreferencesDataUpdater updater;
+    updater.applyListFontSize();
+    updater.applyListFontSize();
+    test_support::pumpMessages();
+    EXPECT_EQ(1, observer.calls);
+    broadcaster->removeListener(&observer);
+}
+
+} // namespace

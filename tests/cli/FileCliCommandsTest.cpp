@@ -1,0 +1,82 @@
+#include "TestSupport.h"
+#include "cli/CommandLineTool.h"
+#include "data/LibraryData.h"
+#include "file/LibraryFileWriter.h"
+#include "file/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace
+{
+
+class FileCliCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { test_support::resetSingletons(); }
+    void TearDown() override { test_support::resetSingletons(); }
+
+    int run(const juce::StringArray& args)
+    {
+        out.str({});
+        err.str({});
+        juce::StringArray all{"selvarine-cli"};
+        all.addArray(args);
+        return cli::CommandLineTool::run(all, out, err);
+    }
+    juce::String path(const juce::String& name) const { return folder.file(name).getFullPathName(); }
+    juce::StringArray outLines() const { return juce::StringArray::fromLines(juce::String(out.str())); }
+
+    TempFolder folder;
+    std::ostringstream out, err;
+};
+
+TEST_F(FileCliCommandsTest, NewWritesALibraryThatInfoLists)
+{
+    ASSERT_EQ(run({"new", path("a.slvrlib")}), 0) << err.str();
+    ASSERT_EQ(run({"info", path("a.slvrlib")}), 0) << err.str();
+    const auto lines = outLines();
+    EXPECT_EQ(lines[0], "kind\tlibrary");
+    EXPECT_EQ(lines[1], "program\t1\tInit Program\tPOLY\tSAW\tSAW\tPITCH BEND\tEqual Temp");
+    EXPECT_EQ(lines[201], "favorites\t0 35 67 95 108 136 151 176");
+    EXPECT_TRUE(lines[202].startsWith("scale\t1\t000000010000020000"));
+    EXPECT_EQ(lines[208], "octave\t1\t000000010000020000030000040000050000060000070000080000090000"
+                          "0a00000b0000");
+    EXPECT_EQ(run({"new", path("a.slvrprog")}), 2);
+}
+
+TEST_F(FileCliCommandsTest, ConvertExtractsTheChosenProgramAndTuning)
+{
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    library->getProgram(4).setProgramName("Fifth");
+    library->getProgram(4).setTuning(134);
+    library->getTuneScale(1).setNote(0, 5);
+    ASSERT_EQ(x58147_file::LibraryFileWriter(library.get()).write(folder.file("l.slvrlib")), 0);
+
+    ASSERT_EQ(run({"convert", path("l.slvrlib"), path("p.slvrprog"), "--program", "5"}), 0) << err.str();
+    ASSERT_EQ(run({"info", path("p.slvrprog")}), 0);
+    EXPECT_EQ(outLines()[1], "program\t1\tFifth\tPOLY\tSAW\tSAW\tPITCH BEND\tUserOctave1");
+
+    ASSERT_EQ(run({"convert", path("l.slvrlib"), path("s.slvrtuns"), "--scale", "2"}), 0) << err.str();
+    ASSERT_EQ(run({"info", path("s.slvrtuns")}), 0);
+    EXPECT_TRUE(outLines()[1].startsWith("scale\t1\t050000"));
+
+    ASSERT_EQ(run({"convert", path("l.slvrlib"), path("copy.slvrlib")}), 0) << err.str();
+    EXPECT_EQ(run({"convert", path("s.slvrtuns"), path("x.slvrlib")}), 2);
+    EXPECT_EQ(run({"convert", path("l.slvrlib"), path("p.slvrprog"), "--program", "201"}), 2);
+}
+
+TEST_F(FileCliCommandsTest, ErrorsNameTheirCodeAndMessage)
+{
+    folder.file("bad.slvrlib").replaceWithText("not an archive");
+    EXPECT_EQ(run({"info", path("bad.slvrlib")}), 1);
+    EXPECT_EQ(err.str(), "read error 14: The file is not supported format file.\n");
+
+    ASSERT_EQ(run({"new", path("a.slvrlib")}), 0);
+    folder.file("dir.slvrlib").createDirectory();
+    EXPECT_EQ(run({"convert", path("a.slvrlib"), path("dir.slvrlib")}), 1);
+    EXPECT_EQ(err.str(), "write error 2: Failed to access the file.\n");
+    EXPECT_EQ(run({"info"}), 2);
+}
+
+} // namespace

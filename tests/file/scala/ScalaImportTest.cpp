@@ -1,0 +1,149 @@
+#include "TestSupport.h"
+#include "data/DataCenter.h"
+#include "data/LibraryData.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaDataImporter.h"
+#include "file/scala/ScalaImportData.h"
+#include "file/scala/ScaleScalaFileWriter.h"
+
+#include <gtest/gtest.h>
+
+using x58147_file::ScalaDataImporter;
+using x58147_file::ScalaImportData;
+
+namespace
+{
+
+class ScalaImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test_support::resetSingletons();
+        undoManager = application::ApplicationUndoManager::getInstance();
+        ASSERT_TRUE(directory.createDirectory());
+    }
+    void TearDown() override
+    {
+        test_support::resetSingletons();
+        directory.deleteRecursively();
+    }
+
+    x58147_data::LibraryData& library() { return x58147_data::DataCenter::getInstance()->getLibraryData(); }
+    void selectUserTuning(int number)
+    {
+        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(number);
+    }
+
+    juce::File file(const juce::String& name, const juce::String& text)
+    {
+        const auto path = directory.getChildFile(name);
+        EXPECT_TRUE(path.replaceWithText(text, false, false, "\r\n"));
+        return path;
+    }
+
+    template <typename Tune> static std::vector<int> notes(const Tune& tune)
+    {
+        std::vector<int> bytes;
+        for (int n = 0; n < static_cast<int>(Tune::numEntries); ++n)
+            bytes.insert(bytes.end(), {tune.getNote(n), tune.getCentH(n), tune.getCentL(n)});
+        return bytes;
+    }
+
+    juce::File directory =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("scala-import", "");
+    application::ApplicationUndoManager* undoManager = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScalaImportTest, ImportIntoTheSelectedScaleIsOneUndoStep)
+{
+    selectUserTuning(6 + 1);
+    const auto before = notes(library().getTuneScale(1));
+
+    ScalaDataImporter importer;
+    ASSERT_EQ(0, importer.read(file("three.scl", "! three.scl\n!\nthree\n 3\n!\n 100.0\n3/2\n2\n")));
+    const auto& scale = library().getTuneScale(1);
+    EXPECT_EQ(7, scale.getNote(2));
+    EXPECT_EQ(320, scale.getCentH(2) * 128 + scale.getCentL(2));
+    EXPECT_EQ(12, scale.getNote(3));
+    EXPECT_EQ("PasteTuneScale", undoManager->getUndoDescription());
+    const auto imported = notes(scale);
+
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_EQ(before, notes(library().getTuneScale(1)));
+    EXPECT_FALSE(undoManager->canUndo());
+    ASSERT_TRUE(undoManager->redo());
+    EXPECT_EQ(imported, notes(library().getTuneScale(1)));
+}
+
+TEST_F(ScalaImportTest, FailuresLeaveTheTuningAndHistoryAlone)
+{
+    selectUserTuning(6);
+    ScalaDataImporter importer;
+    EXPECT_EQ(32, importer.read(file("short.scl", "d\n5\n100.0\n200.0\n300.0\n400.0\n")));
+    EXPECT_EQ(1, importer.read(directory.getChildFile("missing.scl")));
+
+    auto* importData = ScalaImportData::getInstance();
+    ASSERT_EQ(0, importData->importKeyboardMap(file("bad.kbm", "2\n0\n127\n60\n69\n440\n2\n0\n2\n")));
+    EXPECT_EQ(32, importer.read(file("two.scl", "d\n2\n100.0\n2\n")));
+    EXPECT_EQ(33, importData->importKeyboardMap(file("x.kbm", "2\n0\n127\n60\n69\n440\n2\n0\nx\n")));
+    EXPECT_FALSE(importData->getKeyboardMap().isInEffect());
+
+    EXPECT_EQ(notes(x58147_data::TuneScaleData()), notes(library().getTuneScale(0)));
+    EXPECT_FALSE(undoManager->canUndo());
+}
+
+TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
+{
+    selectUserTuning(0);
+    auto* importData = ScalaImportData::getInstance();
+    ASSERT_EQ(0, importData->importKeyboardMap(
+                     file("seven.kbm", "7\n0\n127\n60\n69\n440\n7\n0\n1\n2\n3\n4\n5\n6\n")));
+    EXPECT_EQ("seven.kbm", importData->getKeyboardMap().getFileName());
+
+    ScalaDataImporter importer;
+    ASSERT_EQ(0, importer.read(file("quarter.scl", "d\n2\n-25.0\n1200.0\n")));
+    EXPECT_FALSE(importData->getKeyboardMap().isInEffect());
+    const auto& octave = library().getTuneOct(0);
+    EXPECT_EQ(127, octave.getNote(1));
+    EXPECT_EQ(12288, octave.getCentH(1) * 128 + octave.getCentL(1));
+    EXPECT_EQ("PasteTuneOct", undoManager->getUndoDescription());
+}
+
+TEST_F(ScalaImportTest, ExportThenImportGivesBackTheTuning)
+{
+    auto& scale = library().getTuneScale(2);
+    for (int n = 0; n < 128; ++n)
+    {
+        scale.setNote(n, n);
+        scale.setCentH(n, n % 2 == 1 && n < 127 ? 64 : 0); // 127.5 would be clamped
+    }
+    const auto exported = notes(scale);
+
+    const auto scl = directory.getChildFile("round.scl");
+    const auto kbm = directory.getChildFile("round.kbm");
+    ASSERT_EQ(0, x58147_file::ScaleScalaFileWriter(&scale).write(scl));
+    ASSERT_EQ(0, x58147_file::ScaleScalaFileWriter::writeMap(kbm));
+
+    scale.initialize();
+    selectUserTuning(6 + 2);
+    auto* importData = ScalaImportData::getInstance();
+    ASSERT_EQ(0, importData->importKeyboardMap(kbm));
+    ASSERT_EQ(0, ScalaDataImporter().read(scl));
+    EXPECT_EQ(exported, notes(library().getTuneScale(2)));
+
+    auto& octave = library().getTuneOct(3);
+    octave.setNote(0, 0x7f);
+    const auto exportedOctave = notes(octave);
+    ASSERT_EQ(0, x58147_file::OctScalaFileWriter(&octave).write(scl));
+    ASSERT_EQ(0, x58147_file::OctScalaFileWriter::writeMap(kbm));
+    octave.initialize();
+    selectUserTuning(3);
+    ASSERT_EQ(0, importData->importKeyboardMap(kbm));
+    ASSERT_EQ(0, ScalaDataImporter().read(scl));
+    EXPECT_EQ(exportedOctave, notes(library().getTuneOct(3)));
+}

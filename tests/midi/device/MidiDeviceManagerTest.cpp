@@ -1,0 +1,146 @@
+#include "midi/device/MidiDeviceManager.h"
+#include "TestSupport.h"
+#include "midi/MidiTestListener.h"
+#include "midi/SocketPeer.h"
+#include "midi/virtual/VirtualSynthBackend.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using midi::MidiDeviceManager;
+
+class MidiDeviceManagerTest : public ::testing::Test, public midi::MidiDeviceManagerListener
+{
+protected:
+    MidiDeviceManagerTest() { test_support::resetSingletons(); }
+
+    ~MidiDeviceManagerTest() override
+    {
+        if (auto* manager = MidiDeviceManager::getInstanceWithoutCreating())
+            manager->removeListener(this);
+        test_support::resetSingletons();
+        midi::VirtualSynthBackend::switchOn(nullptr);
+        ::unsetenv("SELVARINE_MIDI_SOCKETS");
+    }
+
+    MidiDeviceManager& managerWithVirtualSynth(const midi::VirtualSelvarineOptions& options = {})
+    {
+        synth = std::make_shared<midi::VirtualSelvarine>(options);
+        midi::VirtualSynthBackend::switchOn(synth);
+        return manager();
+    }
+
+    MidiDeviceManager& manager()
+    {
+        auto* instance = MidiDeviceManager::getInstance();
+        instance->addListener(this);
+        instance->SetFamilyCode(MidiDeviceManager::selvarineFamilyCode);
+        return *instance;
+    }
+
+    void OnScanFinished() override { ++scansFinished; }
+
+    bool waitForScan()
+    {
+        return test_support::pumpUntil([this] { return scansFinished > 0; }, 10000);
+    }
+
+    std::shared_ptr<midi::VirtualSelvarine> synth;
+    int scansFinished = 0;
+};
+
+TEST_F(MidiDeviceManagerTest, ScanRefusesQuitUntilItEndsThenPortsOpen)
+{
+    auto& devices = managerWithVirtualSynth();
+    EXPECT_FALSE(devices.OpenPorts());
+    EXPECT_FALSE(MidiDeviceManager::IsQuitAllowed());
+    ASSERT_TRUE(waitForScan());
+    EXPECT_TRUE(MidiDeviceManager::IsQuitAllowed());
+    EXPECT_TRUE(devices.IsScanDone());
+    EXPECT_TRUE(devices.IsDeviceFound());
+    const int virtualIndex = devices.GetCQJEMidi().GetMidiInDeviceCount() - 1;
+    EXPECT_EQ(devices.FindMidiInIndex(), virtualIndex);
+    EXPECT_EQ(devices.FindMidiOutIndex(), virtualIndex);
+
+    ASSERT_TRUE(devices.OpenPorts());
+    auto& port = devices.GetCQJEMidi();
+    EXPECT_EQ(port.GetMidiInDeviceIndex(), virtualIndex);
+    MidiTestListener listener;
+    port.AddListener(&listener);
+    const uint8_t inquiry[] = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+    ASSERT_TRUE(port.Out(6, inquiry));
+    EXPECT_TRUE(listener.waitForLines(3));
+
+    // Closing drops every listener; reopening does not bring them back.
+    devices.ClosePorts();
+    ASSERT_TRUE(devices.OpenPorts());
+    const auto before = listener.lines().size();
+    ASSERT_TRUE(port.Out(6, inquiry));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(listener.lines().size(), before);
+}
+
+TEST_F(MidiDeviceManagerTest, MemberCodeOfAnInquiryNarrowsTheRescan)
+{
+    midi::VirtualSelvarineOptions options;
+    options.memberCode = 8;
+    auto& devices = managerWithVirtualSynth(options);
+    devices.SetMemberCode(0);
+    devices.StartScan();
+    ASSERT_TRUE(waitForScan());
+    EXPECT_FALSE(devices.IsDeviceFound());
+    EXPECT_FALSE(devices.OpenPorts());
+
+    devices.SetMemberCode(8);
+    devices.StartScan();
+    ASSERT_TRUE(test_support::pumpUntil([this] { return scansFinished > 1; }, 10000));
+    EXPECT_TRUE(devices.IsDeviceFound());
+    EXPECT_TRUE(devices.OpenPorts());
+}
+
+TEST_F(MidiDeviceManagerTest, ManualPortNamesOpenTheNamedDevices)
+{
+    auto& devices = managerWithVirtualSynth();
+    devices.SetAutoScan(false);
+    EXPECT_TRUE(devices.IsDeviceFound());
+    devices.SetMidiInPortName("selvarine Virtual");
+    devices.SetMidiOutPortName("No Such Port");
+    EXPECT_FALSE(devices.OpenPorts());
+    EXPECT_FALSE(devices.GetCQJEMidi().IsMidiInOpened());
+    EXPECT_EQ(devices.FindMidiOutIndex(), -1);
+
+    devices.SetMidiOutPortName("selvarine Virtual");
+    EXPECT_TRUE(devices.OpenPorts());
+    EXPECT_TRUE(devices.IsOpened());
+    EXPECT_EQ(devices.FindMidiInIndex(), devices.GetCQJEMidi().GetMidiInDeviceIndex());
+    EXPECT_EQ(scansFinished, 0);
+}
+
+TEST_F(MidiDeviceManagerTest, SocketPeerAnsweringTheSearchIsFound)
+{
+    SocketPeer silent;
+    SocketPeer answering(
+        [](SocketPeer& peer, const std::vector<uint8_t>& bytes)
+        {
+            if (bytes.size() == 6 && bytes[1] == 0x42 && bytes[2] == 0x50)
+                peer.send({0xF0, 0x42, 0x50, 0x01, 0x00, bytes[4], 0x2C, 0x01, 0x00, 0x00, 1, 0, 2, 0, 0xF7});
+        });
+    const auto sockets = silent.getPath() + ":" + answering.getPath();
+    ::setenv("SELVARINE_MIDI_SOCKETS", sockets.toRawUTF8(), 1);
+    auto& devices = manager();
+    const int answeringIndex = devices.GetCQJEMidi().GetMidiInDeviceCount() - 1;
+    ASSERT_EQ(devices.GetCQJEMidi().GetMidiInDeviceName(answeringIndex), answering.getPath());
+
+    devices.StartScan();
+    ASSERT_TRUE(waitForScan());
+    EXPECT_EQ(devices.FindMidiInIndex(), answeringIndex);
+    EXPECT_EQ(devices.FindMidiOutIndex(), answeringIndex);
+    ASSERT_TRUE(devices.OpenPorts());
+    // The scan's connection was closed; the ports use one new connection for both directions.
+    EXPECT_TRUE(test_support::pumpUntil([&] { return answering.connectionCount() == 2; }));
+}
+
+} // namespace

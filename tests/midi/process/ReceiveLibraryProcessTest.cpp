@@ -1,0 +1,151 @@
+#include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/DeviceProcessFixture.h"
+
+using test_support::SocketSelvarinePeer;
+using Message = SocketSelvarinePeer::Message;
+
+namespace
+{
+
+Message request(std::vector<uint8_t> body)
+{
+    Message message = {0xF0, 0x42, 0x30, 0x00, 0x01, 0x2C};
+    message.insert(message.end(), body.begin(), body.end());
+    message.push_back(0xF7);
+    return message;
+}
+
+class ReceiveLibraryProcessTest : public test_support::DeviceProcessFixture
+{
+protected:
+    x58147_data::LibraryData library;
+    x58147_midi::ReceiveLibraryProcess process{library};
+};
+
+} // namespace
+
+TEST_F(ReceiveLibraryProcessTest, ReceivesTheWholeMemoryWithExactlyTheRequestsOfALibraryReceive)
+{
+    peer->global[64] = 12;
+    peer->global[71] = 199;
+    ASSERT_EQ(run(process), 0);
+
+    std::vector<Message> expected = {{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}};
+    for (int n = 0; n < 200; ++n)
+        expected.push_back(request({0x1C, static_cast<uint8_t>(n & 0x7F), static_cast<uint8_t>(n >> 7)}));
+    expected.push_back(request({0x0E}));
+    for (uint8_t i = 0; i < 6; ++i)
+        expected.push_back(request({0x14, i}));
+    for (uint8_t i = 0; i < 6; ++i)
+        expected.push_back(request({0x15, i}));
+    EXPECT_EQ(peer->received(), expected);
+
+    for (int n = 0; n < 200; ++n)
+        ASSERT_EQ(0, std::memcmp(library.getProgram(n).getBytes(), peer->programs[size_t(n)].data(), 448))
+            << n;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(library.getFavoriteData().getFavorite(0, i), peer->global[size_t(64 + i)]);
+    EXPECT_EQ(library.getFavoriteData().getFavorite(0, 0), 12);
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(0, std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[size_t(i)].data(), 384));
+        EXPECT_EQ(0, std::memcmp(library.getTuneOct(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
+    }
+    EXPECT_FLOAT_EQ(process.GetProgress(), 1.0f);
+}
+
+TEST_F(ReceiveLibraryProcessTest, RetriesAnItemWhileItsAllowanceLasts)
+{
+    // Two silences and a data load error spread over programs 57 and 58: each
+    // success gives the next program its full allowance again.
+    int program57 = 0, program58 = 0;
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
+        {
+            if (isRequest(m, 0x1C, 57) && ++program57 <= 2)
+                return {};
+            if (isRequest(m, 0x1C, 58) && ++program58 <= 5)
+                return {peer->acknowledgement(0x24)};
+            return answer;
+        });
+    ASSERT_EQ(run(process), 0);
+    EXPECT_EQ(program57, 3);
+    EXPECT_EQ(program58, 6);
+    EXPECT_EQ(0, std::memcmp(library.getProgram(58).getBytes(), peer->programs[58].data(), 448));
+}
+
+TEST_F(ReceiveLibraryProcessTest, EndsWithTheFailureOfAnItemWhoseAllowanceRanOut)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t function;
+        int item;
+        bool broken;
+        int expectedRequests;
+        int result;
+        const char* message;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"silent first program", 0x1C, 0, false, 6, 3, "Timeout.",
+         "Please check the MIDI port settings in the Librarian."},
+        {"broken program dump", 0x1C, 99, true, 6, 8, "Received MIDI message is broken.", ""},
+        {"silent global data", 0x0E, 0, false, 1, 3, "Timeout.",
+         "Please check the MIDI port settings in the Librarian."},
+        {"silent first scale", 0x14, 0, false, 6, 3, "Timeout.",
+         "Please check the MIDI port settings in the Librarian."},
+        {"silent later scale", 0x14, 2, false, 4, 3, "Timeout.",
+         "Please check the MIDI port settings in the Librarian."},
+        {"silent octave", 0x15, 4, false, 4, 3, "Timeout.",
+         "Please check the MIDI port settings in the Librarian."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        peer->clearReceived();
+        int requests = 0;
+        peer->setScript(
+            [&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
+            {
+                if (!isRequest(m, c.function, c.item))
+                    return answer;
+                ++requests;
+                if (c.broken)
+                    answer[0].erase(answer[0].end() - 2);
+                return c.broken ? answer : std::vector<Message>{};
+            });
+        x58147_data::LibraryData destination;
+        x58147_midi::ReceiveLibraryProcess failing(destination);
+        EXPECT_EQ(run(failing), c.result);
+        EXPECT_EQ(requests, c.expectedRequests);
+        EXPECT_EQ(failing.GetMessageText(), c.message);
+        EXPECT_EQ(failing.GetDetailText(), c.detail);
+    }
+}
+
+TEST_F(ReceiveLibraryProcessTest, CancelInTheOctavePhaseEndsWithCanceled)
+{
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer)
+        {
+            if (isRequest(m, 0x15, 1))
+                thread->signalThreadShouldExit();
+            return answer;
+        });
+    EXPECT_EQ(run(process), 1);
+    EXPECT_EQ(process.GetMessageText(), "Canceled.");
+    EXPECT_TRUE(isRequest(peer->received().back(), 0x15, 1));
+}
+
+TEST_F(ReceiveLibraryProcessTest, AReplyFromAnotherMakersDeviceEndsBeforeAnyRequest)
+{
+    peer->setScript(
+        [&](const Message& m, int number, std::vector<Message> answer) -> std::vector<Message> {
+            return number == 1 && m[1] == 0x7E ? std::vector<Message>{peer->inquiryReply(0x41, 0, 0)}
+                                               : answer;
+        });
+    EXPECT_EQ(run(process), 4);
+    EXPECT_EQ(peer->received().size(), 1u);
+    EXPECT_EQ(process.GetMessageText(), "The connected MIDI device is not a selvarine.");
+}
