@@ -4,12 +4,12 @@
 // ratio and the processor time the program used meanwhile.
 
 #include "data/LibraryData.h"
-#include "midi/process/MidiCommunicationThread.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "midi/process/MidiCommunicationThread.h"
 #include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/process/WriteLibraryProcess.h"
 #include "midi/virtual/VirtualSelvarine.h"
 #include "midi/virtual/VirtualSynthBackend.h"
-#include "midi/process/WriteLibraryProcess.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
