@@ -128,7 +128,7 @@ void ApplicationStartupProcess::createSingletons()
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()
 {
     midi::MidiDeviceManager::getInstance()->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
-    // The font table.
+    // Empty until the look and feel is built: it will fill the font table here.
 }
 
 void ApplicationStartupProcess::applyPreferences()
@@ -140,7 +140,7 @@ void ApplicationStartupProcess::applyPreferences()
 
 void ApplicationStartupProcess::installFactoryPreset()
 {
-    // The built-in factory preset goes into the preset folder.
+    // Empty until the preset folder is built: it will install the built-in factory preset there.
 }
 
 void ApplicationStartupProcess::installFrameworkTranslation()
@@ -161,12 +161,12 @@ void ApplicationStartupProcess::initialiseLibrary()
 
 void ApplicationStartupProcess::reloadPresets()
 {
-    // The preset list is rebuilt from the preset folder.
+    // Empty until the preset folder is built: it will rebuild the preset list from it.
 }
 
 void ApplicationStartupProcess::showPresetWindow()
 {
-    // The preset window opens where it was last time.
+    // Empty until the preset window is built: it will open it where it was last time.
 }
 
 void ApplicationStartupProcess::startPortScan()
@@ -181,7 +181,8 @@ void ApplicationStartupProcess::openPorts()
 
 void ApplicationStartupProcess::receiveLibrary()
 {
-    // The "Receive Library Data" command, invoked synchronously.
+    // Empty until the communication manager is built: it will invoke the "Receive Library Data"
+    // command synchronously.
 }
 
 } // namespace x58147_application

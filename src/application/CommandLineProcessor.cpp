@@ -12,8 +12,9 @@ void CommandLineProcessor::process(const juce::String& commandLine)
 {
     if (ui::ModalDialogState::getInstance()->isModalDialogShowing() || commandLine.isEmpty())
         return;
-    // Library, program and preset files are opened here; a library or program
-    // file calls startupProcess.setCommandLineFileOpened().
+    // Opens nothing until the file commands are built: they will open library,
+    // program and preset files here, and a library or program file will call
+    // startupProcess.setCommandLineFileOpened().
 }
 
 } // namespace x58147_application
