@@ -1,5 +1,8 @@
 #include "file/zip/MemoryBasedZipBuilder.h"
 
+#include <array>
+#include <map>
+#include <memory>
 #include <zlib.h>
 
 namespace file
@@ -10,6 +13,49 @@ namespace
 constexpr size_t chunkSize = 2048;
 constexpr juce::uint16 versionNeeded = 10;
 constexpr juce::uint16 versionMadeBy = 20;
+
+// A raw deflate stream, reset for every block it compresses.
+class RawDeflater
+{
+public:
+    explicit RawDeflater(int level)
+    {
+        ready = deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+
+    ~RawDeflater()
+    {
+        if (ready)
+            deflateEnd(&stream);
+    }
+
+    bool compress(const juce::uint8* data, size_t size, juce::OutputStream& out)
+    {
+        if (!ready || deflateReset(&stream) != Z_OK)
+            return false;
+        stream.next_in = const_cast<Bytef*>(data);
+        stream.avail_in = static_cast<uInt>(size);
+        for (;;)
+        {
+            stream.next_out = output.data();
+            stream.avail_out = static_cast<uInt>(output.size());
+            const auto result = ::deflate(&stream, Z_FINISH);
+            if (result != Z_OK && result != Z_STREAM_END)
+                return false;
+            if (!out.write(output.data(), output.size() - stream.avail_out))
+                return false;
+            if (result == Z_STREAM_END)
+                return true;
+        }
+    }
+
+private:
+    z_stream stream{};
+    bool ready = false;
+    std::array<Bytef, 16384> output{};
+
+    JUCE_DECLARE_NON_COPYABLE(RawDeflater)
+};
 } // namespace
 
 MemoryBasedZipBuilder::DataEntry::DataEntry(const juce::String& entryName, const juce::MemoryBlock& entryData,
@@ -18,34 +64,37 @@ MemoryBasedZipBuilder::DataEntry::DataEntry(const juce::String& entryName, const
 {
 }
 
-juce::MemoryBlock MemoryBasedZipBuilder::deflate(const juce::MemoryBlock& source, int level,
-                                                 juce::uint32& checksum)
+bool MemoryBasedZipBuilder::deflate(const juce::MemoryBlock& source, int level, juce::uint32& checksum,
+                                    juce::MemoryBlock& compressed)
 {
-    juce::MemoryOutputStream buffer;
+    auto* bytes = static_cast<const juce::uint8*>(source.getData());
     checksum = 0;
+    for (size_t done = 0; done < source.getSize(); done += chunkSize)
     {
-        std::unique_ptr<juce::GZIPCompressorOutputStream> compressor;
-        if (level > 0)
-            compressor = std::make_unique<juce::GZIPCompressorOutputStream>(
-                buffer, level, juce::GZIPCompressorOutputStream::windowBitsRaw);
-        juce::OutputStream& out =
-            compressor != nullptr ? static_cast<juce::OutputStream&>(*compressor) : buffer;
-
-        auto* bytes = static_cast<const juce::uint8*>(source.getData());
-        for (size_t done = 0; done < source.getSize(); done += chunkSize)
-        {
-            const auto count = juce::jmin(chunkSize, source.getSize() - done);
-            checksum = static_cast<juce::uint32>(crc32(checksum, bytes + done, static_cast<uInt>(count)));
-            out.write(bytes + done, count);
-        }
-        out.flush();
+        const auto count = juce::jmin(chunkSize, source.getSize() - done);
+        checksum = static_cast<juce::uint32>(crc32(checksum, bytes + done, static_cast<uInt>(count)));
     }
-    return buffer.getMemoryBlock();
+    if (level <= 0)
+    {
+        compressed = source;
+        return true;
+    }
+
+    // A library has some four hundred members; a fresh compressor for each would
+    // allocate and free its quarter-megabyte state every time.
+    thread_local std::map<int, std::unique_ptr<RawDeflater>> deflaters;
+    auto& deflater = deflaters[level];
+    if (deflater == nullptr)
+        deflater = std::make_unique<RawDeflater>(level);
+    juce::MemoryOutputStream buffer(compressed, false);
+    return deflater->compress(bytes, source.getSize(), buffer);
 }
 
 bool MemoryBasedZipBuilder::DataEntry::writeData(juce::OutputStream& target, juce::int64 archiveStart)
 {
-    const auto compressed = deflate(data, compressionLevel, checksum);
+    juce::MemoryBlock compressed;
+    if (!deflate(data, compressionLevel, checksum, compressed))
+        return false;
     compressedSize = static_cast<juce::uint32>(compressed.getSize());
     headerStart = static_cast<juce::uint32>(target.getPosition() - archiveStart);
 

@@ -48,9 +48,10 @@ public:
     // Writes the whole archive at the target's current position.
     bool writeToStream(juce::OutputStream& target);
 
-    // Compresses a block the way members are stored: raw deflate at the given level.
-    static juce::MemoryBlock deflate(const juce::MemoryBlock& data, int compressionLevel,
-                                     juce::uint32& checksum);
+    // Compresses a block the way members are stored: raw deflate at the given level
+    // (level 0 stores it). False when the compressor cannot be set up.
+    static bool deflate(const juce::MemoryBlock& data, int compressionLevel, juce::uint32& checksum,
+                        juce::MemoryBlock& compressed);
 
 private:
     std::vector<std::unique_ptr<DataEntry>> entries;
