@@ -3,11 +3,15 @@
 #include "midi/process/MidiCommunicationThread.h"
 
 #include <iostream>
-#include <juce_events/juce_events.h>
 #include <unistd.h>
 
 namespace cli
 {
+
+namespace
+{
+constexpr int progressIntervalMilliseconds = 100;
+} // namespace
 
 ConsoleCommunicationRunner::ConsoleCommunicationRunner(std::ostream& stream)
     : out(stream), terminal(&stream == &std::cout && ::isatty(STDOUT_FILENO) == 1)
@@ -26,11 +30,12 @@ int ConsoleCommunicationRunner::RunProcess(const juce::String&, midi::MidiCommun
     lastPercent = -1;
     midi::MidiCommunicationThread thread(process);
     thread.startThread();
-    while (thread.isThreadRunning())
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    // The run needs nothing from the message loop; sleeping on the thread's end
+    // keeps the console from spinning while the synthesizer answers.
+    do
         show(process.GetMessageText(), process.GetProgress());
-    }
+    while (!thread.WaitForEnd(progressIntervalMilliseconds));
+    show(process.GetMessageText(), process.GetProgress());
     finish();
     lastResult = thread.GetResult();
     return process.IsSucceeded(lastResult) ? 0 : 1;

@@ -19,6 +19,7 @@ void MidiCommunicationThread::run()
 {
     process.SetThread(this);
     result.store(process.Execute());
+    ended.signal();
     triggerAsyncUpdate();
 }
 

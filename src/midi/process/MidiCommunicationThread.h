@@ -35,6 +35,9 @@ public:
     // Valid once the thread has finished.
     int GetResult() const { return result.load(); }
 
+    // Sleeps until the process has returned or the time is up; true when it has returned.
+    bool WaitForEnd(int timeoutMilliseconds) { return ended.wait(timeoutMilliseconds); }
+
     // Asks the process to stop and cuts short any reply wait, for a run whose
     // dialog is going away.
     void Abandon();
@@ -45,6 +48,7 @@ private:
     MidiCommunicationProcess& process;
     std::atomic<int> result{resultNoError};
     std::atomic<bool> abandoned{false};
+    juce::WaitableEvent ended{true};
 };
 
 } // namespace midi
