@@ -1,20 +1,11 @@
 #pragma once
 
-#include "data/TuneOctData.h"
-#include "file/FileReader.h"
+#include "file/TuningFileReader.h"
 
 namespace x58147_file
 {
 
 // Takes the bytes of the first octave tuning of any data file; the target keeps its information.
-class TuneOctFileReader : public file::FileReader
-{
-public:
-    explicit TuneOctFileReader(x58147_data::TuneOctData* target);
-    int read(const juce::File& path) override;
-
-private:
-    x58147_data::TuneOctData* target;
-};
+using TuneOctFileReader = TuningFileReader<x58147_data::TuneOctData>;
 
 } // namespace x58147_file

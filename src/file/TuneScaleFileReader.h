@@ -1,20 +1,11 @@
 #pragma once
 
-#include "data/TuneScaleData.h"
-#include "file/FileReader.h"
+#include "file/TuningFileReader.h"
 
 namespace x58147_file
 {
 
 // Takes the bytes of the first scale tuning of any data file; the target keeps its information.
-class TuneScaleFileReader : public file::FileReader
-{
-public:
-    explicit TuneScaleFileReader(x58147_data::TuneScaleData* target);
-    int read(const juce::File& path) override;
-
-private:
-    x58147_data::TuneScaleData* target;
-};
+using TuneScaleFileReader = TuningFileReader<x58147_data::TuneScaleData>;
 
 } // namespace x58147_file

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "data/TuneScaleData.h"
-#include "file/FileWriter.h"
+#include "file/TuningFileWriter.h"
 
 namespace x58147_file
 {
 
 // Saves one scale tuning with its information.
-class TuneScaleFileWriter : public file::FileWriter
-{
-public:
-    explicit TuneScaleFileWriter(const x58147_data::TuneScaleData* source);
-    int write(const juce::File& path) override;
-
-private:
-    const x58147_data::TuneScaleData* source;
-};
+using TuneScaleFileWriter = TuningFileWriter<x58147_data::TuneScaleData>;
 
 } // namespace x58147_file

@@ -4,6 +4,7 @@
 // program's own message code: it keeps a memory, answers the device inquiry and
 // dump requests, stores and acknowledges dumps, and lets a test replace any
 // answer. Reached through SELVARINE_MIDI_SOCKETS like any socket device.
+// Its packing and messages repeat the program's protocol code on purpose, so that they check it.
 
 #include <array>
 #include <atomic>

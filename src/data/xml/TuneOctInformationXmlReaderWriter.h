@@ -1,18 +1,15 @@
 #pragma once
 
 #include "data/TuneOctInformation.h"
-
-#include <memory>
+#include "data/xml/TuningInformationXmlReaderWriter.h"
 
 namespace x58147_data
 {
 
+inline constexpr char tuneOctInformationKind[] = "TuneOctInformation";
+
 // The octave tuning information document, root "selvarine_TuneOctInformation".
-class TuneOctInformationXmlReaderWriter
-{
-public:
-    static std::unique_ptr<juce::XmlElement> createXml(const TuneOctInformation& information);
-    static bool readXml(TuneOctInformation& information, const juce::XmlElement& element);
-};
+using TuneOctInformationXmlReaderWriter =
+    TuningInformationXmlReaderWriter<TuneOctInformation, tuneOctInformationKind>;
 
 } // namespace x58147_data

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "data/TuneScaleInformation.h"
-
-#include <memory>
+#include "data/xml/TuningInformationXmlReaderWriter.h"
 
 namespace x58147_data
 {
 
+inline constexpr char tuneScaleInformationKind[] = "TuneScaleInformation";
+
 // The scale tuning information document, root "selvarine_TuneScaleInformation".
-class TuneScaleInformationXmlReaderWriter
-{
-public:
-    static std::unique_ptr<juce::XmlElement> createXml(const TuneScaleInformation& information);
-    static bool readXml(TuneScaleInformation& information, const juce::XmlElement& element);
-};
+using TuneScaleInformationXmlReaderWriter =
+    TuningInformationXmlReaderWriter<TuneScaleInformation, tuneScaleInformationKind>;
 
 } // namespace x58147_data

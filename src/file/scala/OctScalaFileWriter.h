@@ -1,26 +1,12 @@
 #pragma once
 
 #include "data/TuneOctData.h"
-#include "file/FileWriter.h"
+#include "file/scala/TuningScalaFileWriter.h"
 
 namespace x58147_file
 {
 
-// Writes a user octave as a Scala ".scl" file and, with writeMap, the ".kbm"
-// file that puts the octave's first note back in place.
-class OctScalaFileWriter : public file::FileWriter
-{
-public:
-    explicit OctScalaFileWriter(const x58147_data::TuneOctData* tuning);
-
-    int write(const juce::File& file) override;
-
-    // The map for the offset of the latest octave written by write().
-    static int writeMap(const juce::File& file);
-
-private:
-    const x58147_data::TuneOctData* tuning;
-    static inline int lastOffset = 0;
-};
+// A user octave as ".scl" (period 1200 cents) and a 12-key ".kbm".
+using OctScalaFileWriter = TuningScalaFileWriter<x58147_data::TuneOctData, true>;
 
 } // namespace x58147_file

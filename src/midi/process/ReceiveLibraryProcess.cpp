@@ -47,7 +47,7 @@ int ReceiveLibraryProcess::Execute()
         LibraryData::numTunings, 5, 3, [&](int i) { return scaleReceiver.Receive(i); },
         [&](int i)
         {
-            destination.getTuneScale(i) = scaleReceiver.GetTuneScale();
+            destination.getTuneScale(i) = scaleReceiver.GetTuning();
             SetProgress(static_cast<float>(i) / LibraryData::numTunings);
         });
     if (result != midi::resultNoError)
@@ -59,7 +59,7 @@ int ReceiveLibraryProcess::Execute()
         LibraryData::numTunings, 3, 3, [&](int i) { return octaveReceiver.Receive(i); },
         [&](int i)
         {
-            destination.getTuneOct(i) = octaveReceiver.GetTuneOct();
+            destination.getTuneOct(i) = octaveReceiver.GetTuning();
             SetProgress(static_cast<float>(i) / LibraryData::numTunings);
         });
     if (result != midi::resultNoError)

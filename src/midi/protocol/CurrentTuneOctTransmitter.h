@@ -1,19 +1,11 @@
 #pragma once
 
-#include "midi/protocol/MidiCommunicationTask.h"
-
-#include "data/TuneOctData.h"
+#include "midi/protocol/CurrentTuningTransmitter.h"
 
 namespace x58147_midi
 {
 
-// Sends an octave tuning into the synthesizer's current octave.
-class CurrentTuneOctTransmitter : public MidiCommunicationTask
-{
-public:
-    explicit CurrentTuneOctTransmitter(int channel) : MidiCommunicationTask(channel) {}
-
-    int Transmit(const x58147_data::TuneOctData& octave);
-};
+// Sends a octave tuning into the synthesizer's current octave.
+using CurrentTuneOctTransmitter = CurrentTuningTransmitter<x58147_data::TuneOctData>;
 
 } // namespace x58147_midi

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "midi/protocol/MidiCommunicationTask.h"
-
-#include "data/TuneScaleData.h"
+#include "midi/protocol/CurrentTuningTransmitter.h"
 
 namespace x58147_midi
 {
 
 // Sends a scale tuning into the synthesizer's current scale.
-class CurrentTuneScaleTransmitter : public MidiCommunicationTask
-{
-public:
-    explicit CurrentTuneScaleTransmitter(int channel) : MidiCommunicationTask(channel) {}
-
-    int Transmit(const x58147_data::TuneScaleData& scale);
-};
+using CurrentTuneScaleTransmitter = CurrentTuningTransmitter<x58147_data::TuneScaleData>;
 
 } // namespace x58147_midi

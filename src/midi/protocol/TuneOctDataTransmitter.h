@@ -1,19 +1,11 @@
 #pragma once
 
-#include "midi/protocol/MidiCommunicationTask.h"
-
-#include "data/TuneOctData.h"
+#include "midi/protocol/TuningDataTransmitter.h"
 
 namespace x58147_midi
 {
 
 // Stores one user octave tuning.
-class TuneOctDataTransmitter : public MidiCommunicationTask
-{
-public:
-    explicit TuneOctDataTransmitter(int channel) : MidiCommunicationTask(channel) {}
-
-    int Transmit(const x58147_data::TuneOctData& octave, int index);
-};
+using TuneOctDataTransmitter = TuningDataTransmitter<x58147_data::TuneOctData>;
 
 } // namespace x58147_midi

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "midi/protocol/MidiCommunicationTask.h"
-
-#include "data/TuneScaleData.h"
+#include "midi/protocol/TuningDataTransmitter.h"
 
 namespace x58147_midi
 {
 
 // Stores one user scale tuning.
-class TuneScaleDataTransmitter : public MidiCommunicationTask
-{
-public:
-    explicit TuneScaleDataTransmitter(int channel) : MidiCommunicationTask(channel) {}
-
-    int Transmit(const x58147_data::TuneScaleData& scale, int index);
-};
+using TuneScaleDataTransmitter = TuningDataTransmitter<x58147_data::TuneScaleData>;
 
 } // namespace x58147_midi

@@ -1,5 +1,7 @@
 #include "midi/virtual/VirtualSelvarine.h"
 
+#include "midi/protocol/SysExGenerator.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,6 +12,7 @@ namespace
 {
 
 using Message = std::vector<uint8_t>;
+using x58147_midi::SysExGenerator;
 
 constexpr uint8_t makerId = 0x42;
 constexpr uint8_t dataLoadCompleted = 0x23;
@@ -31,20 +34,15 @@ constexpr const char* factoryNames[20] = {
 
 constexpr uint8_t sliderAssigns[10] = {77, 32, 33, 17, 48, 57, 59, 71, 78, 25};
 
-size_t packedSize(size_t size)
-{
-    return size / 7 * 8 + (size % 7 != 0 ? size % 7 + 1 : 0);
-}
-
 void appendPacked(const uint8_t* data, size_t size, Message& out)
 {
-    const auto packed = VirtualSelvarine::pack(data, size);
+    const auto packed = SysExGenerator::pack(data, size);
     out.insert(out.end(), packed.begin(), packed.end());
 }
 
 template <size_t size> void unpackInto(const uint8_t* packed, std::array<uint8_t, size>& target)
 {
-    const auto bytes = VirtualSelvarine::unpack(packed, size);
+    const auto bytes = SysExGenerator::unpack(packed, size);
     std::copy(bytes.begin(), bytes.end(), target.begin());
 }
 
@@ -146,38 +144,6 @@ void VirtualSelvarine::loadFactoryMemory()
     currentProgram = programs[0];
     currentScale = scales[0];
     currentOctave = octaves[0];
-}
-
-std::vector<uint8_t> VirtualSelvarine::pack(const uint8_t* data, size_t size)
-{
-    std::vector<uint8_t> out;
-    for (size_t group = 0; group < size; group += 7)
-    {
-        const auto count = std::min<size_t>(7, size - group);
-        uint8_t highBits = 0;
-        for (size_t j = 0; j < count; ++j)
-            if ((data[group + j] & 0x80) != 0)
-                highBits = static_cast<uint8_t>(highBits | (1u << j));
-        out.push_back(highBits);
-        for (size_t j = 0; j < count; ++j)
-            out.push_back(data[group + j] & 0x7F);
-    }
-    return out;
-}
-
-// Unpacks size bytes; the packed block must hold the packed size of size bytes.
-std::vector<uint8_t> VirtualSelvarine::unpack(const uint8_t* packed, size_t size)
-{
-    std::vector<uint8_t> out(size);
-    size_t position = 0;
-    for (size_t group = 0; group < size; group += 7)
-    {
-        const auto count = std::min<size_t>(7, size - group);
-        const auto highBits = packed[position++];
-        for (size_t j = 0; j < count; ++j)
-            out[group + j] = static_cast<uint8_t>((packed[position++] & 0x7F) | (((highBits >> j) & 1) << 7));
-    }
-    return out;
 }
 
 std::string VirtualSelvarine::programName(const Program& program)
@@ -362,13 +328,13 @@ std::vector<Message> VirtualSelvarine::answerMaker(const Message& message)
         break;
     }
     case 0x40:
-        if (size != 8 + packedSize(programSize))
+        if (size != 8 + SysExGenerator::packedSize(programSize))
             return {acknowledgement(dataFormatError)};
         unpackInto(message.data() + 7, currentProgram);
         return {acknowledgement(dataLoadCompleted)};
     case 0x4C:
     {
-        if (size != 10 + packedSize(programSize))
+        if (size != 10 + SysExGenerator::packedSize(programSize))
             return {acknowledgement(dataFormatError)};
         const int number = message[7] | message[8] << 7;
         if (number >= numPrograms)
@@ -377,7 +343,7 @@ std::vector<Message> VirtualSelvarine::answerMaker(const Message& message)
         return {acknowledgement(dataLoadCompleted)};
     }
     case 0x51:
-        if (size != 8 + packedSize(globalDataSize))
+        if (size != 8 + SysExGenerator::packedSize(globalDataSize))
             return {acknowledgement(dataFormatError)};
         unpackInto(message.data() + 7, globalData);
         return {acknowledgement(dataLoadCompleted)};

@@ -93,9 +93,6 @@ public:
 
     // The program name in bytes 4-15, without the padding.
     static std::string programName(const Program& program);
-    // The 7-bit packing of the program and global data dumps.
-    static std::vector<uint8_t> pack(const uint8_t* data, size_t size);
-    static std::vector<uint8_t> unpack(const uint8_t* packed, size_t size);
 
 private:
     using Message = std::vector<uint8_t>;

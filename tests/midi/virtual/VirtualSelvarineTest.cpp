@@ -2,6 +2,7 @@
 #include "midi/MidiTestListener.h"
 #include "midi/port/CQJEMidi.h"
 #include "midi/port/MidiService.h"
+#include "midi/protocol/SysExGenerator.h"
 #include "midi/virtual/VirtualSynthBackend.h"
 
 #include <cstdlib>
@@ -98,7 +99,7 @@ protected:
                          0x4C,
                          static_cast<uint8_t>(number & 0x7F),
                          static_cast<uint8_t>(number >> 7)};
-        const auto packed = VirtualSelvarine::pack(program.data(), program.size());
+        const auto packed = x58147_midi::SysExGenerator::pack(program.data(), program.size());
         message.insert(message.end(), packed.begin(), packed.end());
         message.push_back(0xF7);
         return message;
@@ -149,7 +150,7 @@ TEST_F(VirtualSelvarineTest, DumpsItsMemoryAsTheProtocolLaysItOut)
     ASSERT_EQ(program[0].size(), 522u);
     EXPECT_EQ(program[0][6], 0x4C);
     EXPECT_EQ(program[0][7], 0x47);
-    const auto bytes = VirtualSelvarine::unpack(program[0].data() + 9, 448);
+    const auto bytes = x58147_midi::SysExGenerator::unpack(program[0].data() + 9, 448);
     const auto stored = synth->getProgram(199);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), stored.begin()));
     EXPECT_EQ(VirtualSelvarine::programName(stored), "Chord Stab J");
@@ -157,7 +158,7 @@ TEST_F(VirtualSelvarineTest, DumpsItsMemoryAsTheProtocolLaysItOut)
 
     const auto global = ask(maker(0, {0x0E}));
     ASSERT_EQ(global[0].size(), 118u);
-    const auto globalBytes = VirtualSelvarine::unpack(global[0].data() + 7, 96);
+    const auto globalBytes = x58147_midi::SysExGenerator::unpack(global[0].data() + 7, 96);
     EXPECT_EQ(Bytes(globalBytes.begin() + 64, globalBytes.begin() + 72),
               (Bytes{3, 17, 42, 64, 99, 120, 150, 199}));
 

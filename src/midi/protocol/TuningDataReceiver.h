@@ -1,0 +1,33 @@
+#pragma once
+
+#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/protocol/MidiCommunicationTask.h"
+#include "midi/protocol/TuningSysEx.h"
+
+namespace x58147_midi
+{
+
+// Reads one user tuning of the record's kind.
+template <typename Tuning> class TuningDataReceiver : public MidiCommunicationTask
+{
+public:
+    explicit TuningDataReceiver(int channel) : MidiCommunicationTask(channel) {}
+
+    int Receive(int index)
+    {
+        using SysEx = TuningSysEx<Tuning>;
+        const auto result =
+            Request((MakeGenerator().*SysEx::makeDumpRequest)(index), SysEx::dumpKind, 5000, buffer);
+        if (result == midi::resultNoError)
+            tuning.setBytes(buffer.data(), buffer.size());
+        return result;
+    }
+
+    const Tuning& GetTuning() const { return tuning; }
+
+private:
+    Tuning tuning;
+    std::vector<uint8_t> buffer;
+};
+
+} // namespace x58147_midi
