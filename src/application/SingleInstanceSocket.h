@@ -27,7 +27,7 @@ public:
     static constexpr char acknowledgement = 0x06;
 
     // The callback runs on the message thread, once per received command line. A later
-    // start waits that long for the acknowledgement.
+    // start that has no acknowledgement within the timeout runs alone.
     SingleInstanceSocket(juce::File socketFile, std::function<void(const juce::String&)> onCommandLine,
                          int acknowledgementTimeoutMilliseconds = 2000);
     ~SingleInstanceSocket() override;
