@@ -1,6 +1,8 @@
 #include "data/LibraryData.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "file/ProgramFileReader.h"
+#include "file/zip/MemoryBasedZipBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,5 +35,37 @@ void BM_OpenLibraryFile(benchmark::State& state)
     path.deleteFile();
 }
 BENCHMARK(BM_OpenLibraryFile)->Unit(benchmark::kMillisecond);
+
+// A small hostile file: every program of the directory names one member of 1 MB.
+void BM_OpenFileNamingOneLargeMemberForEveryProgram(benchmark::State& state)
+{
+    const juce::String entry = "<ProgramData><Information>P.prog_info</Information>"
+                               "<ProgramBinary>P.prog_bin</ProgramBinary></ProgramData>";
+    const auto directory = "<QuonTVLibrarian_Data><Product>selvarine</Product><Contents>" +
+                           juce::String::repeatedString(entry, 200) + "</Contents></QuonTVLibrarian_Data>";
+    const auto information = "<selvarine_ProgramInformation><Comment>" +
+                             juce::String::repeatedString("x", 1024 * 1024) +
+                             "</Comment></selvarine_ProgramInformation>";
+    const auto block = [](const juce::String& text)
+    { return juce::MemoryBlock(text.toRawUTF8(), text.length()); };
+
+    file::MemoryBasedZipBuilder builder;
+    builder.addEntry("P.prog_bin", juce::MemoryBlock(x58147_data::ProgramData::size, true), {});
+    builder.addEntry("P.prog_info", block(information), {});
+    builder.addEntry("FileInformation.xml", block(directory), {});
+    const auto path = benchFile();
+    {
+        juce::FileOutputStream out(path);
+        out.setPosition(0);
+        out.truncate();
+        builder.writeToStream(out);
+    }
+    x58147_data::ProgramData program;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x58147_file::ProgramFileReader(&program).read(path));
+    state.counters["bytes"] = static_cast<double>(path.getSize());
+    path.deleteFile();
+}
+BENCHMARK(BM_OpenFileNamingOneLargeMemberForEveryProgram)->Unit(benchmark::kMillisecond);
 
 } // namespace

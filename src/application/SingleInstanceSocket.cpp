@@ -1,8 +1,11 @@
 #include "application/SingleInstanceSocket.h"
 
+#include "base/TextDecoder.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -43,6 +46,28 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// Waits for the running instance's answer until the deadline.
+bool acknowledged(int fd, juce::uint32 deadline)
+{
+    for (;;)
+    {
+        const auto now = juce::Time::getMillisecondCounter();
+        if (now >= deadline)
+            return false;
+        pollfd ready{fd, POLLIN, 0};
+        const auto polled = ::poll(&ready, 1, static_cast<int>(deadline - now));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            return false;
+        char answer = 0;
+        const auto count = ::recv(fd, &answer, 1, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        return count == 1 && answer == SingleInstanceSocket::acknowledgement;
+    }
+}
+
 bool peerIsSameUser(int fd)
 {
     ucred credentials{};
@@ -80,8 +105,10 @@ private:
 
 } // namespace
 
-SingleInstanceSocket::SingleInstanceSocket(juce::File file, std::function<void(const juce::String&)> callback)
-    : socketFile(std::move(file)), onCommandLine(std::move(callback))
+SingleInstanceSocket::SingleInstanceSocket(juce::File file, std::function<void(const juce::String&)> callback,
+                                           int acknowledgementTimeoutMilliseconds)
+    : socketFile(std::move(file)), onCommandLine(std::move(callback)),
+      acknowledgementTimeout(acknowledgementTimeoutMilliseconds)
 {
 }
 
@@ -126,11 +153,18 @@ SingleInstanceSocket::HandOver SingleInstanceSocket::handOver(const juce::String
     if (fd < 0)
         return HandOver::failed;
 
+    // A hung instance with a full backlog or buffer must not block the connect or the sending either.
+    const auto deadline =
+        juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(acknowledgementTimeout);
+    const timeval sendTimeout{acknowledgementTimeout / 1000, (acknowledgementTimeout % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof(sendTimeout));
+
     auto result = HandOver::failed;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
     {
         const auto bytes = commandLine.toStdString();
-        if (writeAll(fd, bytes.data(), bytes.size()))
+        if (writeAll(fd, bytes.data(), bytes.size()) && ::shutdown(fd, SHUT_WR) == 0 &&
+            acknowledged(fd, deadline))
             result = HandOver::sent;
     }
     else if (errno == ENOENT || errno == ECONNREFUSED)
@@ -217,8 +251,9 @@ void SingleInstanceSocket::readFrom(int fd)
         {
             // Delivered later: the callback may run a modal loop, which must not
             // happen inside the event loop's file descriptor dispatch.
-            received.add(connection->second.toString());
+            received.add(file::TextDecoder::utf8(connection->second));
             triggerAsyncUpdate();
+            ::send(fd, &acknowledgement, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         closeConnection(fd);
         return;

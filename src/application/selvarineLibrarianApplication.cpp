@@ -1,5 +1,6 @@
 #include "application/selvarineLibrarianApplication.h"
 
+#include "application/CommandLineArguments.h"
 #include "application/CommandLineProcessor.h"
 #include "base/ApplicationFolder.h"
 #include "midi/device/MidiDeviceManager.h"
@@ -13,14 +14,15 @@ namespace
 // "--virtual-synth" was taken before start-up (app/Main.cpp); it names no file.
 juce::String withoutVirtualSynthOption(const juce::String& commandLine)
 {
-    auto arguments = juce::StringArray::fromTokens(commandLine, true);
+    auto arguments = x58147_application::CommandLineArguments::split(commandLine);
     arguments.removeString("--virtual-synth");
-    return arguments.joinIntoString(" ");
+    return x58147_application::CommandLineArguments::join(arguments);
 }
 
-// The running instance has another working directory, so relative paths of
-// existing files are made absolute before the command line is handed over.
-juce::String commandLineForRunningInstance()
+// The arguments as one command line. A running instance has another working
+// directory, so relative paths of existing files are made absolute. The framework's
+// own command-line text leaves a double quote in a name unmarked.
+juce::String quotedCommandLine()
 {
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
     juce::StringArray arguments;
@@ -29,21 +31,21 @@ juce::String commandLineForRunningInstance()
         if (!argument.startsWith("-") && !juce::File::isAbsolutePath(argument) &&
             workingDirectory.getChildFile(argument).existsAsFile())
             argument = workingDirectory.getChildFile(argument).getFullPathName();
-        arguments.add(argument.containsChar(' ') && !argument.isQuotedString() ? argument.quoted('"')
-                                                                               : argument);
+        arguments.add(argument);
     }
-    return arguments.joinIntoString(" ");
+    return x58147_application::CommandLineArguments::join(arguments);
 }
 
 } // namespace
 
-void selvarineLibrarianApplication::initialise(const juce::String& commandLine)
+void selvarineLibrarianApplication::initialise(const juce::String&)
 {
+    const auto commandLine = quotedCommandLine();
     instanceSocket = std::make_unique<application::SingleInstanceSocket>(
         x58147_application::ApplicationFolder::get().getChildFile("Instance.socket"),
         [this](const juce::String& otherCommandLine) { anotherInstanceStarted(otherCommandLine); });
 
-    switch (instanceSocket->claimOrHandOver(commandLineForRunningInstance()))
+    switch (instanceSocket->claimOrHandOver(commandLine))
     {
     case application::SingleInstanceSocket::Outcome::handedOver:
         instanceSocket.reset();

@@ -1,6 +1,7 @@
 #include "base/PreferencesData.h"
 
 #include "base/ApplicationFolder.h"
+#include "base/XmlText.h"
 
 namespace x58147_preferences
 {
@@ -13,8 +14,9 @@ constexpr const char* valueAttribute = "Value";
 
 PreferencesData::PreferencesData() : file(x58147_application::ApplicationFolder::get().getChildFile(fileName))
 {
-    if (file.existsAsFile())
-        root = juce::parseXML(file);
+    // The guarded reader: the bare parser hangs or overflows the stack on some damaged files.
+    if (juce::MemoryBlock bytes; file.existsAsFile() && file.loadFileAsData(bytes))
+        root = file::XmlText::parse(bytes);
     if (root == nullptr)
         root = std::make_unique<juce::XmlElement>(rootTag);
 }

@@ -3,6 +3,7 @@
 #include "file/FileErrorCodes.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace file
 {
@@ -31,16 +32,42 @@ bool isReplaceableOnDisk(const juce::File& target)
 }
 } // namespace
 
-int FileReplacer::replace(const juce::File& target, const juce::MemoryBlock& data)
+juce::File FileReplacer::resolveLinks(const juce::File& path)
 {
+    // The same bound as the system's own for following links.
+    constexpr int maximumLinks = 40;
+    auto file = path;
+    for (int i = 0; i < maximumLinks; ++i)
+    {
+        if (!file.isSymbolicLink())
+            return file;
+        file = file.getLinkedTarget();
+    }
+    return {};
+}
+
+juce::File FileReplacer::getTemporaryFile(const juce::File& target)
+{
+    return target.getSiblingFile("." + target.getFileName() + ".saving");
+}
+
+int FileReplacer::replace(const juce::File& path, const juce::MemoryBlock& data)
+{
+    if (path.getFullPathName().isEmpty())
+        return WriteErrorOpenFile;
+    // Renaming over a link would put a plain file in its place.
+    const auto target = resolveLinks(path);
     if (target.getFullPathName().isEmpty() || target.isDirectory())
         return WriteErrorOpenFile;
     const auto targetExists = target.existsAsFile();
+    const auto temporary = getTemporaryFile(target);
+    if (!temporary.deleteFile())
+        return targetExists ? WriteErrorDeleteFile : WriteErrorOpenFile;
     if (targetExists && !(hooks.isReplaceable ? hooks.isReplaceable(target) : isReplaceableOnDisk(target)))
         return WriteErrorDeleteFile;
+    struct stat status;
+    const auto keepMode = targetExists && ::stat(target.getFullPathName().toRawUTF8(), &status) == 0;
 
-    const auto temporary =
-        target.getSiblingFile("." + target.getFileName() + ".saving").getNonexistentSibling(false);
     std::unique_ptr<juce::OutputStream> out;
     if (hooks.openTemporary)
         out = hooks.openTemporary(temporary);
@@ -51,6 +78,10 @@ int FileReplacer::replace(const juce::File& target, const juce::MemoryBlock& dat
         temporary.deleteFile();
         return targetExists ? WriteErrorDeleteFile : WriteErrorOpenFile;
     }
+    // Before any byte is written, so a private file is never readable by others. Some file
+    // systems (FAT) refuse modes; saving must work there all the same.
+    if (keepMode)
+        ::chmod(temporary.getFullPathName().toRawUTF8(), status.st_mode & 07777);
 
     auto written = out->write(data.getData(), data.getSize());
     out->flush();

@@ -9,12 +9,21 @@ namespace file
 
 // Replaces a file's contents so that the old file survives every failure: the
 // bytes go to a temporary file in the same folder, which is renamed over the
-// target only after everything was written and flushed.
+// target only after everything was written and flushed. A symbolic link keeps
+// pointing at the file it named, and the file keeps its permission bits.
 class FileReplacer
 {
 public:
     // A write error code (x58147_file::WriteErrorCode).
-    static int replace(const juce::File& target, const juce::MemoryBlock& data);
+    static int replace(const juce::File& path, const juce::MemoryBlock& data);
+
+    // The file a symbolic link (or a chain of them) finally names; the path itself
+    // when it is no link; an empty file for a loop.
+    static juce::File resolveLinks(const juce::File& path);
+
+    // The one temporary file used for saving a (resolved) target; a save of the same
+    // file removes one left behind by a crash.
+    static juce::File getTemporaryFile(const juce::File& target);
 
     // Lets tests stand in for the file system where root ignores permissions or a
     // disk cannot be made to fail. Unset members use the real file system.

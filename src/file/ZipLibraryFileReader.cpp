@@ -23,13 +23,27 @@ bool childText(const juce::XmlElement& parent, const char* name, juce::String& t
     return true;
 }
 
-// Lists a program or tuning whose element names both of its members.
+// Adds a listed record unless its list is full (false then); an unlisted one is passed over.
 template <typename Entry>
-void addRecord(std::vector<Entry>& list, const juce::XmlElement& element, const char* binaryTag)
+bool addRecord(std::vector<Entry>& list, size_t maximum, const Entry& entry, bool listed)
+{
+    if (!listed)
+        return true;
+    if (list.size() >= maximum)
+        return false;
+    list.push_back(entry);
+    return true;
+}
+
+// A program or tuning names both of its members.
+template <typename Entry>
+bool addPairRecord(std::vector<Entry>& list, size_t maximum, const juce::XmlElement& element,
+                   const char* binaryTag)
 {
     Entry entry;
-    if (childText(element, "Information", entry.information) && childText(element, binaryTag, entry.binary))
-        list.push_back(entry);
+    const auto listed =
+        childText(element, "Information", entry.information) && childText(element, binaryTag, entry.binary);
+    return addRecord(list, maximum, entry, listed);
 }
 } // namespace
 
@@ -50,39 +64,61 @@ int ZipLibraryFileReader::readAll()
         return ReadErrorInvalidXmlDocument;
 
     const auto productText = product->getAllSubText();
+    int result = ReadErrorNoError;
     if (productText.contains("selvarine"))
-        readContents(*contents, true);
+        result = readContents(*contents, true);
     else if (productText.contains("brontane") || productText.contains("tavernode"))
-        readContents(*contents, false);
+        result = readContents(*contents, false);
     else
         return ReadErrorDifferentTargetDevice;
 
-    return readRecords();
+    return result != ReadErrorNoError ? result : readRecords();
 }
 
-void ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool withFavorites)
+// A directory listing more records of a kind than any file holds is refused with that kind's read code.
+int ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool withFavorites)
 {
     for (const auto* element : contents.getChildIterator())
     {
         if (element->hasTagName("FavoriteData"))
         {
             FavoriteFileInformation entry;
-            if (withFavorites && childText(*element, "File", entry.file))
-                favorites.push_back(entry);
+            const auto listed = withFavorites && childText(*element, "File", entry.file);
+            if (!addRecord(favorites, maximumFavorites, entry, listed))
+                return ReadErrorFailedToReadFavoriteData;
         }
         else if (element->hasTagName("PresetInformation"))
         {
             PresetInformationFileInformation entry;
-            if (childText(*element, "File", entry.file))
-                presetInformation.push_back(entry);
+            const auto listed = childText(*element, "File", entry.file);
+            if (!addRecord(presetInformation, maximumPresetInformation, entry, listed))
+                return ReadErrorFailedToReadPresetInformation;
         }
         else if (element->hasTagName("ProgramData"))
-            addRecord(programs, *element, "ProgramBinary");
+        {
+            if (!addPairRecord(programs, maximumPrograms, *element, "ProgramBinary"))
+                return ReadErrorFailedToReadProgramBinary;
+        }
         else if (element->hasTagName("TuneScaleData"))
-            addRecord(tuneScales, *element, "TuneScaleBinary");
+        {
+            if (!addPairRecord(tuneScales, maximumTunings, *element, "TuneScaleBinary"))
+                return ReadErrorFailedToReadTuneScaleBinary;
+        }
         else if (element->hasTagName("TuneOctData"))
-            addRecord(tuneOcts, *element, "TuneOctBinary");
+        {
+            if (!addPairRecord(tuneOcts, maximumTunings, *element, "TuneOctBinary"))
+                return ReadErrorFailedToReadTuneOctBinary;
+        }
     }
+    return ReadErrorNoError;
+}
+
+const juce::XmlElement* ZipLibraryFileReader::getDocument(const juce::String& member)
+{
+    auto found = documents.find(member);
+    if (found == documents.end())
+        found = documents.emplace(member, file::XmlText::parse(zip.getEntryData(member))).first;
+    return found->second.get();
 }
 
 int ZipLibraryFileReader::readRecords()
@@ -117,7 +153,7 @@ int ZipLibraryFileReader::readFavorite(FavoriteFileInformation& entry)
 {
     if (!zip.containsEntry(entry.file))
         return ReadErrorFavoriteDataMissing;
-    const auto document = file::XmlText::parse(zip.getEntryData(entry.file));
+    const auto* document = getDocument(entry.file);
     if (document == nullptr || !x58147_data::FavoriteDataXmlReaderWriter::readXml(entry.favorites, *document))
         return ReadErrorFailedToReadFavoriteData;
     return ReadErrorNoError;
@@ -127,7 +163,7 @@ int ZipLibraryFileReader::readPresetInformation(PresetInformationFileInformation
 {
     if (!zip.containsEntry(entry.file))
         return ReadErrorPresetInformationMissing;
-    const auto document = file::XmlText::parse(zip.getEntryData(entry.file));
+    const auto* document = getDocument(entry.file);
     if (document == nullptr ||
         !x58147_data::PresetInformationXmlReaderWriter::readXml(entry.information, *document))
         return ReadErrorFailedToReadPresetInformation;
@@ -144,7 +180,7 @@ int ZipLibraryFileReader::readProgram(ProgramFileInformation& entry)
     entry.program.setBytes(static_cast<const std::uint8_t*>(binary.getData()),
                            x58147_data::ProgramData::size);
 
-    const auto document = file::XmlText::parse(zip.getEntryData(entry.information));
+    const auto* document = getDocument(entry.information);
     auto information = entry.program.getInformation();
     if (document == nullptr ||
         !x58147_data::ProgramInformationXmlReaderWriter::readXml(information, *document))
@@ -164,7 +200,7 @@ int ZipLibraryFileReader::readTuning(Entry& entry, int missing, int badBinary, i
         return badBinary;
     entry.tuning.setBytes(static_cast<const std::uint8_t*>(binary.getData()), entry.tuning.size);
 
-    const auto document = file::XmlText::parse(zip.getEntryData(entry.information));
+    const auto* document = getDocument(entry.information);
     auto information = entry.tuning.getInformation();
     if (document == nullptr || !readInformation(information, *document))
         return badInformation;

@@ -7,6 +7,8 @@
 #include "data/TuneScaleData.h"
 #include "file/zip/MemoryBasedZipUncompressor.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace x58147_file
@@ -68,8 +70,15 @@ public:
     std::vector<TuneScaleFileInformation> tuneScales;
     std::vector<TuneOctFileInformation> tuneOcts;
 
+    // The most records of each kind a file can hold; a directory that lists more is refused.
+    static constexpr size_t maximumFavorites = 1;
+    static constexpr size_t maximumPresetInformation = 1;
+    static constexpr size_t maximumPrograms = 200;
+    static constexpr size_t maximumTunings = 6;
+
 private:
-    void readContents(const juce::XmlElement& contents, bool withFavorites);
+    int readContents(const juce::XmlElement& contents, bool withFavorites);
+    const juce::XmlElement* getDocument(const juce::String& member);
     int readRecords();
     int readFavorite(FavoriteFileInformation& entry);
     int readPresetInformation(PresetInformationFileInformation& entry);
@@ -78,6 +87,8 @@ private:
     int readTuning(Entry& entry, int missing, int badBinary, int badInformation, Reader&& readInformation);
 
     file::MemoryBasedZipUncompressor zip;
+    // Each member is parsed once however often the directory names it; null when it does not parse.
+    std::map<juce::String, std::unique_ptr<juce::XmlElement>> documents;
 };
 
 } // namespace x58147_file

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "application/CommandLineArguments.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -139,13 +140,14 @@ TEST_F(SingleInstanceAppTest, SecondStartHandsItsCommandLineToTheFirstAndEnds)
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(test_support::pumpUntil([&] { return acceptsConnections(socketFile); }, 30000));
 
-    const auto libraryFile = home.getChildFile("My Songs.slvrlib");
+    const auto libraryFile = home.getChildFile("My \"best\" Songs.slvrlib");
     ASSERT_TRUE(libraryFile.create().wasOk());
-    AppProcess second(home, home, {"-NS", "x", "My Songs.slvrlib"}, home.getChildFile("second.txt"));
+    AppProcess second(home, home, {"-NS", "x", libraryFile.getFileName()}, home.getChildFile("second.txt"));
     EXPECT_EQ(std::optional<int>(0), second.waitForExit(30000));
 
-    const auto expected =
-        "Command line from another instance: [-NS x \"" + libraryFile.getFullPathName() + "\"]";
+    const auto expected = "Command line from another instance: [-NS x " +
+                          x58147_application::CommandLineArguments::quote(libraryFile.getFullPathName()) +
+                          "]";
     EXPECT_TRUE(
         test_support::pumpUntil([&] { return firstOutput.loadFileAsString().contains(expected); }, 10000))
         << firstOutput.loadFileAsString();

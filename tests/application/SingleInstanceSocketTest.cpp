@@ -1,6 +1,8 @@
 #include "application/SingleInstanceSocket.h"
 #include "TemporaryApplicationFolder.h"
+#include "application/CommandLineArguments.h"
 
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,10 +19,32 @@ class SingleInstanceSocketTest : public ::testing::Test
 protected:
     juce::File socketFile() const { return temporary.folder().getChildFile("Instance.socket"); }
 
-    std::unique_ptr<SingleInstanceSocket> makeSocket()
+    std::unique_ptr<SingleInstanceSocket> makeSocket(int acknowledgementTimeout = 2000)
     {
-        return std::make_unique<SingleInstanceSocket>(socketFile(), [this](const juce::String& commandLine)
-                                                      { received.add(commandLine); });
+        return std::make_unique<SingleInstanceSocket>(
+            socketFile(), [this](const juce::String& commandLine) { received.add(commandLine); },
+            acknowledgementTimeout);
+    }
+
+    // A later start, as another process: it waits for the answer while this thread runs the first.
+    SingleInstanceSocket::Outcome startAnother(const juce::String& commandLine)
+    {
+        auto later = makeSocket();
+        auto outcome = std::async(std::launch::async, [&] { return later->claimOrHandOver(commandLine); });
+        test_support::pumpUntil(
+            [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
+        return outcome.get();
+    }
+
+    // A socket at the instance's place that is bound by this test itself.
+    int bindRawSocket()
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketFile().getFullPathName().copyToUTF8(address.sun_path, sizeof(address.sun_path));
+        EXPECT_EQ(0, ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)));
+        return fd;
     }
 
     test_support::TemporaryApplicationFolder temporary;
@@ -42,7 +66,7 @@ TEST_F(SingleInstanceSocketTest, LaterStartsHandTheirCommandLinesToTheFirst)
 
     const juce::String longLine = juce::String::repeatedString("\"/tmp/a b/\xc3\xa9.slvrlib\" ", 2000);
     for (const auto& commandLine : {juce::String("/tmp/My.slvrlib"), juce::String(), longLine})
-        EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver, makeSocket()->claimOrHandOver(commandLine));
+        EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver, startAnother(commandLine));
 
     ASSERT_TRUE(test_support::pumpUntil([this] { return received.size() == 3; }));
     EXPECT_EQ("/tmp/My.slvrlib", received[0]);
@@ -50,19 +74,57 @@ TEST_F(SingleInstanceSocketTest, LaterStartsHandTheirCommandLinesToTheFirst)
     EXPECT_EQ(longLine, received[2]);
 }
 
-TEST_F(SingleInstanceSocketTest, SocketLeftByACrashedRunIsReplaced)
+TEST_F(SingleInstanceSocketTest, NamesWithSpacesAndDoubleQuotesArriveWhole)
 {
+    auto first = makeSocket();
+    ASSERT_EQ(SingleInstanceSocket::Outcome::listening, first->claimOrHandOver({}));
+    const juce::StringArray arguments{"-NS", "x",  "/tmp/My \"best\" Songs.slvrlib", "a\\\"b\\", "\"",
+                                      "",    "end"};
+    EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver,
+              startAnother(x58147_application::CommandLineArguments::join(arguments)));
+    ASSERT_TRUE(test_support::pumpUntil([this] { return received.size() == 1; }));
+    EXPECT_EQ(arguments, x58147_application::CommandLineArguments::split(received[0])) << received[0];
+}
+
+TEST_F(SingleInstanceSocketTest, InstanceThatNeverAnswersLeavesTheLaterStartOnItsOwn)
+{
+    // Listens but never accepts, like a hung instance.
+    const int fd = bindRawSocket();
+    ASSERT_EQ(0, ::listen(fd, 8));
+    EXPECT_EQ(SingleInstanceSocket::Outcome::unavailable, makeSocket(200)->claimOrHandOver("/tmp/a.slvrlib"));
+    EXPECT_TRUE(socketFile().exists());
+    ::close(fd);
+}
+
+TEST_F(SingleInstanceSocketTest, ReceivedBytesAreDecodedStrictlyAndAnswered)
+{
+    auto first = makeSocket();
+    ASSERT_EQ(SingleInstanceSocket::Outcome::listening, first->claimOrHandOver({}));
+
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     socketFile().getFullPathName().copyToUTF8(address.sun_path, sizeof(address.sun_path));
-    ASSERT_EQ(0, ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)));
+    // A line that ends inside a two-byte character.
+    ASSERT_EQ(3, ::send(fd, "a\xc3\xc3", 3, 0));
+    ::shutdown(fd, SHUT_WR);
+    ASSERT_TRUE(test_support::pumpUntil([this] { return received.size() == 1; }));
+    char answer = 0;
+    EXPECT_EQ(1, ::recv(fd, &answer, 1, 0));
+    EXPECT_EQ(SingleInstanceSocket::acknowledgement, answer);
     ::close(fd);
+    EXPECT_EQ(juce::String::fromUTF8("a\xef\xbf\xbd\xef\xbf\xbd"), received[0]);
+}
+
+TEST_F(SingleInstanceSocketTest, SocketLeftByACrashedRunIsReplaced)
+{
+    ::close(bindRawSocket());
     ASSERT_TRUE(socketFile().exists());
 
     auto first = makeSocket();
     EXPECT_EQ(SingleInstanceSocket::Outcome::listening, first->claimOrHandOver({}));
-    EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver, makeSocket()->claimOrHandOver("second"));
+    EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver, startAnother("second"));
     ASSERT_TRUE(test_support::pumpUntil([this] { return received.size() == 1; }));
     EXPECT_EQ("second", received[0]);
 }

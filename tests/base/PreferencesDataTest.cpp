@@ -61,11 +61,19 @@ TEST_F(PreferencesDataTest, StoredValueIsKeptAndDefaultNotReinserted)
 
 TEST_F(PreferencesDataTest, UnreadableFileStartsWithDefaultsAndIsOverwritten)
 {
-    for (const char* contents : {"not XML at all", "", "<PreferencesData><AutoReceive Value=\"0\"/>"})
+    // The last two hang or overflow the stack in the framework's bare parser.
+    const juce::String deep =
+        juce::String::repeatedString("<a>", 10000) + juce::String::repeatedString("</a>", 10000);
+    for (const auto& contents :
+         {juce::String("not XML at all"), juce::String(),
+          juce::String("<PreferencesData><AutoReceive Value=\"0\"/>"),
+          juce::String("<PreferencesData><AutoReceive Value=\"0\"/><?x y?></PreferencesData>"),
+          "<PreferencesData><AutoReceive Value=\"0\"/>" + deep + "</PreferencesData>"})
     {
         ASSERT_TRUE(preferencesFile().replaceWithText(contents));
-        EXPECT_TRUE(PreferencesData::getInstance()->getBool("AutoReceive", true)) << contents;
-        EXPECT_EQ(juce::String(defaultFile), startAndShutDown()) << contents;
+        EXPECT_TRUE(PreferencesData::getInstance()->getBool("AutoReceive", true))
+            << contents.substring(0, 80);
+        EXPECT_EQ(juce::String(defaultFile), startAndShutDown()) << contents.substring(0, 80);
     }
 }
 

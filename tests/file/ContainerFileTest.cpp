@@ -165,6 +165,20 @@ enum class Target
     preset
 };
 
+// Lists more records in the directory, after those already there.
+std::function<void(Members&)> listMore(const juce::String& element, int times)
+{
+    return [element, times](Members& m)
+    {
+        replaceText(m, "FileInformation.xml", "</Contents>",
+                    juce::String::repeatedString(element, times) + "</Contents>");
+    };
+}
+
+const juce::String program0 = "<ProgramData><Information>Prog_000.prog_info</"
+                              "Information><ProgramBinary>Prog_000.prog_bin</ProgramBinary>"
+                              "</ProgramData>";
+
 int readAs(Target target, const juce::File& path)
 {
     auto library = std::make_unique<x58147_data::LibraryData>();
@@ -234,6 +248,34 @@ TEST_F(ContainerFileTest, DamagedFilesGiveTheCodeOfTheirFault)
         {"program information root",
          [](Members& m) { replaceText(m, "Prog_009.prog_info", "selvarine_Program", "x_Program"); },
          Target::program, ReadErrorFailedToReadProgramInformation},
+        {"201 programs", listMore(program0, 1), Target::program, ReadErrorFailedToReadProgramBinary},
+        {"one program named 2,000 times", listMore(program0, 2000), Target::library,
+         ReadErrorFailedToReadProgramBinary},
+        {"7 scale tunings",
+         listMore("<TuneScaleData><Information>a</Information><TuneScaleBinary>b</TuneScaleBinary></"
+                  "TuneScaleData>",
+                  1),
+         Target::scale, ReadErrorFailedToReadTuneScaleBinary},
+        {"7 octave tunings",
+         listMore("<TuneOctData><Information>a</Information><TuneOctBinary>b</TuneOctBinary></TuneOctData>",
+                  1),
+         Target::octave, ReadErrorFailedToReadTuneOctBinary},
+        {"2 favorite records", listMore("<FavoriteData><File>FavoriteData.fav_data</File></FavoriteData>", 1),
+         Target::library, ReadErrorFailedToReadFavoriteData},
+        {"2 preset records", listMore("<PresetInformation><File>a</File></PresetInformation>", 2),
+         Target::preset, ReadErrorFailedToReadPresetInformation},
+        {"every program in one member",
+         [](Members& m)
+         {
+             auto& directory = member(m, "FileInformation.xml");
+             const auto text = directory.toString();
+             const auto start = text.indexOf("<ProgramData>");
+             const auto end = text.lastIndexOf("</ProgramData>") + juce::String("</ProgramData>").length();
+             const auto changed =
+                 text.substring(0, start) + juce::String::repeatedString(program0, 200) + text.substring(end);
+             directory = juce::MemoryBlock(changed.toRawUTF8(), changed.getNumBytesAsUTF8());
+         },
+         Target::library, ReadErrorNoError},
     };
     const auto library = makeDistinctLibrary();
     for (const auto& c : cases)

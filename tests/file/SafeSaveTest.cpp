@@ -7,6 +7,7 @@
 #include "file/LibraryFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace x58147_file;
@@ -94,6 +95,50 @@ TEST_F(SafeSaveTest, TargetThatCannotBeReplacedIsKept)
     EXPECT_EQ(save(), WriteErrorDeleteFile);
     folder.get().setReadOnly(false);
     expectOldFileAlone();
+}
+
+mode_t modeOf(const juce::File& file)
+{
+    struct stat status
+    {
+    };
+    EXPECT_EQ(::lstat(file.getFullPathName().toRawUTF8(), &status), 0) << file.getFullPathName();
+    return status.st_mode;
+}
+
+TEST_F(SafeSaveTest, SavingThroughALinkReplacesTheFileItNames)
+{
+    const auto real = folder.file("real").getChildFile("lib.slvrlib");
+    ASSERT_TRUE(real.getParentDirectory().createDirectory());
+    ASSERT_TRUE(target.moveFileTo(real));
+    ASSERT_EQ(::symlink("real/lib.slvrlib", target.getFullPathName().toRawUTF8()), 0);
+
+    ASSERT_EQ(save(), WriteErrorNoError);
+    EXPECT_TRUE(S_ISLNK(modeOf(target)));
+    auto read = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(LibraryFileReader(read.get()).read(real), ReadErrorNoError);
+    EXPECT_EQ(read->getProgram(0).getProgramName(), "New         ");
+    EXPECT_EQ(real.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
+}
+
+TEST_F(SafeSaveTest, TheNewFileKeepsTheOldFilesMode)
+{
+    for (const mode_t mode : {mode_t(0600), mode_t(0664)})
+    {
+        ASSERT_EQ(::chmod(target.getFullPathName().toRawUTF8(), mode), 0);
+        ASSERT_EQ(save(), WriteErrorNoError);
+        EXPECT_EQ(modeOf(target) & 07777, mode);
+    }
+}
+
+TEST_F(SafeSaveTest, TemporaryFileLeftByACrashIsRemovedByTheNextSave)
+{
+    const auto leftover = file::FileReplacer::getTemporaryFile(target);
+    ASSERT_TRUE(leftover.replaceWithText("half a save"));
+    ASSERT_EQ(save(), WriteErrorNoError);
+    EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
+    auto read = std::make_unique<x58147_data::LibraryData>();
+    EXPECT_EQ(LibraryFileReader(read.get()).read(target), ReadErrorNoError);
 }
 
 TEST_F(SafeSaveTest, MessagesComeFromTheStringTable)

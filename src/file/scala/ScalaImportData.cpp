@@ -26,13 +26,28 @@ void writeEditBuffer(Current& current, const std::vector<ScalaTuningCalculator::
     }
 }
 
+// Reads at most one byte more than a text may hold, so that neither a huge file nor an
+// endless device is read whole. ReadErrorOpenFile, `tooLarge` or ReadErrorNoError.
+int readText(const juce::File& file, juce::MemoryBlock& text, int tooLarge)
+{
+    if (!file.existsAsFile())
+        return ReadErrorOpenFile;
+    juce::FileInputStream in(file);
+    if (!in.openedOk())
+        return ReadErrorOpenFile;
+    const auto limit = ScalaImportData::maximumFileSize;
+    return in.readIntoMemoryBlock(text, static_cast<juce::int64>(limit) + 1) > limit ? tooLarge
+                                                                                     : ReadErrorNoError;
+}
+
 } // namespace
 
 int ScalaImportData::importScale(const juce::File& file)
 {
     juce::MemoryBlock text;
-    if (!file.loadFileAsData(text))
-        return ReadErrorOpenFile;
+    if (const auto result = readText(file, text, ReadErrorFailedToImportScalaData);
+        result != ReadErrorNoError)
+        return result;
     auto parsed = ScalaScale::parse(text);
     if (!parsed)
         return ReadErrorFailedToImportScalaData;
@@ -45,8 +60,12 @@ int ScalaImportData::importScale(const juce::File& file)
 int ScalaImportData::importKeyboardMap(const juce::File& file)
 {
     juce::MemoryBlock text;
-    if (!file.loadFileAsData(text))
-        return ReadErrorOpenFile;
+    if (const auto result = readText(file, text, ReadErrorFailedToImportMapData); result != ReadErrorNoError)
+    {
+        if (result == ReadErrorFailedToImportMapData)
+            keyboardMap.reset();
+        return result;
+    }
     if (!keyboardMap.parse(text, file.getFileName()))
         return ReadErrorFailedToImportMapData;
     return ReadErrorNoError;

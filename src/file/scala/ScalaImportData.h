@@ -17,6 +17,9 @@ class ScalaImportData : public Singleton<ScalaImportData>, public juce::DeletedA
 public:
     ScalaImportData() = default;
 
+    // Real scale and map files are a few kilobytes; larger files are refused as not importable.
+    static constexpr size_t maximumFileSize = 1024 * 1024;
+
     // Reads and parses a ".scl" file and keeps it as the last imported scale;
     // a loaded map whose formal octave differs from its note count is dropped.
     // A read error code; a failure keeps the previous scale.

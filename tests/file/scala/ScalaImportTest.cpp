@@ -97,6 +97,27 @@ TEST_F(ScalaImportTest, FailuresLeaveTheTuningAndHistoryAlone)
     EXPECT_FALSE(undoManager->canUndo());
 }
 
+TEST_F(ScalaImportTest, FilesOverOneMebibyteAreRefused)
+{
+    // Valid files padded with trailing spaces, which the parsers pass over.
+    const auto padded = [this](const char* name, std::string text, size_t size)
+    {
+        text.resize(size, ' ');
+        const auto path = directory.getChildFile(name);
+        EXPECT_TRUE(path.replaceWithData(text.data(), text.size()));
+        return path;
+    };
+    const auto limit = ScalaImportData::maximumFileSize;
+    ScalaImportData importData;
+    EXPECT_EQ(0, importData.importKeyboardMap(padded("a.kbm", "2\n0\n127\n60\n69\n440\n2\n0\n1\n", limit)));
+    EXPECT_EQ(33,
+              importData.importKeyboardMap(padded("b.kbm", "2\n0\n127\n60\n69\n440\n2\n0\n1\n", limit + 1)));
+    EXPECT_FALSE(importData.getKeyboardMap().isInEffect());
+    EXPECT_EQ(0, importData.importScale(padded("a.scl", "d\n2\n100.0\n2\n", limit)));
+    EXPECT_EQ(32, importData.importScale(padded("b.scl", "d\n1\n3/2\n", limit + 1)));
+    EXPECT_EQ(1, importData.calculate(true)->at(1)[0]) << "the refused file replaced the scale";
+}
+
 TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
 {
     selectUserTuning(0);
