@@ -40,6 +40,10 @@ juce::StringArray ApplicationMenuManager::getMenuBarNames()
 
 juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, const juce::String&)
 {
+    juce::PopupMenu menu;
+    if (topLevelMenuIndex < 0 || topLevelMenuIndex > 3)
+        return menu;
+
     // 0 in a list is a separator.
     static const std::vector<int> file{fileNew,          fileOpen, fileSave,
                                        fileSaveAs,       0,        fileLoadProgram,
@@ -66,9 +70,6 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
     if (topLevelMenuIndex == 3 && debugModes->isDebugMode())
         items.insert(items.end(), {0, optionDebugWindow});
 
-    juce::PopupMenu menu;
-    if (topLevelMenuIndex < 0 || topLevelMenuIndex > 3)
-        return menu;
     for (const auto command : items)
         if (command == 0)
             menu.addSeparator();
