@@ -1,5 +1,6 @@
 #include "application/ApplicationStartupProcess.h"
 
+#include "application/ApplicationMenuManager.h"
 #include "application/CommandLineProcessor.h"
 #include "application/DebugModeModel.h"
 #include "application/PreferencesDataUpdater.h"
@@ -119,6 +120,7 @@ void ApplicationStartupProcess::createSingletons()
     ui::SelectedProgramStatus::getInstance();
     x58147_data::CurrentProgramData::getInstance();
     ui::ModalDialogState::getInstance();
+    x58147_menu::ApplicationMenuManager::getInstance();
     data::DataChangeBroadcaster::getInstance();
     data::PresetDataChangeBroadcaster::getInstance();
     application::DataEditStatus::getInstance();
@@ -128,7 +130,9 @@ void ApplicationStartupProcess::createSingletons()
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()
 {
     midi::MidiDeviceManager::getInstance()->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
-    // Empty until the look and feel is built: it will fill the font table here.
+    auto* fonts = ui::FontLibrary::getInstance();
+    fonts->buildTable();
+    fonts->setListFontHeight(x58147_preferences::PreferencesDataUpdater::getListFontHeight());
 }
 
 void ApplicationStartupProcess::applyPreferences()
@@ -181,8 +185,8 @@ void ApplicationStartupProcess::openPorts()
 
 void ApplicationStartupProcess::receiveLibrary()
 {
-    // Empty until the communication manager is built: it will invoke the "Receive Library Data"
-    // command synchronously.
+    x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(
+        x58147_menu::midiReceiveLibrary, false);
 }
 
 } // namespace x58147_application

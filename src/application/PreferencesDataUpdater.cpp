@@ -3,6 +3,7 @@
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "ui/FontLibrary.h"
 
 namespace x58147_preferences
 {
@@ -25,7 +26,7 @@ void PreferencesDataUpdater::applyPortSettings() const
 
 void PreferencesDataUpdater::applyListFontSize() const
 {
-    // The font library's list entries take getListFontHeight() here.
+    ui::FontLibrary::getInstance()->setListFontHeight(getListFontHeight());
     application::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
 }
 

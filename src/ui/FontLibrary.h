@@ -30,6 +30,12 @@ public:
     // Keeps the first font added under a key.
     void addFont(const juce::String& key, const juce::Font& font);
 
+    // Adds the user interface's named fonts, all in the font name.
+    void buildTable();
+
+    // The ten program and preset list fonts become this high.
+    void setListFontHeight(int height);
+
 private:
     juce::String fontName{"Arial Unicode MS"};
     juce::Font defaultFont{fontName, 18.0f, juce::Font::plain};

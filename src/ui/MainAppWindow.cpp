@@ -2,6 +2,10 @@
 
 #include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
+#include "ui/ApplicationCommandsHook.h"
+#include "ui/BuiltInImages.h"
+#include "ui/MainComponent.h"
+#include "ui/TooltipWindowManager.h"
 
 namespace x58147_ui
 {
@@ -9,29 +13,39 @@ namespace x58147_ui
 using x58147_preferences::PreferencesData;
 namespace keys = x58147_preferences::keys;
 
-namespace
-{
-constexpr int contentWidth = 840;
-constexpr int contentHeight = 520;
-} // namespace
-
 MainAppWindow::MainAppWindow()
     : juce::DocumentWindow(CQJEResource::getInstance()->getLocalizedText("CommonApplicationName"),
-                           juce::Colour(0xffd3d3d3), juce::DocumentWindow::allButtons)
+                           juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffd3d3d3),
+                           juce::DocumentWindow::allButtons)
 {
+    setLookAndFeel(&lookAndFeel);
     // The native title bar comes first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
-    auto* content = new juce::Component();
-    content->setSize(contentWidth, contentHeight);
-    setContentOwned(content, true);
+    // The menu bar comes before the content, so the window grows to fit both.
+    if (auto* commands = ui::ApplicationCommandsHook::getInstalled())
+    {
+        setMenuBar(&commands->getMenuBarModel());
+        addKeyListener(commands->getCommandManager().getKeyMappings());
+    }
+    setContentOwned(new MainComponent(), true);
     restoreGeometry();
     updateTitle();
     setVisible(true);
     setResizable(true, false);
+    setIcon(ui::BuiltInImages::get("ApplicationIcon"));
+    TooltipWindowManager::getInstance()->createTooltipWindow();
+    application::DataEditStatus::getInstance()->addListener(this);
+    application::LastSavedFileStatus::getInstance()->addListener(this);
 }
 
 MainAppWindow::~MainAppWindow()
 {
+    if (auto* status = application::LastSavedFileStatus::getInstanceWithoutCreating())
+        status->removeListener(this);
+    if (auto* status = application::DataEditStatus::getInstanceWithoutCreating())
+        status->removeListener(this);
+    if (auto* tooltips = TooltipWindowManager::getInstanceWithoutCreating())
+        tooltips->deleteTooltipWindow();
     if (auto* preferences = PreferencesData::getInstanceWithoutCreating())
     {
         preferences->setInt(keys::mainWindowPositionX, rememberedBounds.getX());
@@ -39,6 +53,16 @@ MainAppWindow::~MainAppWindow()
         preferences->setInt(keys::mainWindowWidth, rememberedBounds.getWidth());
         preferences->setInt(keys::mainWindowHeight, rememberedBounds.getHeight());
     }
+    setMenuBar(nullptr);
+    if (auto* commands = ui::ApplicationCommandsHook::getInstalled())
+        removeKeyListener(commands->getCommandManager().getKeyMappings());
+    clearContentComponent();
+    setLookAndFeel(nullptr);
+}
+
+MainComponent* MainAppWindow::getMainComponent() const
+{
+    return dynamic_cast<MainComponent*>(getContentComponent());
 }
 
 void MainAppWindow::restoreGeometry()
@@ -71,12 +95,14 @@ juce::String MainAppWindow::buildTitle(const juce::String& libraryPath, bool mod
 
 void MainAppWindow::updateTitle()
 {
-    setName(buildTitle({}, false));
+    setName(buildTitle(application::LastSavedFileStatus::getInstance()->getPath(),
+                       application::DataEditStatus::getInstance()->isEdited()));
 }
 
 void MainAppWindow::closeButtonPressed()
 {
-    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+    if (auto* app = juce::JUCEApplication::getInstance())
+        app->systemRequestedQuit();
 }
 
 void MainAppWindow::moved()

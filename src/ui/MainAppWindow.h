@@ -1,13 +1,21 @@
 #pragma once
 
+#include "editing/DataEditStatus.h"
+#include "editing/LastSavedFileStatus.h"
+#include "ui/DefaultLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace x58147_ui
 {
 
+class MainComponent;
+
 // The one main window. It restores its geometry from the preferences when it
 // is built and stores the bounds it last had when it is destroyed.
-class MainAppWindow : public juce::DocumentWindow
+class MainAppWindow : public juce::DocumentWindow,
+                      public application::DataEditStatusListener,
+                      public application::LastSavedFileStatusListener
 {
 public:
     MainAppWindow();
@@ -22,14 +30,19 @@ public:
     static juce::String buildTitle(const juce::String& libraryPath, bool modified);
 
     void updateTitle();
+    MainComponent* getMainComponent() const;
 
     void closeButtonPressed() override;
     void moved() override;
     void resized() override;
 
+    void dataEditStatusChanged(bool) override { updateTitle(); }
+    void lastSavedFileChanged(const juce::String&) override { updateTitle(); }
+
 private:
     void restoreGeometry();
 
+    DefaultLookAndFeel lookAndFeel;
     juce::Rectangle<int> rememberedBounds;
 };
 

@@ -5,8 +5,14 @@
 namespace x58147_ui
 {
 
+MainWindowManager::MainWindowManager()
+{
+    install(this);
+}
+
 MainWindowManager::~MainWindowManager()
 {
+    uninstall(this);
     deleteMainWindow();
 }
 
@@ -16,6 +22,7 @@ void MainWindowManager::createMainWindow()
         return;
     window = std::make_unique<MainAppWindow>();
     openPorts();
+    window->setLookAndFeel(&lookAndFeel);
 }
 
 void MainWindowManager::deleteMainWindow()
@@ -24,6 +31,21 @@ void MainWindowManager::deleteMainWindow()
         return;
     closePorts();
     window.reset();
+}
+
+void MainWindowManager::applyColourScheme()
+{
+    const juce::MessageManagerLock lock(juce::Thread::getCurrentThread());
+    if (!lock.lockWasGained())
+        return;
+    if (window != nullptr)
+    {
+        if (auto* content = window->getContentComponent())
+            content->repaint();
+        if (auto* menuBar = window->getMenuBarComponent())
+            menuBar->repaint();
+    }
+    lookAndFeel.applyColourScheme();
 }
 
 void MainWindowManager::openPorts()

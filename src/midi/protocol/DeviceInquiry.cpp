@@ -1,5 +1,6 @@
 #include "midi/protocol/DeviceInquiry.h"
 
+#include "midi/device/ColourSchemeHook.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/MidiCommunicationProcess.h"
 
@@ -19,9 +20,13 @@ int DeviceInquiry::Inquire()
         return midi::resultTargetDevice;
     const auto memberCode = r[9] << 8 | r[8];
     if (memberCode != 0 && memberCode != 8)
+    {
+        midi::ColourSchemeHook::notifyMemberCodeKnown();
         return midi::resultTargetDevice;
+    }
 
     midi::MidiDeviceManager::getInstance()->SetMemberCode(memberCode);
+    midi::ColourSchemeHook::notifyMemberCodeKnown();
     channel = r[2] & 0x0F;
     version = {r[10], r[11], r[12]};
     return midi::resultNoError;

@@ -43,11 +43,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     detailMessage.setCaretVisible(false);
     addChildComponent(detailMessage);
 
-    progressBar.setSliderStyle(juce::Slider::LinearBar);
-    progressBar.setRange(0.0, 100.0, 1.0);
-    progressBar.setValue(0.0, juce::dontSendNotification);
-    progressBar.setTextValueSuffix("%");
-    progressBar.setInterceptsMouseClicks(false, false);
+    progressBar.setName("ProgressBar");
     addAndMakeVisible(progressBar);
 
     cancelButton.setButtonText(text("CommonCancel"));
@@ -111,7 +107,7 @@ void MidiCommunicationDialog::handleAsyncUpdate()
 
 void MidiCommunicationDialog::OnProcessUpdated()
 {
-    progressBar.setValue(process.GetProgress() * 100.0, juce::dontSendNotification);
+    progress = process.GetProgress();
     statusMessage.setText(process.GetMessageText(), juce::dontSendNotification);
     const auto detail = process.GetDetailText();
     detailMessage.setText(detail, false);

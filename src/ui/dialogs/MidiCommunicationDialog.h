@@ -2,6 +2,7 @@
 
 #include "midi/process/MidiCommunicationProcess.h"
 #include "midi/process/MidiCommunicationThread.h"
+#include "ui/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     ~MidiCommunicationDialog() override;
 
     bool IsSucceeded() const { return succeeded; }
+    // 0 to 1, as the progress bar shows it.
+    double GetShownProgress() const { return progress; }
 
     void visibilityChanged() override;
     void resized() override;
@@ -45,10 +48,11 @@ private:
     bool started = false;
     bool succeeded = false;
 
-    juce::LookAndFeel_V3 lookAndFeel;
+    x58147_ui::DefaultLookAndFeel lookAndFeel;
     juce::Label statusMessage{"StatusMessage"};
     juce::TextEditor detailMessage{"DetailMessage"};
-    juce::Slider progressBar{"ProgressBar"};
+    double progress = 0.0;
+    juce::ProgressBar progressBar{progress};
     juce::TextButton cancelButton{"CancelButton"};
     juce::TextButton button{"Button"};
 

@@ -1,0 +1,22 @@
+#!/bin/bash
+# Saves pictures of the main window in both colour schemes and both languages
+# into docs/screenshots, drawn under a virtual X display.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+build="${BUILD_DIR:-$root/build-dev}"
+cmake --build "$build" --parallel 2 --target selvarine-screenshot
+out="$root/docs/screenshots"
+mkdir -p "$out"
+# Each picture starts from fresh settings, so no stored window size carries over.
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+for language in en ja; do
+    locale="en_US.UTF-8"
+    [ "$language" = ja ] && locale="ja_JP.UTF-8"
+    for scheme in light dark; do
+        rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
+        HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
+            "$build/selvarine-screenshot" "$out/main-window-$scheme-$language.png" "$scheme"
+    done
+done
+echo "Screenshots in $out"

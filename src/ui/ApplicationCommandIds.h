@@ -1,0 +1,49 @@
+#pragma once
+
+namespace x58147_menu
+{
+
+// The numbered application commands, in menu-table order.
+enum ApplicationCommandIds
+{
+    fileNew = 1,
+    fileOpen,
+    fileSave,
+    fileSaveAs,
+    fileLoadProgram,
+    fileSaveProgram,
+    fileLoadTuning,
+    fileSaveTuning,
+    fileImportTuningWindow,
+    fileImportTuning,
+    fileImportTuningMap,
+    fileExportTuning,
+    fileImportPresetFile,
+    fileImportVoicingEditorFile,
+    fileSavePreset,
+    fileExit,
+    fileTuningTemplate,
+    editUndo,
+    editRedo,
+    editCut,
+    editCopy,
+    editPaste,
+    editClear,
+    editProgramTuning,
+    midiReceiveLibrary,
+    midiWriteLibrary,
+    midiReceiveProgram,
+    midiWriteProgram,
+    midiReceiveTuning,
+    midiWriteTuning,
+    midiTransCurrentTuning,
+    optionPreferences,
+    optionOpenPresetWindow,
+    optionAbout,
+    optionDeletePresetFile,
+    optionDebugWindow,
+    firstCommand = fileNew,
+    lastCommand = optionDebugWindow
+};
+
+} // namespace x58147_menu

@@ -1,0 +1,18 @@
+#include "ui/DebugWindow.h"
+
+#include "ui/DebugMainComponent.h"
+
+namespace x58147_debug
+{
+
+DebugWindow::DebugWindow(std::function<void()> closeCallback)
+    : juce::DocumentWindow("Debug Window", juce::Colours::white, juce::DocumentWindow::closeButton),
+      onClose(std::move(closeCallback))
+{
+    setUsingNativeTitleBar(false);
+    setContentOwned(new DebugMainComponent(), true);
+    setVisible(true);
+    setResizable(true, false);
+}
+
+} // namespace x58147_debug

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace x58147_ui
+{
+
+// The look of every window and dialog: the named fonts, the menu bar and the
+// two colour schemes. Member code 8 (the connected synthesizer) is dark,
+// everything else light.
+class DefaultLookAndFeel : public juce::LookAndFeel_V3
+{
+public:
+    static constexpr int darkMemberCode = 8;
+
+    // Applies the scheme of the MIDI device manager's member code.
+    DefaultLookAndFeel();
+
+    static bool isDarkScheme();
+    void applyColourScheme();
+    // Switching to light leaves the colours only the dark scheme sets.
+    void applyColourScheme(bool dark);
+
+    juce::Font getTabButtonFont(juce::TabBarButton&, float height) override;
+    juce::Font getAlertWindowFont() override;
+    juce::Font getAlertWindowMessageFont() override;
+    juce::Font getAlertWindowTitleFont() override;
+    juce::Font getLabelFont(juce::Label&) override;
+    juce::Font getTextButtonFont(juce::TextButton&, int buttonHeight) override;
+    juce::Font getPopupMenuFont() override;
+    void drawPopupMenuBackground(juce::Graphics&, int width, int height) override;
+    void drawMenuBarBackground(juce::Graphics&, int width, int height, bool isMouseOverBar,
+                               juce::MenuBarComponent&) override;
+    int getDefaultMenuBarHeight() override { return 20; }
+    int getMenuBarItemWidth(juce::MenuBarComponent&, int itemIndex, const juce::String& itemText) override;
+    juce::Font getMenuBarFont(juce::MenuBarComponent&, int itemIndex, const juce::String& itemText) override;
+    void drawMenuBarItem(juce::Graphics&, int width, int height, int itemIndex, const juce::String& itemText,
+                         bool isMouseOverItem, bool isMenuOpen, bool isMouseOverBar,
+                         juce::MenuBarComponent&) override;
+    void drawTreeviewPlusMinusBox(juce::Graphics&, const juce::Rectangle<float>& area,
+                                  juce::Colour backgroundColour, bool isOpen, bool isMouseOver) override;
+    bool areLinesDrawnForTreeView(juce::TreeView&) override { return true; }
+};
+
+} // namespace x58147_ui

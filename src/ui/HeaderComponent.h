@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/CurrentProgramData.h"
+#include "data/DataChangeBroadcaster.h"
+#include "ui/ImageTextButton.h"
+#include "ui/ProgramNameDisplayComponent.h"
+#include "ui/RightPanePageModel.h"
+
+#include <array>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace x58147_ui
+{
+
+// The strip above the tabs: the logo, the current program display and the
+// four buttons that receive and write programs and the library.
+class HeaderComponent : public juce::Component,
+                        public x58147_data::CurrentProgramDataObserver,
+                        public data::DataChangeObserver,
+                        public RightPanePageModelObserver
+{
+public:
+    static constexpr int height = 70;
+
+    HeaderComponent();
+    ~HeaderComponent() override;
+
+    const ProgramNameDisplayComponent& getDisplay() const { return display; }
+    ui::ImageTextButton& getButton(int index) { return buttons[static_cast<size_t>(index)]; }
+
+    void paint(juce::Graphics&) override;
+
+    void currentProgramDataChanged() override { display.updateText(); }
+    void dataChanged() override { display.updateText(); }
+    void rightPanePageChanged() override {}
+
+private:
+    ProgramNameDisplayComponent display;
+    std::array<ui::ImageTextButton, 4> buttons;
+};
+
+} // namespace x58147_ui

@@ -1,0 +1,32 @@
+#include "ui/RightPaneComponent.h"
+
+namespace x58147_ui
+{
+
+RightPaneComponent::RightPaneComponent()
+{
+    setName("RightPane");
+    viewport.setScrollBarsShown(false, false);
+    addAndMakeVisible(viewport);
+    showPage();
+    RightPanePageModel::getInstance()->addListener(this);
+}
+
+RightPaneComponent::~RightPaneComponent()
+{
+    if (auto* model = RightPanePageModel::getInstanceWithoutCreating())
+        model->removeListener(this);
+}
+
+void RightPaneComponent::resized()
+{
+    viewport.setBounds(getLocalBounds());
+}
+
+void RightPaneComponent::showPage()
+{
+    // Only page 0 has content, the favorites editor, which is not part of this pane yet.
+    viewport.setViewedComponent(nullptr);
+}
+
+} // namespace x58147_ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+namespace x58147_ui
+{
+
+// The one tooltip window of the application.
+class TooltipWindowManager : public Singleton<TooltipWindowManager>, public juce::DeletedAtShutdown
+{
+public:
+    void createTooltipWindow();
+    void deleteTooltipWindow() { tooltipWindow.reset(); }
+    juce::TooltipWindow* getTooltipWindow() const { return tooltipWindow.get(); }
+
+private:
+    std::unique_ptr<juce::TooltipWindow> tooltipWindow;
+};
+
+} // namespace x58147_ui

@@ -1,0 +1,65 @@
+#include "ui/dialogs/AlertDialogComponent.h"
+
+#include "base/CQJEResource.h"
+
+namespace ui
+{
+
+namespace
+{
+
+juce::String alertText(const char* key)
+{
+    return CQJEResource::getInstance()->getLocalizedText(key);
+}
+
+} // namespace
+
+AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& message) : kind(dialogKind)
+{
+    messageEditor.setMultiLine(true, true);
+    messageEditor.setReadOnly(true);
+    messageEditor.setScrollbarsShown(false);
+    messageEditor.setCaretVisible(false);
+    messageEditor.setPopupMenuEnabled(false);
+    messageEditor.setReturnKeyStartsNewLine(false);
+    for (auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
+                    juce::TextEditor::shadowColourId, juce::TextEditor::focusedOutlineColourId})
+        messageEditor.setColour(id, juce::Colour(0x00ffffff));
+    messageEditor.setBounds(16, 16, 384, 56);
+    messageEditor.setText(message, false);
+    addChild(messageEditor);
+
+    const bool yesNoCancel = kind == kindYesNoCancel;
+    firstButton.setButtonText(alertText(yesNoCancel ? "CommonYes" : "CommonOK"));
+    secondButton.setButtonText(alertText("CommonNo"));
+    thirdButton.setButtonText(alertText("CommonCancel"));
+    firstButton.onClick = [this] { finish(1); };
+    secondButton.onClick = [this] { finish(2); };
+    thirdButton.onClick = [this] { finish(0); };
+    for (auto* button : buttons)
+        addChild(*button);
+    secondButton.setVisible(yesNoCancel);
+    thirdButton.setVisible(yesNoCancel);
+    layOut();
+}
+
+void AlertDialogComponent::layOut()
+{
+    // The message as the editor lays it out; the editor itself keeps its size.
+    const auto height = messageEditor.getTextHeight();
+    const auto buttonY = 16 + height + 25;
+    if (kind == kindYesNoCancel)
+    {
+        firstButton.setBounds(16, buttonY, 88, 24);
+        secondButton.setBounds(120, buttonY, 88, 24);
+        thirdButton.setBounds(312, buttonY, 88, 24);
+    }
+    else
+    {
+        firstButton.setBounds(312, buttonY, 88, 24);
+    }
+    setSize(420, height + 81);
+}
+
+} // namespace ui

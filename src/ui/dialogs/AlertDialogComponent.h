@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/dialogs/DialogContentComponent.h"
+
+namespace ui
+{
+
+// A message with OK (kind 0: result 1) or Yes, No and Cancel (kind 2: results
+// 1, 2 and 0). The dialog grows with the message: 420 x (text height + 81).
+class AlertDialogComponent : public DialogContentComponent
+{
+public:
+    static constexpr int kindOk = 0;
+    static constexpr int kindYesNoCancel = 2;
+
+    AlertDialogComponent(int kind, const juce::String& message);
+
+    juce::TextButton& getButton(int index) { return *buttons[index]; }
+    const juce::TextEditor& getMessageEditor() const { return messageEditor; }
+
+private:
+    void layOut();
+
+    int kind;
+    juce::TextEditor messageEditor;
+    juce::TextButton firstButton;
+    juce::TextButton secondButton;
+    juce::TextButton thirdButton;
+    juce::TextButton* buttons[3]{&firstButton, &secondButton, &thirdButton};
+};
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/DefaultLookAndFeel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui
+{
+
+// Common shape of the small dialogs' contents: an own look-and-feel, a white
+// (dark scheme: 0xff333333) face, and buttons that end the dialog with a result.
+class DialogContentComponent : public juce::Component
+{
+public:
+    DialogContentComponent();
+    ~DialogContentComponent() override;
+
+    void paint(juce::Graphics&) override;
+
+    // The result the dialog ended with; 0 until it ends.
+    int getResult() const { return result; }
+
+protected:
+    // Ends the modal state of the dialog window holding this component.
+    void finish(int dialogResult);
+
+    // Gives the child this component's look-and-feel and shows it.
+    void addChild(juce::Component& child);
+
+    x58147_ui::DefaultLookAndFeel lookAndFeel;
+
+private:
+    int result = 0;
+};
+
+} // namespace ui

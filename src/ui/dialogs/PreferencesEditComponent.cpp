@@ -1,0 +1,165 @@
+#include "ui/dialogs/PreferencesEditComponent.h"
+
+#include "base/CQJEResource.h"
+#include "base/PreferencesData.h"
+#include "base/PreferencesDataChangeBroadcaster.h"
+#include "midi/device/MidiDeviceManager.h"
+
+#include <cstdio>
+
+namespace ui
+{
+
+using x58147_preferences::PreferencesData;
+namespace keys = x58147_preferences::keys;
+
+namespace
+{
+
+juce::String preferencesText(const char* key)
+{
+    return CQJEResource::getInstance()->getLocalizedText(key);
+}
+
+void setUpLabel(juce::Label& label, const juce::String& labelText)
+{
+    label.setText(labelText, juce::dontSendNotification);
+    label.setFont(juce::Font(juce::Font::getDefaultSansSerifFontName(), 15.0f, juce::Font::plain));
+    label.setJustificationType(juce::Justification::centredLeft);
+    label.setEditable(false, false, false);
+    label.setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
+    label.setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
+}
+
+} // namespace
+
+PreferencesEditComponent::PreferencesEditComponent()
+{
+    const auto* preferences = PreferencesData::getInstance();
+
+    midiGroup.setText(preferencesText("PreferencesDialogGroupMidiPort"));
+    midiGroup.setBounds(8, 8, 520, 136);
+    otherGroup.setText(preferencesText("PreferencesDialogGroupOther"));
+    otherGroup.setBounds(8, 144, 520, 120);
+
+    manualPortsToggle.setButtonText(preferencesText("PreferencesDialogMidiPortManualSetting"));
+    manualPortsToggle.setBounds(32, 32, 344, 24);
+    manualPortsToggle.setToggleState(!preferences->getBool(keys::midiPortAutoScan, true),
+                                     juce::dontSendNotification);
+    manualPortsToggle.onClick = [this] { enablePortChoice(); };
+
+    setUpLabel(midiInLabel, preferencesText("PreferencesDialogMidiInPort"));
+    midiInLabel.setBounds(32, 64, 80, 24);
+    midiInBox.setBounds(120, 64, 376, 24);
+    setUpLabel(midiOutLabel, preferencesText("PreferencesDialogMidiOutPort"));
+    midiOutLabel.setBounds(32, 96, 80, 24);
+    midiOutBox.setBounds(120, 96, 376, 24);
+
+    autoReceiveToggle.setButtonText(preferencesText("PreferencesDialogAutoReceive"));
+    autoReceiveToggle.setBounds(32, 168, 416, 24);
+    autoReceiveToggle.setToggleState(preferences->getBool(keys::autoReceive, true),
+                                     juce::dontSendNotification);
+    warnToggle.setButtonText(preferencesText("PreferencesDialogWarningBeforeWriting"));
+    warnToggle.setBounds(32, 192, 416, 24);
+    warnToggle.setToggleState(preferences->getBool(keys::warnBeforeWriting, true),
+                              juce::dontSendNotification);
+
+    setUpLabel(listSizeLabel, preferencesText("PreferencesDialogFontSize"));
+    listSizeLabel.setBounds(48, 224, 160, 24);
+    listSizeSlider.setSliderStyle(juce::Slider::LinearHorizontal);
+    listSizeSlider.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
+    listSizeSlider.setRange(0.0, 4.0, 1.0);
+    listSizeSlider.setBounds(216, 224, 184, 24);
+    setUpLabel(listSizeValueLabel, {});
+    listSizeValueLabel.setBounds(416, 224, 32, 24);
+    listSizeSlider.onValueChange = [this]
+    {
+        listSizeValueLabel.setText(juce::String(static_cast<int>(listSizeSlider.getValue()) + 1),
+                                   juce::dontSendNotification);
+    };
+    initialRowHeight = preferences->getInt(keys::programListHeight, 0);
+    listSizeSlider.setValue(stepForRowHeight(initialRowHeight), juce::dontSendNotification);
+    listSizeSlider.onValueChange();
+
+    fillDevices(midiInBox, inputNames, true, keys::midiInPort);
+    fillDevices(midiOutBox, outputNames, false, keys::midiOutPort);
+    enablePortChoice();
+
+    okButton.setButtonText(preferencesText("CommonOK"));
+    okButton.setBounds(328, 278, 94, 24);
+    okButton.onClick = [this] { storeAndClose(); };
+    cancelButton.setButtonText(preferencesText("CommonCancel"));
+    cancelButton.setBounds(432, 278, 94, 24);
+    cancelButton.onClick = [this] { restoreAndClose(); };
+
+    for (auto* child : std::initializer_list<juce::Component*>{
+             &midiGroup, &manualPortsToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox,
+             &otherGroup, &autoReceiveToggle, &warnToggle, &listSizeLabel, &listSizeSlider,
+             &listSizeValueLabel, &okButton, &cancelButton})
+        addChild(*child);
+    setSize(540, 315);
+}
+
+int PreferencesEditComponent::stepForRowHeight(int rowHeight)
+{
+    for (size_t step = 0; step < rowHeights.size(); ++step)
+        if (rowHeights[step] >= rowHeight)
+            return static_cast<int>(step);
+    return static_cast<int>(rowHeights.size()) - 1;
+}
+
+void PreferencesEditComponent::fillDevices(juce::ComboBox& box, juce::StringArray& names, bool input,
+                                           const char* preferenceKey)
+{
+    box.setEditableText(false);
+    box.setTextWhenNothingSelected("(no choices)");
+    auto& service = midi::MidiDeviceManager::getInstance()->GetMidiService();
+    const auto count = input ? service.getNumInputDevices() : service.getNumOutputDevices();
+    for (int i = 0; i < count; ++i)
+    {
+        juce::String name;
+        const auto named = input ? service.getInputDeviceName(i, name) : service.getOutputDeviceName(i, name);
+        if (!named)
+        {
+            std::printf(input ? "Faild to midiInGetDevCaps()\n" : "Faild to midiOutGetDevCaps()\n");
+            name.clear();
+        }
+        names.add(name);
+        if (name.isNotEmpty())
+            box.addItem(name, i + 1);
+    }
+    // Items carry device index + 1, so a nameless device left out does not shift the later ones.
+    const auto chosen = names.indexOf(PreferencesData::getInstance()->getText(preferenceKey, {}));
+    if (chosen >= 0)
+        box.setSelectedId(chosen + 1, juce::sendNotificationAsync);
+}
+
+void PreferencesEditComponent::enablePortChoice()
+{
+    const auto manual = manualPortsToggle.getToggleState();
+    midiInBox.setEnabled(manual);
+    midiOutBox.setEnabled(manual);
+}
+
+void PreferencesEditComponent::storeAndClose()
+{
+    auto* preferences = PreferencesData::getInstance();
+    preferences->setBool(keys::warnBeforeWriting, warnToggle.getToggleState());
+    preferences->setBool(keys::autoReceive, autoReceiveToggle.getToggleState());
+    preferences->setBool(keys::midiPortAutoScan, !manualPortsToggle.getToggleState());
+    preferences->setText(keys::midiInPort, inputNames[midiInBox.getSelectedId() - 1]);
+    preferences->setText(keys::midiOutPort, outputNames[midiOutBox.getSelectedId() - 1]);
+    preferences->setInt(
+        keys::programListHeight,
+        rowHeights[static_cast<size_t>(juce::jlimit(0, 4, static_cast<int>(listSizeSlider.getValue())))]);
+    finish(1);
+}
+
+void PreferencesEditComponent::restoreAndClose()
+{
+    PreferencesData::getInstance()->setInt(keys::programListHeight, initialRowHeight);
+    application::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
+    finish(0);
+}
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#include "ui/dialogs/ProgramTuningEditComponent.h"
+
+#include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+
+namespace ui
+{
+
+ProgramTuningEditComponent::ProgramTuningEditComponent()
+{
+    comboBox.setEditableText(false);
+    comboBox.setTextWhenNothingSelected("(no choices)");
+    for (int entry = 0; entry < x58147_data::ProgramTuning::numEntries; ++entry)
+        comboBox.addItem(x58147_data::ProgramTuning::getEntryName(entry), entry + 1);
+    comboBox.setBounds(32, 24, 150, 24);
+    addChild(comboBox);
+
+    const auto* selection = SelectedProgramStatus::getInstance();
+    if (selection->getNumSelected() > 0)
+    {
+        const auto& program =
+            x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(selection->getSelected(0));
+        tuning.setTuningEntry(program.getTuningIndex());
+        comboBox.setSelectedId(tuning.getTuningEntry() + 1, juce::sendNotificationAsync);
+    }
+
+    okButton.setButtonText("OK");
+    okButton.setBounds(16, 64, 78, 24);
+    okButton.onClick = [this] { finish(1); };
+    addChild(okButton);
+
+    cancelButton.setButtonText("Cancel");
+    cancelButton.setBounds(112, 64, 78, 24);
+    cancelButton.onClick = [this] { finish(0); };
+    addChild(cancelButton);
+
+    setSize(206, 100);
+}
+
+} // namespace ui

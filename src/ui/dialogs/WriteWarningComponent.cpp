@@ -1,0 +1,58 @@
+#include "ui/dialogs/WriteWarningComponent.h"
+
+#include "base/CQJEResource.h"
+#include "base/PreferencesData.h"
+#include "ui/FontLibrary.h"
+
+namespace ui
+{
+
+namespace
+{
+
+juce::String warningText(const char* key)
+{
+    return CQJEResource::getInstance()->getLocalizedText(key);
+}
+
+} // namespace
+
+WriteWarningComponent::WriteWarningComponent()
+{
+    const auto font = FontLibrary::getInstance()->getFont("DialogText");
+    const std::pair<juce::Label*, const char*> lines[] = {{&firstLine, "WriteWarningDialogLine1"},
+                                                          {&secondLine, "WriteWarningDialogLine2"}};
+    for (const auto& [label, key] : lines)
+    {
+        label->setText(warningText(key), juce::dontSendNotification);
+        label->setFont(font);
+        label->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
+        label->setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
+        addChild(*label);
+    }
+    firstLine.setBounds(16, 16, 424, 16);
+    secondLine.setBounds(16, 40, 424, 16);
+
+    dontConfirmToggle.setButtonText(warningText("WriteWarningDialogDontConfirmNext"));
+    dontConfirmToggle.setBounds(16, 72, 256, 24);
+    addChild(dontConfirmToggle);
+
+    okButton.setButtonText(warningText("CommonOK"));
+    okButton.setBounds(288, 72, 72, 24);
+    okButton.onClick = [this]
+    {
+        x58147_preferences::PreferencesData::getInstance()->setBool(
+            x58147_preferences::keys::warnBeforeWriting, !dontConfirmToggle.getToggleState());
+        finish(1);
+    };
+    addChild(okButton);
+
+    cancelButton.setButtonText(warningText("CommonCancel"));
+    cancelButton.setBounds(368, 72, 72, 24);
+    cancelButton.onClick = [this] { finish(0); };
+    addChild(cancelButton);
+
+    setSize(455, 110);
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/dialogs/DialogContentComponent.h"
+
+namespace ui
+{
+
+// Asks before data is written to the synthesizer. OK (1) stores whether to ask
+// again next time; Cancel (0) stores nothing.
+class WriteWarningComponent : public DialogContentComponent
+{
+public:
+    WriteWarningComponent();
+
+    juce::ToggleButton& getDontConfirmToggle() { return dontConfirmToggle; }
+    juce::TextButton& getOkButton() { return okButton; }
+    juce::TextButton& getCancelButton() { return cancelButton; }
+
+private:
+    juce::Label firstLine;
+    juce::Label secondLine;
+    juce::ToggleButton dontConfirmToggle;
+    juce::TextButton okButton;
+    juce::TextButton cancelButton;
+};
+
+} // namespace ui

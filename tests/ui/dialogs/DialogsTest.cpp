@@ -1,0 +1,168 @@
+#include "TestSupport.h"
+#include "application/TemporaryApplicationFolder.h"
+#include "base/PreferencesData.h"
+#include "base/PreferencesDataChangeBroadcaster.h"
+#include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+#include "ui/ModalDialogState.h"
+#include "ui/dialogs/AboutComponent.h"
+#include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/ModalDialogLauncher.h"
+#include "ui/dialogs/PreferencesEditComponent.h"
+#include "ui/dialogs/ProgramTuningEditComponent.h"
+#include "ui/dialogs/WriteWarningComponent.h"
+
+#include <gtest/gtest.h>
+
+using x58147_preferences::PreferencesData;
+
+namespace
+{
+
+class DialogsTest : public ::testing::Test
+{
+protected:
+    test_support::TemporaryApplicationFolder temporary;
+};
+
+TEST_F(DialogsTest, AlertGrowsWithItsMessage)
+{
+    ui::AlertDialogComponent oneLine(ui::AlertDialogComponent::kindOk, "Failed.");
+    const auto lineHeight = oneLine.getMessageEditor().getTextHeight();
+    EXPECT_EQ(420, oneLine.getWidth());
+    EXPECT_EQ(lineHeight + 81, oneLine.getHeight());
+    EXPECT_EQ(juce::Rectangle<int>(312, 16 + lineHeight + 25, 88, 24), oneLine.getButton(0).getBounds());
+    EXPECT_FALSE(oneLine.getButton(1).isVisible());
+    EXPECT_FALSE(oneLine.getButton(2).isVisible());
+
+    const juce::String threeLineText =
+        "The library file could not be read.\nNothing was opened.\nTry another file.";
+    ui::AlertDialogComponent threeLines(ui::AlertDialogComponent::kindYesNoCancel, threeLineText);
+    const auto height = threeLines.getMessageEditor().getTextHeight();
+    EXPECT_GT(height, 2 * lineHeight);
+    EXPECT_EQ(height + 81, threeLines.getHeight());
+    EXPECT_EQ(juce::Rectangle<int>(16, 16, 384, 56), threeLines.getMessageEditor().getBounds());
+    const int xs[] = {16, 120, 312};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(juce::Rectangle<int>(xs[i], 16 + height + 25, 88, 24), threeLines.getButton(i).getBounds());
+        EXPECT_TRUE(threeLines.getButton(i).isVisible());
+    }
+    const int results[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i)
+    {
+        ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindYesNoCancel, "?");
+        alert.getButton(i).triggerClick();
+        test_support::pumpMessages();
+        EXPECT_EQ(results[i], alert.getResult()) << i;
+    }
+}
+
+TEST_F(DialogsTest, WriteWarningStoresTheChoiceOnlyOnOk)
+{
+    struct Case
+    {
+        bool tick;
+        bool ok;
+        bool storedWarn;
+        int result;
+    };
+    for (const auto c : {Case{true, true, false, 1}, Case{false, true, true, 1}, Case{true, false, true, 0}})
+    {
+        PreferencesData::getInstance()->setBool("WarnBeforeWriting", true);
+        ui::WriteWarningComponent warning;
+        EXPECT_EQ(juce::Rectangle<int>(0, 0, 455, 110), warning.getLocalBounds());
+        EXPECT_FALSE(warning.getDontConfirmToggle().getToggleState());
+        warning.getDontConfirmToggle().setToggleState(c.tick, juce::dontSendNotification);
+        (c.ok ? warning.getOkButton() : warning.getCancelButton()).triggerClick();
+        test_support::pumpMessages();
+        EXPECT_EQ(c.result, warning.getResult());
+        EXPECT_EQ(c.storedWarn, PreferencesData::getInstance()->getBool("WarnBeforeWriting", true));
+    }
+}
+
+TEST_F(DialogsTest, PreferencesListSizeStepsAndCancelRestoringTheRowHeight)
+{
+    struct Case
+    {
+        int rowHeight;
+        int step;
+        const char* label;
+        int storedOnOk;
+    };
+    for (const auto c : {Case{27, 2, "3", 30}, Case{50, 4, "5", 40}, Case{0, 0, "1", 20}})
+    {
+        PreferencesData::getInstance()->setInt("ProgramListHeight", c.rowHeight);
+        ui::PreferencesEditComponent preferences;
+        EXPECT_EQ(c.step, static_cast<int>(preferences.getListSizeSlider().getValue()));
+        EXPECT_EQ(c.label, preferences.getListSizeValueLabel().getText());
+        preferences.getOkButton().triggerClick();
+        test_support::pumpMessages();
+        EXPECT_EQ(1, preferences.getResult());
+        EXPECT_EQ(c.storedOnOk, PreferencesData::getInstance()->getInt("ProgramListHeight", -1));
+    }
+
+    struct Observer : application::PreferencesDataChangeBroadcasterObserver
+    {
+        void preferencesDataChanged() override { ++calls; }
+        int calls = 0;
+    } observer;
+    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(&observer);
+    PreferencesData::getInstance()->setInt("ProgramListHeight", 27);
+    {
+        ui::PreferencesEditComponent preferences;
+        preferences.getListSizeSlider().setValue(0, juce::sendNotificationSync);
+        EXPECT_EQ("1", preferences.getListSizeValueLabel().getText());
+        PreferencesData::getInstance()->setInt("ProgramListHeight", 20);
+        preferences.getCancelButton().triggerClick();
+        test_support::pumpMessages();
+        EXPECT_EQ(0, preferences.getResult());
+    }
+    EXPECT_EQ(27, PreferencesData::getInstance()->getInt("ProgramListHeight", -1));
+    EXPECT_EQ(1, observer.calls);
+    application::PreferencesDataChangeBroadcaster::getInstance()->removeListener(&observer);
+}
+
+TEST_F(DialogsTest, PreferencesPortChoiceFollowsTheManualToggle)
+{
+    PreferencesData::getInstance()->setBool("MidiPortAutoScan", true);
+    ui::PreferencesEditComponent preferences;
+    EXPECT_FALSE(preferences.getManualPortsToggle().getToggleState());
+    EXPECT_FALSE(preferences.getMidiInBox().isEnabled());
+    EXPECT_FALSE(preferences.getMidiOutBox().isEnabled());
+    preferences.getManualPortsToggle().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_TRUE(preferences.getMidiInBox().isEnabled());
+    EXPECT_TRUE(preferences.getMidiOutBox().isEnabled());
+    preferences.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_FALSE(PreferencesData::getInstance()->getBool("MidiPortAutoScan", true));
+}
+
+TEST_F(DialogsTest, ProgramTuningChooserStartsAtTheSelectedProgramsTuning)
+{
+    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    library.getProgram(4).setTuning(130);
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({4, 1});
+    ui::ProgramTuningEditComponent chooser;
+    EXPECT_EQ(35, chooser.getComboBox().getNumItems());
+    EXPECT_EQ("UserScale3", chooser.getComboBox().getText());
+    EXPECT_EQ(25, chooser.getSelectedTuning());
+    chooser.getComboBox().setSelectedId(30);
+    chooser.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ(1, chooser.getResult());
+    EXPECT_EQ(29, chooser.getSelectedTuning());
+}
+
+TEST_F(DialogsTest, AboutShowsTheVersionAndADialogWaitsForTheOneShowing)
+{
+    ui::AboutComponent about;
+    EXPECT_EQ("version: 1.2.0", about.getVersionLabel().getText());
+    EXPECT_EQ(juce::Rectangle<int>(0, 0, 600, 400), about.getLocalBounds());
+
+    const ui::ModalDialogState::ScopedGuard guard;
+    EXPECT_FALSE(ui::ModalDialogLauncher::show("About", about).has_value());
+}
+
+} // namespace
