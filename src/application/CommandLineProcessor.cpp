@@ -57,7 +57,12 @@ void CommandLineProcessor::process(const juce::String& commandLine)
         if (argument.startsWith("-"))
             continue;
 
-        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(argument);
+        // Joined by hand: juce::File::getChildFile reads a name that starts with "~" as a path of its own.
+        const auto file = argument.startsWithChar('/')
+                              ? juce::File(argument)
+                              : juce::File(juce::File::addTrailingSeparator(
+                                               juce::File::getCurrentWorkingDirectory().getFullPathName()) +
+                                           argument);
         // Compared exactly, case included.
         const auto extension = getExtension(argument);
         if (extension == ".slvrlib")

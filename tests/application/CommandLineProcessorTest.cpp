@@ -48,6 +48,7 @@ protected:
         ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(folder.file("lib.slvrlib")));
         ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(folder.file("LIB.SLVRLIB")));
         ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(folder.file("my lib.slvrlib")));
+        ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(libraryPath("~lib.slvrlib")));
         ASSERT_EQ(WriteErrorNoError,
                   ProgramFileWriter(&distinct->getProgram(9)).write(folder.file("one.slvrprog")));
         auto preset = std::make_unique<x58147_data::PresetData>();
@@ -59,7 +60,8 @@ protected:
     void TearDown() override { previousWorkingFolder.setAsCurrentWorkingDirectory(); }
 
     juce::String openedLibrary() { return application::LastSavedFileStatus::getInstance()->getPath(); }
-    juce::String libraryPath(const char* name) { return folder.file(name).getFullPathName(); }
+    // Not folder.file(): juce::File::getChildFile reads "~lib.slvrlib" as a path of its own.
+    juce::String libraryPath(const char* name) { return folder.get().getFullPathName() + "/" + name; }
     juce::String undoDescription()
     {
         return application::ApplicationUndoManager::getInstance()->getUndoDescription();
@@ -105,6 +107,7 @@ TEST_F(CommandLineProcessorTest, OpensTheFirstLibraryOrProgramFileAndMarksTheSta
         {"LIB.SLVRLIB", "", false, false},
         {"-psn_0 notes.txt lib.slvrlib", "lib.slvrlib", false, true},
         {"\"my lib.slvrlib\"", "my lib.slvrlib", false, true},
+        {"~lib.slvrlib", "~lib.slvrlib", false, true},
         {"one.slvrprog lib.slvrlib", "", true, true},
         {"p.slvrpreset lib.slvrlib", "", false, false},
     };
