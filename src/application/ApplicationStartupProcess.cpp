@@ -3,6 +3,7 @@
 #include "application/ApplicationMenuManager.h"
 #include "application/CommandLineProcessor.h"
 #include "application/DebugModeModel.h"
+#include "application/FileAccessProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "base/CQJEResource.h"
 #include "base/CurrentLanguageModel.h"
@@ -16,9 +17,15 @@
 #include "editing/ApplicationUndoManager.h"
 #include "editing/DataEditStatus.h"
 #include "editing/LastSavedFileStatus.h"
+#include "file/FileErrorCodes.h"
+#include "file/PresetFileManager.h"
 #include "ui/FontLibrary.h"
 #include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
+
+#include "SelvarineBinaryData.h"
+
+#include <cstdio>
 
 namespace x58147_application
 {
@@ -144,7 +151,14 @@ void ApplicationStartupProcess::applyPreferences()
 
 void ApplicationStartupProcess::installFactoryPreset()
 {
-    // Empty until the preset folder is built: it will install the built-in factory preset there.
+    int size = 0;
+    const char* data = nullptr;
+    for (int i = 0; i < SelvarineBinaryData::namedResourceListSize && data == nullptr; ++i)
+        if (juce::String(SelvarineBinaryData::originalFilenames[i]) == factoryPresetResourceName)
+            data = SelvarineBinaryData::getNamedResource(SelvarineBinaryData::namedResourceList[i], size);
+    if (data == nullptr ||
+        !x58147_file::PresetFileManager::getInstance()->installPresetData(data, static_cast<size_t>(size)))
+        std::printf("Failed to install the factory preset.\n");
 }
 
 void ApplicationStartupProcess::installFrameworkTranslation()
@@ -165,7 +179,9 @@ void ApplicationStartupProcess::initialiseLibrary()
 
 void ApplicationStartupProcess::reloadPresets()
 {
-    // Empty until the preset folder is built: it will rebuild the preset list from it.
+    // Before the main window exists, so a failure is only printed.
+    if (const auto result = FileAccessProcessor().reloadPresets(); result != x58147_file::ReadErrorNoError)
+        std::printf("Failed to load the presets: %s\n", x58147_file::getReadErrorMessage(result).toRawUTF8());
 }
 
 void ApplicationStartupProcess::showPresetWindow()

@@ -32,6 +32,9 @@ public:
     // The final start-up step.
     void handleAsyncUpdate() override;
 
+    // The built-in preset file installed into the preset folder at every start.
+    static constexpr const char* factoryPresetResourceName = "selvarine Factory Preset.slvrpreset";
+
     // Picks the typeface for the language and makes it the font library's.
     static void chooseFont();
 

@@ -1,6 +1,11 @@
 #include "application/CommandLineProcessor.h"
 
 #include "application/ApplicationStartupProcess.h"
+#include "application/CommandLineArguments.h"
+#include "application/FileAccessProcessor.h"
+#include "application/FileCommandDialogs.h"
+#include "data/SelectedProgramStatus.h"
+#include "file/FileErrorCodes.h"
 #include "ui/ModalDialogState.h"
 
 namespace x58147_application
@@ -8,13 +13,80 @@ namespace x58147_application
 
 CommandLineProcessor::CommandLineProcessor(ApplicationStartupProcess& process) : startupProcess(process) {}
 
+juce::StringArray CommandLineProcessor::split(const juce::String& commandLine)
+{
+    return CommandLineArguments::split(commandLine);
+}
+
+juce::String CommandLineProcessor::getExtension(const juce::String& argument)
+{
+    const auto dot = argument.lastIndexOfChar('.');
+    return dot > argument.lastIndexOfChar('/') ? argument.substring(dot) : juce::String();
+}
+
 void CommandLineProcessor::process(const juce::String& commandLine)
 {
-    if (ui::ModalDialogState::getInstance()->isModalDialogShowing() || commandLine.isEmpty())
+    if (ui::ModalDialogState::getInstance()->isModalDialogShowing())
         return;
-    // Opens nothing until the file commands are built: they will open library,
-    // program and preset files here, and a library or program file will call
-    // startupProcess.setCommandLineFileOpened().
+
+    const auto arguments = split(commandLine);
+    for (int i = 0; i < arguments.size(); ++i)
+    {
+        const auto& argument = arguments[i];
+        if (argument.startsWith("-NS"))
+        {
+            ++i;
+            continue;
+        }
+        if (argument.startsWith("-"))
+            continue;
+
+        // Joined by hand: juce::File::getChildFile reads a name that starts with "~" as a path of its own.
+        const auto file = argument.startsWithChar('/')
+                              ? juce::File(argument)
+                              : juce::File(juce::File::addTrailingSeparator(
+                                               juce::File::getCurrentWorkingDirectory().getFullPathName()) +
+                                           argument);
+        // Compared exactly, case included.
+        const auto extension = getExtension(argument);
+        if (extension == ".slvrlib")
+        {
+            openLibrary(file);
+            return;
+        }
+        if (extension == ".slvrprog")
+        {
+            openProgram(file);
+            return;
+        }
+        if (extension == ".slvrpreset")
+        {
+            if (const auto result = FileAccessProcessor().importPresetFile(file);
+                result != x58147_file::ReadErrorNoError)
+                FileCommandDialogs::readErrorAlert(result);
+            return;
+        }
+    }
+}
+
+void CommandLineProcessor::openLibrary(const juce::File& file)
+{
+    startupProcess.setCommandLineFileOpened();
+    if (FileCommandDialogs::discardCheck() != 0)
+        return;
+    if (const auto result = FileAccessProcessor().loadLibrary(file); result != x58147_file::ReadErrorNoError)
+        FileCommandDialogs::readErrorAlert(result);
+}
+
+void CommandLineProcessor::openProgram(const juce::File& file)
+{
+    startupProcess.setCommandLineFileOpened();
+    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    if (selection->getNumSelected() == 0)
+        return;
+    if (const auto result = FileAccessProcessor().loadProgram(file, selection->getSelected(0));
+        result != x58147_file::ReadErrorNoError)
+        FileCommandDialogs::readErrorAlert(result);
 }
 
 } // namespace x58147_application

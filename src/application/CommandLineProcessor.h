@@ -14,9 +14,22 @@ class CommandLineProcessor
 public:
     explicit CommandLineProcessor(ApplicationStartupProcess& startupProcess);
 
+    // Opens the first library, program or preset file named. A library or
+    // program file marks the start-up process, which then does not receive the
+    // library automatically.
     void process(const juce::String& commandLine);
 
+    // A space outside double quotes ends an argument; the quotes themselves are
+    // dropped; a last argument that is empty does not count.
+    static juce::StringArray split(const juce::String& commandLine);
+
+    // The text from the last "." of the file name on, or empty.
+    static juce::String getExtension(const juce::String& argument);
+
 private:
+    void openLibrary(const juce::File& file);
+    void openProgram(const juce::File& file);
+
     ApplicationStartupProcess& startupProcess;
 };
 

@@ -1,10 +1,18 @@
 #include "application/ApplicationStartupProcess.h"
 #include "MainWindowFixture.h"
 #include "base/PreferencesData.h"
+#include "data/DataCenter.h"
+#include "data/ProgramParameterDescriptor.h"
+#include "editing/LastSavedFileStatus.h"
+#include "file/LibraryFileWriter.h"
+#include "file/PresetFileManager.h"
+#include "file/TempFolder.h"
 #include "midi/virtual/VirtualSynthBackend.h"
 #include "ui/MainWindowManager.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using x58147_application::ApplicationStartupProcess;
 using x58147_preferences::PreferencesData;
@@ -39,6 +47,70 @@ TEST_F(ApplicationStartupProcessTest, WithAutoScanTheFinalStepWaitsForTheScan)
     EXPECT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
     EXPECT_TRUE(process.isScanFinished());
     midi::VirtualSynthBackend::switchOn(nullptr);
+}
+
+TEST_F(ApplicationStartupProcessTest, EveryStartInstallsOurFactoryPresetAsTheFirstPreset)
+{
+    for (int start = 0; start < 2; ++start)
+    {
+        PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
+        ApplicationStartupProcess process;
+        process.start({});
+        auto* presetFiles = x58147_file::PresetFileManager::getInstance();
+        ASSERT_EQ(1, presetFiles->getNumPresets());
+        EXPECT_EQ("Factory Preset", presetFiles->getDataID(0));
+        EXPECT_TRUE(presetFiles->getPresetFolder().getChildFile("Factory Preset.islvrpreset").existsAsFile());
+        x58147_ui::MainWindowManager::getInstance()->deleteMainWindow();
+        test_support::resetSingletons();
+    }
+
+    PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
+    ApplicationStartupProcess process;
+    process.start({});
+    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    ASSERT_EQ(1, presets.getNumPresets());
+    const auto& factory = presets.getPreset(0);
+    const auto& information = factory.getPresetInformation();
+    EXPECT_EQ("Factory Preset", information.getName());
+    EXPECT_EQ(1, information.getVersion());
+    EXPECT_EQ(100, information.getNumOfProg());
+    EXPECT_EQ("20160517", information.getDate());
+    EXPECT_EQ("", information.getPrefix());
+    EXPECT_EQ("selvarine Sound Librarian project", information.getAuthor());
+    EXPECT_EQ("selvarine Sound Librarian project", information.getCopyright());
+
+    using Descriptor = x58147_data::ProgramParameterDescriptor;
+    std::set<juce::String> names, voiceModes, waves, sliders;
+    for (int i = 0; i < factory.numPrograms; ++i)
+    {
+        const auto& program = factory.getProgram(i);
+        names.insert(program.getProgramName());
+        voiceModes.insert(Descriptor::voiceMode().getText(program));
+        waves.insert(Descriptor::vco1Wave().getText(program) + Descriptor::vco2Wave().getText(program));
+        sliders.insert(Descriptor::sliderAssign().getText(program));
+    }
+    EXPECT_EQ(200u, names.size());
+    EXPECT_EQ(0u, names.count("Init Program"));
+    EXPECT_EQ(8u, voiceModes.size());
+    EXPECT_LE(6u, waves.size());
+    EXPECT_LE(15u, sliders.size());
+    for (const auto& text : sliders)
+        EXPECT_FALSE(text.startsWith("--")) << "every slider assignment has a name";
+}
+
+TEST_F(ApplicationStartupProcessTest, ALibraryOnTheCommandLineIsOpenedAndStopsTheAutomaticReceive)
+{
+    PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
+    const TempFolder folder;
+    const auto library = std::make_unique<x58147_data::LibraryData>();
+    const auto path = folder.file("start lib.slvrlib");
+    ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(path));
+
+    ApplicationStartupProcess process;
+    process.start(path.getFullPathName().quoted());
+
+    EXPECT_TRUE(process.isCommandLineFileOpened());
+    EXPECT_EQ(path.getFullPathName(), application::LastSavedFileStatus::getInstance()->getPath());
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <vector>
+
+namespace x58147_file
+{
+
+// The preset folder ("Preset Data" in the application folder): one stored copy
+// of every imported preset file, named after its DataID, and the index
+// "PresetFileInformation.xml" that lists them in the order of their first import.
+class PresetFileManager : public Singleton<PresetFileManager>, public juce::DeletedAtShutdown
+{
+public:
+    static constexpr const char* folderName = "Preset Data";
+    static constexpr const char* indexFileName = "PresetFileInformation.xml";
+    static constexpr const char* storedFileExtension = ".islvrpreset";
+    static constexpr const char* temporaryFileName = "TempPresetData.slvrpreset";
+    static constexpr int maximumDataIDBytes = 200;
+
+    // Loads the index; a missing or unreadable index file gives an empty one.
+    PresetFileManager();
+
+    // Created when missing.
+    juce::File getPresetFolder() const;
+
+    // Stores a copy of a preset file and lists it: a listed DataID keeps its
+    // position and gets the new copy, a new one is appended. False when the file
+    // cannot be read, its DataID cannot name a file in the folder, or a new
+    // entry's copy cannot be written.
+    bool importPresetFile(const juce::File& path);
+    // Imports preset file bytes through a file in the system's temporary folder.
+    bool installPresetData(const void* data, size_t size);
+
+    // Removes the selected entries (their stored files stay) and clears the
+    // selection. False, removing nothing, when the selection is empty or holds
+    // the factory preset at position 0.
+    bool deleteSelectedPresets();
+    void setPresetSelected(int position, bool selected);
+    bool isPresetSelected(int position) const;
+
+    int getNumPresets() const { return static_cast<int>(entries.size()); }
+    juce::String getDataID(int position) const;
+    juce::String getPresetFileName(int position) const;
+    // The stored file; a nonexistent file for a position or name that names none in the folder.
+    juce::File getPresetFilePath(int position) const;
+    bool containsDataID(const juce::String& dataID) const;
+
+    // Rebuilds the data center's preset list from the index, then broadcasts the
+    // change and refreshes the current program. Stops at the first file that
+    // cannot be read and returns its read error code, without broadcasting.
+    int reloadPresets() const;
+
+    // A write error code.
+    int saveIndex() const;
+
+    // A DataID becomes a file name: it must name exactly one file in the folder.
+    static bool isUsableFileName(const juce::String& name);
+
+private:
+    struct Entry
+    {
+        juce::String dataID;
+        juce::String file;
+    };
+
+    void loadIndex();
+    int findDataID(const juce::String& dataID) const;
+    juce::File getStoredFile(const juce::String& name) const;
+    static bool copyFile(const juce::File& source, const juce::File& target);
+
+    std::vector<Entry> entries;
+    std::vector<int> selection;
+
+    JUCE_DECLARE_NON_COPYABLE(PresetFileManager)
+};
+
+} // namespace x58147_file

@@ -1,0 +1,237 @@
+#include "file/PresetFileManager.h"
+#include "DataFileTestSupport.h"
+#include "TempFolder.h"
+#include "application/TemporaryApplicationFolder.h"
+#include "data/DataCenter.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "file/FileErrorCodes.h"
+#include "file/PresetFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using x58147_file::PresetFileManager;
+
+namespace
+{
+
+struct PresetChangeCounter : data::PresetDataChangeBroadcasterObserver
+{
+    PresetChangeCounter() { data::PresetDataChangeBroadcaster::getInstance()->addListener(this); }
+    ~PresetChangeCounter() override
+    {
+        if (auto* broadcaster = data::PresetDataChangeBroadcaster::getInstanceWithoutCreating())
+            broadcaster->removeListener(this);
+    }
+    void presetDataChanged() override { ++calls; }
+    int calls = 0;
+};
+
+class PresetFileManagerTest : public ::testing::Test
+{
+protected:
+    // A preset file whose first program is named after the given text.
+    juce::File writePreset(const juce::String& dataID, const juce::String& firstName,
+                           const juce::String& fileName = "in.slvrpreset")
+    {
+        auto preset = std::make_unique<x58147_data::PresetData>();
+        preset->getPresetInformation().setDataID(dataID);
+        preset->getPresetInformation().setName(firstName);
+        preset->getProgram(0).setProgramName(firstName);
+        const auto path = sources.file(fileName);
+        EXPECT_EQ(x58147_file::PresetFileWriter(preset.get()).write(path), x58147_file::WriteErrorNoError);
+        return path;
+    }
+
+    PresetFileManager& manager() { return *PresetFileManager::getInstance(); }
+
+    // The DataIDs of the index in order, joined by ",".
+    juce::String listedIDs()
+    {
+        juce::StringArray ids;
+        for (int i = 0; i < manager().getNumPresets(); ++i)
+            ids.add(manager().getDataID(i));
+        return ids.joinIntoString(",");
+    }
+
+    void importAll(std::initializer_list<const char*> ids)
+    {
+        for (const auto* id : ids)
+            ASSERT_TRUE(manager().importPresetFile(writePreset(id, id))) << id;
+    }
+
+    test_support::TemporaryApplicationFolder home;
+    TempFolder sources;
+};
+
+TEST_F(PresetFileManagerTest, FirstInstallCreatesTheFolderTheStoredFileAndOneIndexEntry)
+{
+    const auto folder = home.folder().getChildFile("Preset Data");
+    ASSERT_FALSE(folder.exists());
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(writePreset("Factory Preset", "First").loadFileAsData(bytes));
+
+    ASSERT_TRUE(manager().installPresetData(bytes.getData(), bytes.getSize()));
+
+    EXPECT_TRUE(folder.getChildFile("Factory Preset.islvrpreset").existsAsFile());
+    EXPECT_EQ("Factory Preset", listedIDs());
+    juce::MemoryBlock index;
+    ASSERT_TRUE(folder.getChildFile("PresetFileInformation.xml").loadFileAsData(index));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+              "<selvarine_PresetInformation>\r\n"
+              "  <Preset>\r\n"
+              "    <DataID>Factory Preset</DataID>\r\n"
+              "    <File>Factory Preset.islvrpreset</File>\r\n"
+              "  </Preset>\r\n"
+              "</selvarine_PresetInformation>\r\n",
+              index.toString());
+}
+
+TEST_F(PresetFileManagerTest, InstallingLeavesNothingInTheTemporaryFolder)
+{
+    const TempFolder temporary;
+    const auto* previous = std::getenv("TMPDIR");
+    const juce::String saved = previous != nullptr ? previous : "";
+    ::setenv("TMPDIR", temporary.get().getFullPathName().toRawUTF8(), 1);
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(writePreset("A", "A").loadFileAsData(bytes));
+    const auto installed = manager().installPresetData(bytes.getData(), bytes.getSize());
+    const auto rejected = manager().installPresetData("not a preset", 12);
+    if (saved.isEmpty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", saved.toRawUTF8(), 1);
+
+    EXPECT_TRUE(installed);
+    EXPECT_FALSE(rejected);
+    EXPECT_EQ(0, temporary.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories));
+}
+
+TEST_F(PresetFileManagerTest, ImportingAListedDataIDReplacesItsCopyInPlaceAndANewOneAppends)
+{
+    importAll({"A", "B"});
+    const auto storedA = manager().getPresetFilePath(0);
+
+    ASSERT_TRUE(manager().importPresetFile(writePreset("A", "Newer A")));
+    ASSERT_TRUE(manager().importPresetFile(writePreset("C", "C")));
+
+    EXPECT_EQ("A,B,C", listedIDs());
+    EXPECT_EQ(storedA, manager().getPresetFilePath(0));
+    ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    EXPECT_EQ("Newer A     ", presets.getPreset(0).getProgram(0).getProgramName());
+
+    // The index is read back by the next run.
+    test_support::resetSingletons();
+    EXPECT_EQ("A,B,C", listedIDs());
+}
+
+TEST_F(PresetFileManagerTest, DeletingRemovesExactlyTheSelectedEntriesButNeverTheFirst)
+{
+    struct Case
+    {
+        std::vector<int> selected;
+        bool removed;
+        const char* remaining;
+    };
+    const Case cases[] = {
+        {{2, 3}, true, "P0,P1,P4"},
+        {{3, 2, 3}, true, "P0,P1,P4"},
+        {{0, 2}, false, "P0,P1,P2,P3,P4"},
+        {{}, false, "P0,P1,P2,P3,P4"},
+    };
+    for (const auto& c : cases)
+    {
+        const test_support::TemporaryApplicationFolder freshHome;
+        importAll({"P0", "P1", "P2", "P3", "P4"});
+        for (const auto position : c.selected)
+            manager().setPresetSelected(position, true);
+
+        EXPECT_EQ(c.removed, manager().deleteSelectedPresets());
+        EXPECT_EQ(c.remaining, listedIDs());
+        test_support::resetSingletons();
+        EXPECT_EQ(c.remaining, listedIDs()) << "index file";
+        EXPECT_TRUE(manager().getPresetFolder().getChildFile("P2.islvrpreset").existsAsFile());
+    }
+}
+
+TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndStopsAtAnUnreadableFile)
+{
+    importAll({"A", "B", "C"});
+    PresetChangeCounter counter;
+    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+
+    ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    test_support::pumpMessages();
+    ASSERT_EQ(3, presets.getNumPresets());
+    EXPECT_EQ("C", presets.getPreset(2).getPresetInformation().getName());
+    EXPECT_EQ(1, counter.calls);
+
+    ASSERT_TRUE(manager().getPresetFilePath(1).deleteFile());
+    EXPECT_NE(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    test_support::pumpMessages();
+    ASSERT_EQ(1, presets.getNumPresets());
+    EXPECT_EQ("A", presets.getPreset(0).getPresetInformation().getName());
+    EXPECT_EQ(1, counter.calls);
+}
+
+// Every file below the root outside the preset folder, one per line.
+juce::String filesOutsidePresetFolder(const juce::File& root, const juce::File& presetFolder)
+{
+    juce::StringArray paths;
+    for (const auto& entry : juce::RangedDirectoryIterator(root, true, "*", juce::File::findFiles))
+        if (!entry.getFile().isAChildOf(presetFolder))
+            paths.add(entry.getFile().getFullPathName());
+    return paths.joinIntoString("\n");
+}
+
+TEST_F(PresetFileManagerTest, AHostileDataIDFailsTheImportAndWritesNothingOutsideTheFolder)
+{
+    const TempFolder workingFolder;
+    const auto previousWorkingFolder = juce::File::getCurrentWorkingDirectory();
+    workingFolder.get().setAsCurrentWorkingDirectory();
+    const auto presetFolder = manager().getPresetFolder();
+    const auto homeRoot = juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+
+    struct Case
+    {
+        std::string dataID;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"", false},
+        {std::string(201, 'a'), false},
+        {"../../escaped", false},
+        {"sub/name", false},
+        {".", false},
+        {"..", false},
+        {std::string("zero\0/../escaped", 16), false},
+        {"~escaped", true},
+        {std::string(200, 'a'), true},
+    };
+    for (const auto& c : cases)
+    {
+        // The identifier goes into the file as raw bytes, as a hostile file would carry it.
+        const auto path = writePreset("PLACEHOLDER", "X");
+        data_file_test_support::rewrite(path,
+                                        [&](data_file_test_support::Members& members)
+                                        {
+                                            auto& member = data_file_test_support::member(
+                                                members, "PresetInformation.xml");
+                                            auto text = member.toString().toStdString();
+                                            text.replace(text.find("PLACEHOLDER"), 11, c.dataID);
+                                            member = juce::MemoryBlock(text.data(), text.size());
+                                        });
+
+        EXPECT_EQ(c.imported, manager().importPresetFile(path)) << c.dataID;
+        EXPECT_EQ("", filesOutsidePresetFolder(workingFolder.get(), presetFolder)) << c.dataID;
+        EXPECT_EQ("", filesOutsidePresetFolder(homeRoot, presetFolder)) << c.dataID;
+    }
+    EXPECT_EQ(2, manager().getNumPresets());
+    EXPECT_TRUE(juce::File(presetFolder.getFullPathName() + "/~escaped.islvrpreset").existsAsFile());
+    previousWorkingFolder.setAsCurrentWorkingDirectory();
+}
+
+} // namespace
