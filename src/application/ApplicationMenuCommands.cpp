@@ -1,5 +1,6 @@
 #include "application/ApplicationMenuCommands.h"
 
+#include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
@@ -151,6 +152,13 @@ bool ApplicationMenuCommands::isCarriedOut(int command)
     case editRedo:
     case editClear:
     case editProgramTuning:
+    case midiReceiveLibrary:
+    case midiWriteLibrary:
+    case midiReceiveProgram:
+    case midiWriteProgram:
+    case midiReceiveTuning:
+    case midiWriteTuning:
+    case midiTransCurrentTuning:
     case optionPreferences:
     case optionAbout:
     case optionDebugWindow:
@@ -202,6 +210,20 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return isProgramPage(state) && clearSelectedPrograms();
     case editProgramTuning:
         return chooseProgramTuning();
+    case midiReceiveLibrary:
+        return x58147_application::MidiCommandProcessor::receiveLibrary();
+    case midiWriteLibrary:
+        return x58147_application::MidiCommandProcessor::writeLibrary();
+    case midiReceiveProgram:
+        return x58147_application::MidiCommandProcessor::receivePrograms();
+    case midiWriteProgram:
+        return x58147_application::MidiCommandProcessor::writePrograms();
+    case midiReceiveTuning:
+        return x58147_application::MidiCommandProcessor::receiveTuning();
+    case midiWriteTuning:
+        return x58147_application::MidiCommandProcessor::writeTuning();
+    case midiTransCurrentTuning:
+        return x58147_application::MidiCommandProcessor::transmitCurrentTuning();
     case optionPreferences:
         return editPreferences();
     case optionAbout:

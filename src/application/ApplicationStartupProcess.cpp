@@ -19,6 +19,7 @@
 #include "editing/LastSavedFileStatus.h"
 #include "file/FileErrorCodes.h"
 #include "file/PresetFileManager.h"
+#include "midi/communication/MidiCommunicationManager.h"
 #include "ui/FontLibrary.h"
 #include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
@@ -121,6 +122,8 @@ void ApplicationStartupProcess::loadPreferences()
 void ApplicationStartupProcess::createSingletons()
 {
     midi::MidiDeviceManager::getInstance();
+    // Right after the device manager, so its transmitters end before the ports go.
+    x58147_midi::MidiCommunicationManager::getInstance();
     application::PreferencesDataChangeBroadcaster::getInstance();
     x58147_data::DataCenter::getInstance();
     DebugModeModel::getInstance();

@@ -4,6 +4,7 @@
 #include "application/SingleInstanceSocket.h"
 #include "application/TerminationSignalWatcher.h"
 #include "ui/dialogs/MidiCommunicationDialogRunner.h"
+#include "ui/dialogs/WriteWarningConfirmation.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
@@ -36,6 +37,7 @@ private:
     static bool portScanAllowsQuit();
 
     midi::MidiCommunicationDialogRunner communicationRunner;
+    ui::WriteWarningConfirmation writeConfirmation;
     x58147_application::ApplicationStartupProcess startupProcess;
     std::unique_ptr<application::SingleInstanceSocket> instanceSocket;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;

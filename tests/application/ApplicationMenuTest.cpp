@@ -94,10 +94,11 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
     const auto active = [&](int command)
     { return (info(command).flags & juce::ApplicationCommandInfo::isDisabled) == 0; };
     for (const auto command : {commands::fileExit, commands::optionPreferences, commands::optionAbout,
-                               commands::optionDebugWindow, commands::editClear, commands::editProgramTuning})
+                               commands::optionDebugWindow, commands::editClear, commands::editProgramTuning,
+                               commands::midiReceiveLibrary, commands::midiTransCurrentTuning})
         EXPECT_TRUE(active(command)) << command;
-    for (const auto command : {commands::fileNew, commands::midiReceiveLibrary, commands::editCut,
-                               commands::optionOpenPresetWindow, commands::editUndo})
+    for (const auto command :
+         {commands::fileNew, commands::editCut, commands::optionOpenPresetWindow, commands::editUndo})
         EXPECT_FALSE(active(command)) << command;
 
     {

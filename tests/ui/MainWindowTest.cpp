@@ -63,8 +63,8 @@ TEST_F(MainWindowTest, EveryChildSitsAtItsPlace)
     {
         EXPECT_EQ(buttons[i], header.getButton(i).getBounds());
         EXPECT_EQ(texts[i], header.getButton(i).getButtonText());
-        // The communication commands are not carried out yet.
-        EXPECT_FALSE(header.getButton(i).isEnabled());
+        // One program is selected at the start, so all four commands are enabled.
+        EXPECT_TRUE(header.getButton(i).isEnabled());
     }
 
     auto& tabs = main->getTabs();

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace x58147_application
+{
+
+// The MIDI menu commands, carried out by the communication manager; the tuning
+// commands act on the tuning editor's selected user tuning. Each returns true.
+class MidiCommandProcessor
+{
+public:
+    static bool receiveLibrary();
+    static bool writeLibrary();
+    static bool receivePrograms();
+    static bool writePrograms();
+    static bool receiveTuning();
+    static bool writeTuning();
+    static bool transmitCurrentTuning();
+};
+
+} // namespace x58147_application

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "midi/process/MidiCommunicationProcess.h"
+
+#include <condition_variable>
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+#include <mutex>
+
+namespace x58147_midi
+{
+
+// Sends the latest record handed to it into the synthesizer's edit buffer on
+// its own thread, without a dialog. A burst of requests is one send in progress
+// plus one send of the latest record; the thread runs only while something is
+// pending. Failures are silent: the next request sends again.
+template <typename Record, typename Process>
+class AsyncCurrentDataTransmitter : public juce::Thread, public juce::AsyncUpdater
+{
+public:
+    explicit AsyncCurrentDataTransmitter(const char* threadName) : juce::Thread(threadName) {}
+
+    ~AsyncCurrentDataTransmitter() override
+    {
+        Stop();
+        cancelPendingUpdate();
+    }
+
+    // Message thread. Keeps a copy as the pending record and starts the thread
+    // unless it is already in its loop, where it will find the record.
+    void Request(const Record& record)
+    {
+        bool start = false;
+        {
+            const std::scoped_lock lock(mutex);
+            pendingRecord = record;
+            pending = true;
+            start = !active;
+            active = true;
+        }
+        if (start)
+        {
+            // A thread that has just left its loop is only returning; it must be gone before a restart.
+            waitForThreadToExit(-1);
+            startThread();
+        }
+    }
+
+    // Message thread. Drops the pending record, asks the thread to end and
+    // sleeps until the send in progress, if any, has finished.
+    void Stop()
+    {
+        {
+            std::unique_lock lock(mutex);
+            pending = false;
+            signalThreadShouldExit();
+            idle.wait(lock, [this] { return !active; });
+        }
+        waitForThreadToExit(-1);
+    }
+
+    bool IsActive() const
+    {
+        const std::scoped_lock lock(mutex);
+        return active;
+    }
+
+    // Failures are not shown.
+    void handleAsyncUpdate() override {}
+
+private:
+    void run() override
+    {
+        for (;;)
+        {
+            {
+                // The end is decided under the lock, so a request that finds the
+                // thread still active is always picked up by this loop.
+                const std::scoped_lock lock(mutex);
+                if (threadShouldExit() || !pending)
+                {
+                    active = false;
+                    idle.notify_all();
+                    return;
+                }
+                pending = false;
+                recordBeingSent = pendingRecord;
+            }
+            process.SetThread(this);
+            if (process.Execute() != midi::resultNoError)
+                triggerAsyncUpdate();
+            process.SetThread(nullptr);
+        }
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable idle;
+    bool pending = false;
+    // True from the request that starts the thread until its loop ends.
+    bool active = false;
+    Record pendingRecord;
+    Record recordBeingSent;
+    // Reads recordBeingSent; kept for the transmitter's life so that its
+    // asynchronous updates are only ever cancelled on the message thread.
+    Process process{recordBeingSent};
+};
+
+} // namespace x58147_midi

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "data/CurrentDataTransmitter.h"
+#include "midi/communication/AsyncCurrentProgramTransmitter.h"
+#include "midi/communication/AsyncCurrentTuneOctTransmitter.h"
+#include "midi/communication/AsyncCurrentTuneScaleTransmitter.h"
+
+#include <juce_events/juce_events.h>
+
+namespace midi
+{
+class MidiCommunicationProcess;
+}
+
+namespace x58147_midi
+{
+
+// The one way the program talks to the synthesizer: receive and write
+// operations run their process through the installed runner (the
+// communication dialog) and apply received data as named undo steps; the three
+// automatic transmitters send the current program and tunings in the background.
+// Message thread. Installed as the current data's transmitter for its life.
+class MidiCommunicationManager : public Singleton<MidiCommunicationManager>,
+                                 public juce::DeletedAtShutdown,
+                                 public x58147_data::CurrentDataTransmitter
+{
+public:
+    // Creates the device manager first, so that it outlives the transmitters.
+    MidiCommunicationManager();
+    ~MidiCommunicationManager() override;
+
+    // Each returns true, whatever happened: the dialog has shown any failure.
+    bool ReceiveLibrary();
+    bool WriteLibrary();
+    bool ReceiveSelectedPrograms();
+    bool WriteSelectedPrograms();
+    // Selected user tuning number: 0-5 user octaves, 6-11 user scales.
+    bool ReceiveTuning(int selectedIndex);
+    bool WriteTuning(int selectedIndex);
+    bool TransmitCurrentTuning(int selectedIndex);
+
+    // Hand a copy to the automatic transmitter; ignored while a dialog process runs.
+    void TransmitCurrentProgram(const x58147_data::ProgramData& program);
+    void TransmitCurrentTuneScale(const x58147_data::TuneScaleData& scale);
+    void TransmitCurrentTuneOct(const x58147_data::TuneOctData& octave);
+
+    void transmitCurrentProgram(const x58147_data::ProgramData& program) override
+    {
+        TransmitCurrentProgram(program);
+    }
+    void transmitCurrentTuneScale(const x58147_data::TuneScaleData& scale) override
+    {
+        TransmitCurrentTuneScale(scale);
+    }
+    void transmitCurrentTuneOct(const x58147_data::TuneOctData& octave) override
+    {
+        TransmitCurrentTuneOct(octave);
+    }
+
+    bool IsBusy() const { return busy; }
+    bool IsAutomaticSendActive() const;
+
+private:
+    static constexpr int numUserOctaves = 6;
+
+    void ReceiveTuneOct(int index);
+    void ReceiveTuneScale(int index);
+    static bool ConfirmWrite();
+    // Makes the framework refresh its device lists before a process is created.
+    static void EnumerateDevices();
+    // Stops the automatic transmitters, runs the process in the dialog and returns its result.
+    int ExecuteProcess(midi::MidiCommunicationProcess& process);
+
+    bool busy = false;
+    // Destroyed in reverse order: octave, scale, program.
+    AsyncCurrentProgramTransmitter programTransmitter;
+    AsyncCurrentTuneScaleTransmitter scaleTransmitter;
+    AsyncCurrentTuneOctTransmitter octaveTransmitter;
+
+    JUCE_DECLARE_NON_COPYABLE(MidiCommunicationManager)
+};
+
+} // namespace x58147_midi

@@ -1,0 +1,63 @@
+#include "midi/communication/NoteOnOffReceiver.h"
+
+#include "data/TuningEditStatus.h"
+#include "midi/device/MidiDeviceManager.h"
+
+namespace x58147_midi
+{
+
+NoteOnOffReceiver::NoteOnOffReceiver()
+{
+    midi::MidiDeviceManager::getInstance()->GetCQJEMidi().AddListener(this);
+}
+
+NoteOnOffReceiver::~NoteOnOffReceiver()
+{
+    if (auto* devices = midi::MidiDeviceManager::getInstanceWithoutCreating())
+        devices->GetCQJEMidi().RemoveListener(this);
+    cancelPendingUpdate();
+}
+
+bool NoteOnOffReceiver::IsNoteHeld(int note) const
+{
+    return note >= 0 && note < numNotes && heldNotes[static_cast<size_t>(note)];
+}
+
+bool NoteOnOffReceiver::IsPitchClassHeld(int pitchClass) const
+{
+    return pitchClass >= 0 && pitchClass < numPitchClasses &&
+           heldPitchClasses[static_cast<size_t>(pitchClass)];
+}
+
+void NoteOnOffReceiver::OnNoteEvent(uint16_t event)
+{
+    const auto position = writePosition.load(std::memory_order_relaxed);
+    ring[position] = event;
+    writePosition.store(static_cast<uint16_t>((position + 1) % ringSize), std::memory_order_release);
+    triggerAsyncUpdate();
+}
+
+void NoteOnOffReceiver::handleAsyncUpdate()
+{
+    const auto end = writePosition.load(std::memory_order_acquire);
+    while (readPosition != end)
+    {
+        apply(ring[readPosition]);
+        readPosition = static_cast<uint16_t>((readPosition + 1) % ringSize);
+    }
+}
+
+void NoteOnOffReceiver::apply(uint16_t event)
+{
+    const int note = event & 0x7F;
+    const bool held = (event & 0xF000) == noteOn;
+    const auto selected = x58147_data::TuningEditStatus::getInstance()->getSelectedUserTuning();
+    const auto guideStart = guideOctave * numPitchClasses;
+    if (selected < x58147_data::TuningEditStatus::firstUserScale ||
+        (note >= guideStart && note < guideStart + numPitchClasses))
+        heldPitchClasses[static_cast<size_t>(note % numPitchClasses)] = held;
+    heldNotes[static_cast<size_t>(note)] = held;
+    callListeners([note](KbdGuidDisplayComponentListener& listener) { listener.kbdGuidNoteChanged(note); });
+}
+
+} // namespace x58147_midi

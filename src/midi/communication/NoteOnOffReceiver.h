@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/ListenerHolder.h"
+#include "midi/communication/KbdGuidDisplayComponentListener.h"
+#include "midi/communication/MidiNoteReceiveTask.h"
+
+#include <array>
+#include <atomic>
+#include <juce_events/juce_events.h>
+
+namespace x58147_midi
+{
+
+// Collects the synthesizer's note-ons and note-offs for the tuning editor's
+// keyboard guide: the port layer's receive thread writes them into a ring of
+// 512 events, the message thread applies them to the held tables and tells the
+// listeners. Listens to the port layer from construction to destruction; the
+// port layer drops it when the ports are closed.
+class NoteOnOffReceiver : public MidiNoteReceiveTask,
+                          public juce::AsyncUpdater,
+                          private ListenerHolder<KbdGuidDisplayComponentListener>
+{
+public:
+    static constexpr int ringSize = 512;
+    static constexpr int numNotes = 128;
+    static constexpr int numPitchClasses = 12;
+
+    NoteOnOffReceiver();
+    ~NoteOnOffReceiver() override;
+
+    void AddListener(KbdGuidDisplayComponentListener* listener) { addListener(listener); }
+    void RemoveListener(KbdGuidDisplayComponentListener* listener) { removeListener(listener); }
+
+    // The octave the keyboard guide shows while a user scale is selected: its
+    // notes 12 x octave to 12 x octave + 11 mark their pitch classes.
+    void SetGuideOctave(int octave) { guideOctave = octave; }
+
+    bool IsNoteHeld(int note) const;
+    bool IsPitchClassHeld(int pitchClass) const;
+
+    void handleAsyncUpdate() override;
+
+protected:
+    // No overflow check: more than 512 unread events overwrite the oldest.
+    void OnNoteEvent(uint16_t event) override;
+
+private:
+    void apply(uint16_t event);
+
+    std::array<uint16_t, ringSize> ring{};
+    std::atomic<uint16_t> writePosition{0};
+    uint16_t readPosition = 0;
+    std::array<bool, numNotes> heldNotes{};
+    std::array<bool, numPitchClasses> heldPitchClasses{};
+    int guideOctave = 0;
+};
+
+} // namespace x58147_midi

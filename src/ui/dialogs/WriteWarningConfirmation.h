@@ -1,0 +1,22 @@
+#pragma once
+
+#include "midi/communication/WriteConfirmation.h"
+
+#include <juce_core/juce_core.h>
+
+namespace ui
+{
+
+// Confirms writes with the write warning dialog; installed for as long as it lives.
+class WriteWarningConfirmation : public x58147_midi::WriteConfirmation
+{
+public:
+    WriteWarningConfirmation();
+    ~WriteWarningConfirmation() override;
+
+    bool ConfirmWrite() override;
+
+    JUCE_DECLARE_NON_COPYABLE(WriteWarningConfirmation)
+};
+
+} // namespace ui

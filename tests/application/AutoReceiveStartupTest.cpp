@@ -1,0 +1,106 @@
+#include "MainWindowFixture.h"
+#include "application/ApplicationStartupProcess.h"
+#include "base/PreferencesData.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "editing/ApplicationUndoManager.h"
+#include "file/LibraryFileWriter.h"
+#include "file/TempFolder.h"
+#include "midi/SocketSelvarinePeer.h"
+#include "midi/communication/MidiCommunicationManager.h"
+#include "ui/dialogs/MidiCommunicationDialogRunner.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using test_support::SocketSelvarinePeer;
+using x58147_application::ApplicationStartupProcess;
+using x58147_preferences::PreferencesData;
+
+namespace
+{
+
+// Starts the program against a socket peer named in the port preferences, with
+// the real communication dialog.
+class AutoReceiveStartupTest : public test_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        const auto path = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                              .getNonexistentChildFile("selvarine-peer", ".sock")
+                              .getFullPathName();
+        peer = std::make_unique<SocketSelvarinePeer>(path.toStdString());
+        setenv("SELVARINE_MIDI_SOCKETS", path.toRawUTF8(), 1);
+        auto* preferences = PreferencesData::getInstance();
+        preferences->setBool("MidiPortAutoScan", false);
+        preferences->setText("MidiInPort", path);
+        preferences->setText("MidiOutPort", path);
+        preferences->setBool("AutoReceive", true);
+        preferences->setBool("ShowPresetWindow", false);
+    }
+
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        delete x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
+        peer.reset();
+        unsetenv("SELVARINE_MIDI_SOCKETS");
+    }
+
+    bool libraryRequested() const
+    {
+        for (const auto& m : peer->received())
+            if (m.size() > 6 && m[1] == 0x42 && m[6] == 0x1C)
+                return true;
+        return false;
+    }
+
+    static const x58147_data::LibraryData& library()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData();
+    }
+
+    std::unique_ptr<SocketSelvarinePeer> peer;
+    midi::MidiCommunicationDialogRunner dialogRunner;
+};
+
+TEST_F(AutoReceiveStartupTest, TheStartReceivesTheSynthesizersMemoryAndASelectedProgramIsSent)
+{
+    ApplicationStartupProcess process;
+    process.start({});
+    ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }, 60000));
+
+    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+        ASSERT_EQ(0, std::memcmp(peer->programs[size_t(n)].data(), library().getProgram(n).getBytes(), 448))
+            << n;
+    for (int i = 0; i < x58147_data::LibraryData::numTunings; ++i)
+        EXPECT_EQ(0, std::memcmp(peer->octaves[size_t(i)].data(), library().getTuneOct(i).getBytes(), 36))
+            << i;
+    EXPECT_EQ("Receive Library", application::ApplicationUndoManager::getInstance()->getUndoDescription());
+
+    x58147_data::CurrentProgramData::getInstance()->setLibraryProgram(5);
+    EXPECT_TRUE(test_support::pumpUntil(
+        [&] { return std::memcmp(peer->currentProgram.data(), peer->programs[5].data(), 448) == 0; }));
+}
+
+TEST_F(AutoReceiveStartupTest, ALibraryOnTheCommandLineSuppressesTheReceive)
+{
+    const TempFolder folder;
+    const auto path = folder.file("start.slvrlib");
+    const auto file = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(0, x58147_file::LibraryFileWriter(file.get()).write(path));
+
+    ApplicationStartupProcess process;
+    process.start(path.getFullPathName().quoted());
+    ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
+    test_support::pumpMessages(100);
+    EXPECT_FALSE(libraryRequested());
+    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+}
+
+} // namespace

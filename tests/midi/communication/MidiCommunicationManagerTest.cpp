@@ -1,0 +1,271 @@
+#include "midi/communication/MidiCommunicationManager.h"
+#include "application/TemporaryApplicationFolder.h"
+#include "base/PreferencesData.h"
+#include "data/DataCenter.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/DataEditStatus.h"
+#include "editing/SetProgramDataAction.h"
+#include "midi/DeviceProcessFixture.h"
+#include "midi/communication/WriteConfirmation.h"
+#include "midi/process/MidiCommunicationRunner.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+using test_support::SocketSelvarinePeer;
+using x58147_midi::MidiCommunicationManager;
+using Message = SocketSelvarinePeer::Message;
+
+namespace
+{
+
+bool isCurrentProgramDump(const Message& m)
+{
+    return m.size() > 8 && m[1] == 0x42 && m[6] == 0x40;
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Runs each process on a communication thread as the dialog would, after
+// letting the test look at the moment the dialog opens.
+class FakeRunner : public midi::MidiCommunicationRunner
+{
+public:
+    FakeRunner() { install(this); }
+    ~FakeRunner() override { uninstall(this); }
+
+    int RunProcess(const juce::String& title, midi::MidiCommunicationProcess& process) override
+    {
+        titles.add(title);
+        if (onOpen)
+            onOpen();
+        if (!runProcesses)
+            return 1;
+        midi::MidiCommunicationThread thread(process);
+        thread.startThread();
+        EXPECT_TRUE(thread.waitForThreadToExit(60000));
+        return process.IsSucceeded(thread.GetResult()) ? 0 : 1;
+    }
+
+    juce::StringArray titles;
+    std::function<void()> onOpen;
+    bool runProcesses = true;
+};
+
+class FakeConfirmation : public x58147_midi::WriteConfirmation
+{
+public:
+    FakeConfirmation() { install(this); }
+    ~FakeConfirmation() override { uninstall(this); }
+
+    bool ConfirmWrite() override
+    {
+        ++asked;
+        return answer;
+    }
+
+    int asked = 0;
+    bool answer = true;
+};
+
+class MidiCommunicationManagerTest : public test_support::DeviceProcessFixture
+{
+protected:
+    void TearDown() override
+    {
+        // The transmitters end before the device manager goes.
+        delete MidiCommunicationManager::getInstanceWithoutCreating();
+        DeviceProcessFixture::TearDown();
+    }
+
+    static x58147_data::LibraryData& library()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData();
+    }
+    static MidiCommunicationManager& manager() { return *MidiCommunicationManager::getInstance(); }
+    static application::ApplicationUndoManager& undoManager()
+    {
+        return *application::ApplicationUndoManager::getInstance();
+    }
+
+    static void setWarnBeforeWriting(bool warn)
+    {
+        x58147_preferences::PreferencesData::getInstance()->setBool("WarnBeforeWriting", warn);
+    }
+
+    static x58147_data::ProgramData programNamed(const juce::String& name)
+    {
+        x58147_data::ProgramData program;
+        program.setProgramName(name);
+        return program;
+    }
+
+    int currentDumpsReceived() const
+    {
+        const auto messages = peer->received();
+        return static_cast<int>(std::count_if(messages.begin(), messages.end(), isCurrentProgramDump));
+    }
+
+    test_support::TemporaryApplicationFolder temporary;
+    FakeRunner runner;
+    FakeConfirmation confirmation;
+};
+
+TEST_F(MidiCommunicationManagerTest, ALibraryReceiveFailingHalfWayChangesNothing)
+{
+    auto edited = programNamed("Edited");
+    undoManager().beginNewTransaction("PasteProgramData");
+    undoManager().perform(new x58147_action::SetProgramDataAction(7, edited));
+    application::DataEditStatus::getInstance()->setEdited(false);
+    const auto before = std::make_unique<x58147_data::LibraryData>(library());
+    const auto history = undoManager().getUndoDescriptions();
+    const auto units = undoManager().getNumberOfUnitsTakenUpByStoredCommands();
+
+    peer->setScript([&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
+                    { return isRequest(m, 0x1C, 100) ? std::vector<Message>{} : answer; });
+    EXPECT_TRUE(manager().ReceiveLibrary());
+
+    ASSERT_EQ(1, runner.titles.size());
+    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+        ASSERT_EQ(0, std::memcmp(before->getProgram(n).getBytes(), library().getProgram(n).getBytes(),
+                                 x58147_data::ProgramData::size))
+            << n;
+    EXPECT_EQ("Edited", library().getProgram(7).getProgramName().trimEnd());
+    EXPECT_EQ(history, undoManager().getUndoDescriptions());
+    EXPECT_EQ(units, undoManager().getNumberOfUnitsTakenUpByStoredCommands());
+    EXPECT_FALSE(undoManager().canRedo());
+    test_support::pumpMessages();
+    EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
+    EXPECT_FALSE(manager().IsBusy());
+}
+
+TEST_F(MidiCommunicationManagerTest, AReceivedTuningIsOneUndoStepThatRestoresTheSlot)
+{
+    library().initialize();
+    const auto octaveBefore = library().getTuneOct(2);
+    const auto scaleBefore = std::make_unique<x58147_data::TuneScaleData>(library().getTuneScale(4));
+
+    manager().ReceiveTuning(2);
+    EXPECT_EQ(0, std::memcmp(peer->octaves[2].data(), library().getTuneOct(2).getBytes(), 36));
+    EXPECT_EQ("Receive Tune Oct", undoManager().getUndoDescription());
+    manager().ReceiveTuning(6 + 4);
+    EXPECT_EQ(0, std::memcmp(peer->scales[4].data(), library().getTuneScale(4).getBytes(), 384));
+    EXPECT_EQ("Receive Tune Scale", undoManager().getUndoDescription());
+
+    ASSERT_TRUE(undoManager().undo());
+    EXPECT_EQ(0, std::memcmp(scaleBefore->getBytes(), library().getTuneScale(4).getBytes(), 384));
+    ASSERT_TRUE(undoManager().undo());
+    EXPECT_EQ(0, std::memcmp(octaveBefore.getBytes(), library().getTuneOct(2).getBytes(), 36));
+    EXPECT_FALSE(undoManager().canUndo());
+}
+
+TEST_F(MidiCommunicationManagerTest, EditsWhileASendWaitsGiveOneFurtherSendOfTheLastState)
+{
+    // Full reply times, so the held acknowledgement is still awaited when it comes.
+    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    std::atomic<bool> holding{false}, release{false};
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer)
+        {
+            if (isCurrentProgramDump(m) && !holding.exchange(true))
+                waitFor([&] { return release.load(); });
+            return answer;
+        });
+
+    manager().TransmitCurrentProgram(programNamed("Edit 0"));
+    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+    for (int edit = 1; edit <= 10; ++edit)
+        manager().TransmitCurrentProgram(programNamed("Edit " + juce::String(edit)));
+    release = true;
+
+    ASSERT_TRUE(waitFor([&] { return !manager().IsAutomaticSendActive(); }));
+    EXPECT_EQ(2, currentDumpsReceived());
+    EXPECT_EQ(0, std::memcmp(programNamed("Edit 10").getBytes(), peer->currentProgram.data(),
+                             x58147_data::ProgramData::size));
+}
+
+TEST_F(MidiCommunicationManagerTest, AWriteLetsTheAutomaticSendFinishAndDropsThePendingOne)
+{
+    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    setWarnBeforeWriting(false);
+    std::atomic<bool> holding{false}, answered{false};
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer)
+        {
+            if (isCurrentProgramDump(m) && !holding.exchange(true))
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                answered = true;
+            }
+            return answer;
+        });
+    bool finishedBeforeDialog = false, busyInDialog = false;
+    int dumpsAtDialog = -1;
+    runner.runProcesses = false;
+    runner.onOpen = [&]
+    {
+        finishedBeforeDialog = answered && !manager().IsAutomaticSendActive();
+        busyInDialog = manager().IsBusy();
+        dumpsAtDialog = currentDumpsReceived();
+        manager().TransmitCurrentProgram(programNamed("Ignored"));
+    };
+
+    manager().TransmitCurrentProgram(programNamed("First"));
+    ASSERT_TRUE(waitFor([&] { return holding.load(); }));
+    manager().TransmitCurrentProgram(programNamed("Pending"));
+    manager().WriteLibrary();
+
+    EXPECT_EQ(1, runner.titles.size());
+    EXPECT_TRUE(finishedBeforeDialog);
+    EXPECT_TRUE(busyInDialog);
+    EXPECT_EQ(1, dumpsAtDialog);
+    EXPECT_FALSE(manager().IsBusy());
+    EXPECT_FALSE(manager().IsAutomaticSendActive());
+    EXPECT_EQ(1, currentDumpsReceived());
+    EXPECT_EQ(0, std::memcmp(programNamed("First").getBytes(), peer->currentProgram.data(),
+                             x58147_data::ProgramData::size));
+}
+
+TEST_F(MidiCommunicationManagerTest, ADeclinedWarningSendsNothingAndOpensNoDialog)
+{
+    setWarnBeforeWriting(true);
+    confirmation.answer = false;
+    const std::function<bool()> writes[] = {
+        [] { return manager().WriteLibrary(); },           [] { return manager().WriteSelectedPrograms(); },
+        [] { return manager().WriteTuning(3); },           [] { return manager().WriteTuning(9); },
+        [] { return manager().TransmitCurrentTuning(3); }, [] { return manager().TransmitCurrentTuning(9); }};
+    for (const auto& write : writes)
+        EXPECT_TRUE(write());
+
+    EXPECT_EQ(6, confirmation.asked);
+    EXPECT_TRUE(runner.titles.isEmpty());
+    EXPECT_FALSE(manager().IsAutomaticSendActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(peer->received().empty());
+}
+
+TEST_F(MidiCommunicationManagerTest, AcceptedOrUnaskedWritesReachTheSynthesizer)
+{
+    library().getTuneOct(3).setNote(0, 5);
+    for (const bool warn : {true, false})
+    {
+        setWarnBeforeWriting(warn);
+        peer->octaves[3] = {};
+        manager().WriteTuning(3);
+        EXPECT_EQ(5, peer->octaves[3][0]) << warn;
+    }
+    EXPECT_EQ(1, confirmation.asked);
+}
+
+} // namespace
