@@ -4,6 +4,7 @@
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
+#include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/SetLibraryDataAction.h"
 #include "editing/SetProgramDataAction.h"
@@ -34,9 +35,12 @@ x58147_data::LibraryData& library()
     return x58147_data::DataCenter::getInstance()->getLibraryData();
 }
 
+using x58147_data::TuningEditStatus;
+constexpr int numUserOctaves = TuningEditStatus::firstUserScale;
+
 bool isUserTuning(int selectedIndex)
 {
-    return selectedIndex >= 0 && selectedIndex < 2 * 6;
+    return selectedIndex >= 0 && selectedIndex < TuningEditStatus::numUserTunings;
 }
 
 void beginTransaction(const juce::String& name)

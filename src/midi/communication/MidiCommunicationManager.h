@@ -62,8 +62,6 @@ public:
     bool IsAutomaticSendActive() const;
 
 private:
-    static constexpr int numUserOctaves = 6;
-
     void ReceiveTuneOct(int index);
     void ReceiveTuneScale(int index);
     static bool ConfirmWrite();
