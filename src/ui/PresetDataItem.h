@@ -22,7 +22,6 @@ public:
     bool mightContainSubItems() override { return false; }
     juce::String getUniqueName() const override;
     int getItemHeight() const override;
-    bool canBeSelected() const override { return true; }
     void paintItem(juce::Graphics&, int width, int height) override;
     void itemSelectionChanged(bool isNowSelected) override;
     // The codes of every selected leaf of the tree, top to bottom.

@@ -24,7 +24,6 @@ public:
     {
     public:
         bool mightContainSubItems() override { return true; }
-        bool canBeSelected() const override { return true; }
     };
 
     PresetListComponent();

@@ -17,7 +17,6 @@ public:
     bool mightContainSubItems() override { return true; }
     juce::String getUniqueName() const override;
     int getItemHeight() const override;
-    bool canBeSelected() const override { return true; }
     void paintItem(juce::Graphics&, int width, int height) override;
     void itemSelectionChanged(bool isNowSelected) override;
 
