@@ -1,6 +1,7 @@
 #include "application/ApplicationMenuCommands.h"
 
 #include "application/PreferencesDataUpdater.h"
+#include "application/PresetCommandProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
@@ -146,6 +147,8 @@ bool ApplicationMenuCommands::isCarriedOut(int command)
 {
     switch (command)
     {
+    case fileSavePreset:
+    case optionOpenPresetWindow:
     case fileExit:
     case editUndo:
     case editRedo:
@@ -192,6 +195,10 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return true;
     switch (command)
     {
+    case fileSavePreset:
+        return x58147_application::PresetCommandProcessor::makePresetFile();
+    case optionOpenPresetWindow:
+        return x58147_application::PresetCommandProcessor::openPresetWindow();
     case fileExit:
         return quit();
     case editUndo:
