@@ -159,6 +159,9 @@ TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
     EXPECT_TRUE(table().isDragOver());
     EXPECT_EQ(1, table().getInsertionIndex());
     mouse(to, false);
+    // The drag image fades out on the desktop; it must be gone before the desktop is.
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
 
     EXPECT_EQ("P5", name(1));
     EXPECT_EQ("P1", name(2));
