@@ -6,7 +6,9 @@ namespace x58147_ui
 ProgramListItemComponentWrapper::ProgramListItemComponentWrapper(ProgramListItemMouseListener& mouseTarget)
     : mouseForwarder(mouseTarget)
 {
-    label.addMouseListener(&mouseForwarder, true);
+    // Not the label's in-place editor: dragging there selects text.
+    label.addMouseListener(&mouseForwarder, false);
+    // The combo box's own text label covers most of it.
     comboBox.addMouseListener(&mouseForwarder, true);
 }
 
@@ -19,9 +21,12 @@ ProgramListItemComponentWrapper::~ProgramListItemComponentWrapper()
 void ProgramListItemComponentWrapper::showLabel(int newRow, bool isSelected, const juce::String& name,
                                                 const juce::Font& font, int rowHeight)
 {
+    // Setting the text closes the editor; a repaint of the row being renamed must not.
+    const bool keepEdit = label.isBeingEdited() && newRow == row;
     show(label, newRow, isSelected, labelWidth, rowHeight);
     label.setFont(font);
-    label.setText(name, juce::dontSendNotification);
+    if (!keepEdit)
+        label.setText(name, juce::dontSendNotification);
     label.setColour(juce::Label::textColourId, isSelected ? juce::Colours::white : juce::Colour(0xffd3d3d3));
 }
 
