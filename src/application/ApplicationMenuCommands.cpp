@@ -9,6 +9,7 @@
 #include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/InitializeProgramDataAction.h"
+#include "editing/ProgramClipboard.h"
 #include "editing/SetProgramDataAction.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/DebugWindowManager.h"
@@ -152,6 +153,9 @@ bool ApplicationMenuCommands::isCarriedOut(int command)
     case fileExit:
     case editUndo:
     case editRedo:
+    case editCut:
+    case editCopy:
+    case editPaste:
     case editClear:
     case editProgramTuning:
     case optionPreferences:
@@ -205,6 +209,12 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return undo(false);
     case editRedo:
         return undo(true);
+    case editCut:
+        return isProgramPage(state) && application::ProgramClipboard::cutProgram();
+    case editCopy:
+        return isProgramPage(state) && application::ProgramClipboard::copyProgram();
+    case editPaste:
+        return isProgramPage(state) && application::ProgramClipboard::pasteProgram();
     case editClear:
         return isProgramPage(state) && clearSelectedPrograms();
     case editProgramTuning:

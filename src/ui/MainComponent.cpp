@@ -17,6 +17,7 @@ MainComponent::MainComponent()
     tabs.addTab(juce::translate("MICROTUNING"), juce::Colour(lightTabColour), new TuningPaneComponent(),
                 true);
     tabs.setCurrentTabIndex(0);
+    tabs.getTabbedButtonBar().addChangeListener(&getProgramPane()->getLeftPane().getProgramList());
     addAndMakeVisible(tabs);
     addAndMakeVisible(header);
     for (int dark = 0; dark < 2; ++dark)
@@ -28,6 +29,7 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
+    tabs.getTabbedButtonBar().removeChangeListener(&getProgramPane()->getLeftPane().getProgramList());
     for (int i = 0; i < tabs.getNumTabs(); ++i)
         tabs.getTabbedButtonBar().getTabButton(i)->setLookAndFeel(nullptr);
 }

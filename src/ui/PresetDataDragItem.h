@@ -1,25 +1,30 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "ui/DragItemDescription.h"
 
 namespace ui
 {
 
-// The drag description of preset programs: an array of the type name and an
-// array of codes, (preset index x 1024) + program number.
+// Preset programs dragged from the preset window: (preset index * 1024) + program number.
 class PresetDataDragItem
 {
 public:
     static constexpr const char* typeName = "PresetDataDragItem";
+    static constexpr int programsPerPreset = 1024;
 
-    // Kept to 16 bits, so the preset index is in 0-63.
-    static int makeCode(int preset, int program) { return ((preset * 1024) + (program % 1024)) & 0xffff; }
+    static int code(int presetIndex, int programNumber)
+    {
+        return presetIndex * programsPerPreset + programNumber;
+    }
 
-    static juce::var makeDescription(const juce::Array<int>& codes);
-    // An array of more than one element: the type name, then an array.
-    static bool isDescription(const juce::var& description);
-    // The codes of a description; empty for anything else.
-    static juce::Array<int> getCodes(const juce::var& description);
+    static juce::var create(const std::vector<int>& numbers)
+    {
+        return DragItemDescription::create(typeName, numbers);
+    }
+    static bool read(const juce::var& description, std::vector<int>& numbers)
+    {
+        return DragItemDescription::read(description, typeName, numbers);
+    }
 };
 
 } // namespace ui

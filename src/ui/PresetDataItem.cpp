@@ -39,14 +39,14 @@ void PresetDataItem::itemSelectionChanged(bool isNowSelected)
 
 juce::var PresetDataItem::getDragSourceDescription()
 {
-    juce::Array<int> codes;
+    std::vector<int> codes;
     if (auto* view = getOwnerView())
         for (int k = 0; k < view->getNumSelectedItems(); ++k)
             if (auto* leaf = dynamic_cast<PresetDataItem*>(view->getSelectedItem(k)))
                 if (auto* branch = leaf->getParentItem())
-                    codes.add(ui::PresetDataDragItem::makeCode(branch->getIndexInParent(),
-                                                               leaf->getIndexInParent()));
-    return ui::PresetDataDragItem::makeDescription(codes);
+                    codes.push_back(
+                        ui::PresetDataDragItem::code(branch->getIndexInParent(), leaf->getIndexInParent()));
+    return ui::PresetDataDragItem::create(codes);
 }
 
 } // namespace x58147_ui

@@ -18,7 +18,9 @@ public:
 
     ProgramPaneComponent();
 
+    LeftPaneComponent& getLeftPane() { return leftPane; }
     const LeftPaneComponent& getLeftPane() const { return leftPane; }
+    RightPaneComponent& getRightPane() { return rightPane; }
     const RightPaneComponent& getRightPane() const { return rightPane; }
 
     void resized() override;

@@ -93,12 +93,11 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
 
     const auto active = [&](int command)
     { return (info(command).flags & juce::ApplicationCommandInfo::isDisabled) == 0; };
-    for (const auto command :
-         {commands::fileExit, commands::optionPreferences, commands::optionAbout, commands::optionDebugWindow,
-          commands::editClear, commands::editProgramTuning, commands::optionOpenPresetWindow})
+    for (const auto command : {commands::fileExit, commands::optionPreferences, commands::optionAbout,
+                               commands::optionDebugWindow, commands::editClear, commands::editProgramTuning,
+                               commands::optionOpenPresetWindow, commands::editCut})
         EXPECT_TRUE(active(command)) << command;
-    for (const auto command :
-         {commands::fileNew, commands::midiReceiveLibrary, commands::editCut, commands::editUndo})
+    for (const auto command : {commands::fileNew, commands::midiReceiveLibrary, commands::editUndo})
         EXPECT_FALSE(active(command)) << command;
 
     {

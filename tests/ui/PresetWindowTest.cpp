@@ -201,8 +201,9 @@ TEST_F(PresetWindowTest, DraggingSelectedLeavesDescribesThemAndABranchStartsNoDr
     dragBy({0.0f, 30.0f});
     ASSERT_TRUE(list().isDragAndDropActive());
     const auto description = list().getCurrentDragDescription();
-    EXPECT_TRUE(ui::PresetDataDragItem::isDescription(description));
-    EXPECT_EQ(juce::Array<int>({0, 2}), ui::PresetDataDragItem::getCodes(description));
+    std::vector<int> codes;
+    EXPECT_TRUE(ui::PresetDataDragItem::read(description, codes));
+    EXPECT_EQ(std::vector<int>({0, 2}), codes);
     release({0.0f, 30.0f});
     EXPECT_TRUE(test_support::pumpUntil([] { return !list().isDragAndDropActive(); }));
 
