@@ -423,8 +423,9 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
             sysExBuffer.Append(byte);
             sysExBuffer.SetInProgress(true);
         }
-        else if (byte == 0xF8)
+        else if (midi::isRealTimeByte(byte))
         {
+            // Real-time bytes may come anywhere in the stream and never end a message.
             DeliverShortMessage(&byte, 1);
         }
         else if (byte == 0xF7)
