@@ -417,6 +417,12 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
     for (int position = start; position < count; ++position)
     {
         const auto byte = data[position];
+        if (byte < 0x80 && sysExBuffer.IsFull())
+        {
+            // The data bytes up to the next status byte are skipped by the outside rules.
+            AbandonExclusive();
+            return position;
+        }
         if (byte < 0x80 || (byte == 0xF0 && position == start && startsMessage))
         {
             SetReceiving(true);
@@ -447,9 +453,7 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
         }
         else
         {
-            SetReceiving(false);
-            sysExBuffer.Clear();
-            sysExBuffer.SetInProgress(false);
+            AbandonExclusive();
             return position;
         }
     }
@@ -460,6 +464,13 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
             listener->OnSysExData(*this, count - start, data + start);
     }
     return count;
+}
+
+void CQJEMidi::AbandonExclusive()
+{
+    SetReceiving(false);
+    sysExBuffer.Clear();
+    sysExBuffer.SetInProgress(false);
 }
 
 void CQJEMidi::DeliverShortMessage(const uint8_t* bytes, int length)

@@ -75,6 +75,7 @@ private:
     void Win32SendComplete(const midi::MidiServiceEvent& event);
     void ParseInputBuffer(const uint8_t* data, int count);
     int ParseExclusive(const uint8_t* data, int count, int start);
+    void AbandonExclusive();
     void DeliverShortMessage(const uint8_t* bytes, int length);
     void SetReceiving(bool value);
     void SetSending(bool value);
