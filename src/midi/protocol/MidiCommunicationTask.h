@@ -35,17 +35,26 @@ protected:
     SysExGenerator MakeGenerator() const { return SysExGenerator(channel, familyCode); }
     bool Send(const std::vector<uint8_t>& message);
 
-    // Returns the first queued message, in arrival order, of one of the kinds;
-    // anything else is discarded. Kind 1 when nothing came in time.
-    AnalyzedInformation WaitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds);
+    // Any program number or tuning index in a reply.
+    static constexpr int anyValue = -1;
 
-    // Sends the message and waits for the reply kind, a data load error or a
-    // broken dump; returns the result code. The reply is stored on success.
+    // Returns the first queued message, in arrival order, of one of the kinds;
+    // anything else is discarded. A message of the reply kind counts only when
+    // its value is the reply value (or that is anyValue), so a late reply to an
+    // earlier request is never taken for this one. Kind 1 when nothing came in time.
+    AnalyzedInformation WaitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds,
+                                       int replyKind = AnalyzedInformation::kindUnknown,
+                                       int replyValue = anyValue);
+
+    // Sends the message and waits for the reply kind with the reply value, a data
+    // load error or a broken dump; returns the result code. The reply is stored
+    // on success.
     int Exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
-                 int timeoutMilliseconds, AnalyzedInformation* reply = nullptr);
-    // A dump request: on success the reply's data goes into the buffer.
+                 int timeoutMilliseconds, AnalyzedInformation* reply = nullptr, int replyValue = anyValue);
+    // A dump request: on success the reply's data goes into the buffer. The reply
+    // value is the program number or tuning index the request names.
     int Request(const std::vector<uint8_t>& message, int replyKind, int timeoutMilliseconds,
-                std::vector<uint8_t>& buffer);
+                std::vector<uint8_t>& buffer, int replyValue = anyValue);
     // A data dump, acknowledged by data load completed or data load error.
     int Deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds);
 
