@@ -155,9 +155,9 @@ void CQJEMidi::MidiInClose()
         Trace("CQJEMidi::MidiInClose() - %s", "Faild to midiInReset()");
         return;
     }
+    // The port checks under its own lock whether a header is still prepared.
     for (auto& header : inputBuffers)
-        if (header.prepared)
-            inputPort->unprepareHeader(header);
+        inputPort->unprepareHeader(header);
     // The receive thread may still be parsing a filled buffer; the blocks are freed once the device has let
     // go.
     while (inputPort->close() == midiStillPlaying)
@@ -363,8 +363,7 @@ void CQJEMidi::OnInputLongData(const MidiServiceEvent& event)
     {
         if (header.bytesRecorded <= 0 && !closing)
         {
-            if (header.prepared)
-                port->unprepareHeader(header);
+            port->unprepareHeader(header);
         }
         else
         {
