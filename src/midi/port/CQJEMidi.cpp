@@ -203,6 +203,8 @@ bool CQJEMidi::MidiOutOpen(int index)
 
 void CQJEMidi::MidiOutClose()
 {
+    // A send waiting for a stalled device holds the output lock.
+    AbortSend();
     std::lock_guard<std::mutex> guard(outputLock);
     if (outputPort == nullptr)
         return;
@@ -214,6 +216,19 @@ void CQJEMidi::MidiOutClose()
     }
     outputHandle = nullptr;
     outputPort.reset();
+}
+
+void CQJEMidi::AbortSend()
+{
+    if (auto* output = outputHandle.load())
+        output->abortSend();
+}
+
+bool CQJEMidi::ArePortsAlive() const
+{
+    const auto* input = inputHandle.load();
+    const auto* output = outputHandle.load();
+    return input != nullptr && input->isAlive() && output != nullptr && output->isAlive();
 }
 
 static juce::String findDeviceName(bool found, const juce::String& name, const char* failure)

@@ -59,6 +59,11 @@ public:
     // Sends one long message; returns without waiting for it to go out.
     bool Out(int length, const void* bytes);
     bool SendMidiMessage(const CQJEMidiMessage& message);
+    // Ends a long message that waits for a stalled device: that send fails. Call
+    // from the thread that opens and closes the ports.
+    void AbortSend();
+    // Both ports open and their devices still there (the thread that opens and closes the ports).
+    bool ArePortsAlive() const;
 
     void AddListener(CQJEMidiListener* listener);
     void RemoveListener(CQJEMidiListener* listener);

@@ -82,6 +82,11 @@ int MidiInputPort::close()
     return buffersHeld > 0 ? midiStillPlaying : midiNoError;
 }
 
+bool MidiInputPort::isAlive() const
+{
+    return connection != nullptr && connection->isAlive();
+}
+
 void MidiInputPort::releaseBuffer()
 {
     std::lock_guard<std::mutex> guard(lock);

@@ -35,8 +35,10 @@ public:
     // Valid once the thread has finished.
     int GetResult() const { return result.load(); }
 
-    // Asks the process to stop and cuts short any reply wait, for a run whose
-    // dialog is going away.
+    // Asks the process to stop and ends a send that waits for a stalled device
+    // (message thread).
+    void Cancel();
+    // Cancels and also cuts short any reply wait, for a run whose dialog is going away.
     void Abandon();
     // True on a communication thread that was abandoned.
     static bool CurrentThreadIsAbandoned();
