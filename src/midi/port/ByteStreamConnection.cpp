@@ -50,7 +50,7 @@ int connectSocket(const juce::String& path)
         ::close(descriptor);
         return -1;
     }
-    if (!ByteStreamConnection::IsTrustedSocketUser(credentials.uid, ::geteuid()))
+    if (!ByteStreamConnection::isTrustedSocketUser(credentials.uid, ::geteuid()))
     {
         std::fprintf(stderr,
                      "Refused the MIDI socket %s: it is served by user %u, not by this user or root.\n",
@@ -84,7 +84,7 @@ void wake(int descriptor)
 
 } // namespace
 
-bool ByteStreamConnection::IsTrustedSocketUser(uid_t listenerUser, uid_t ownUser)
+bool ByteStreamConnection::isTrustedSocketUser(uid_t listenerUser, uid_t ownUser)
 {
     return listenerUser == ownUser || listenerUser == 0;
 }

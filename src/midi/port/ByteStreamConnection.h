@@ -38,7 +38,7 @@ public:
     ~ByteStreamConnection();
 
     // Only a listener of the same user or root may pose as the synthesizer.
-    static bool IsTrustedSocketUser(uid_t listenerUser, uid_t ownUser);
+    static bool isTrustedSocketUser(uid_t listenerUser, uid_t ownUser);
 
     void attachInput(MidiInputPort& port);
     void detachInput(MidiInputPort& port);

@@ -178,10 +178,10 @@ TEST(ByteStreamSendTest, AWaitingSendEndsWhenThePortClosesOrTheSendIsAborted)
 TEST(ByteStreamBackendTest, ASocketOfAnotherUserIsRefused)
 {
     using midi::ByteStreamConnection;
-    EXPECT_TRUE(ByteStreamConnection::IsTrustedSocketUser(1000, 1000));
-    EXPECT_TRUE(ByteStreamConnection::IsTrustedSocketUser(0, 1000));
-    EXPECT_FALSE(ByteStreamConnection::IsTrustedSocketUser(1001, 1000));
-    EXPECT_FALSE(ByteStreamConnection::IsTrustedSocketUser(1000, 0));
+    EXPECT_TRUE(ByteStreamConnection::isTrustedSocketUser(1000, 1000));
+    EXPECT_TRUE(ByteStreamConnection::isTrustedSocketUser(0, 1000));
+    EXPECT_FALSE(ByteStreamConnection::isTrustedSocketUser(1001, 1000));
+    EXPECT_FALSE(ByteStreamConnection::isTrustedSocketUser(1000, 0));
     if (::geteuid() != 0)
         GTEST_SKIP() << "a listener of another user needs root to set up";
 
