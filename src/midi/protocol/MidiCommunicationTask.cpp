@@ -27,19 +27,12 @@ MidiCommunicationTask::MidiCommunicationTask(int channelToUse)
     : channel(channelToUse), familyCode(midi::MidiDeviceManager::getInstance()->GetFamilyCode()),
       midi(midi::MidiDeviceManager::getInstance()->GetCQJEMidi())
 {
-    midi.AddListener(this);
+    midi.AddListener(&receiver);
 }
 
 MidiCommunicationTask::~MidiCommunicationTask()
 {
-    midi.RemoveListener(this);
-}
-
-void MidiCommunicationTask::OnShortMessage(CQJEMidi&, const CQJEMidiMessage&) {}
-
-void MidiCommunicationTask::OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message)
-{
-    queue.Push(message);
+    midi.RemoveListener(&receiver);
 }
 
 void MidiCommunicationTask::SetTimeoutScale(double scale)

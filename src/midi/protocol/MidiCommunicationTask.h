@@ -13,17 +13,14 @@ class CQJEMidi;
 namespace x58147_midi
 {
 
-// Base of every exchange with the synthesizer. Registered with the device
+// Base of every exchange with the synthesizer. Listening to the device
 // manager's port layer for its whole life, it queues a copy of every System
 // Exclusive message that arrives meanwhile.
-class MidiCommunicationTask : public CQJEMidiListener
+class MidiCommunicationTask
 {
 public:
     explicit MidiCommunicationTask(int channel);
-    ~MidiCommunicationTask() override;
-
-    void OnShortMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
-    void OnSysExMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
+    virtual ~MidiCommunicationTask();
 
     int GetChannel() const { return channel; }
 
@@ -62,8 +59,22 @@ protected:
     int familyCode;
 
 private:
+    // Registered in the task's place: the receive thread calls it while a derived
+    // task is still being built or already torn down, which must not touch the
+    // task's own virtual table.
+    class Receiver : public CQJEMidiListener
+    {
+    public:
+        explicit Receiver(midi::MidiMessageQueue& target) : queue(target) {}
+        void OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message) override { queue.Push(message); }
+
+    private:
+        midi::MidiMessageQueue& queue;
+    };
+
     CQJEMidi& midi;
     midi::MidiMessageQueue queue;
+    Receiver receiver{queue};
 };
 
 } // namespace x58147_midi

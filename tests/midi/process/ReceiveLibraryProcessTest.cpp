@@ -1,6 +1,8 @@
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/DeviceProcessFixture.h"
 
+#include <atomic>
+
 using test_support::SocketSelvarinePeer;
 using Message = SocketSelvarinePeer::Message;
 
@@ -163,7 +165,7 @@ TEST_F(ReceiveLibraryProcessTest, EndsWithTheFailureOfAnItemWhoseAllowanceRanOut
     {
         SCOPED_TRACE(c.name);
         peer->clearReceived();
-        int requests = 0;
+        std::atomic<int> requests{0};
         peer->setScript(
             [&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
             {
@@ -177,7 +179,7 @@ TEST_F(ReceiveLibraryProcessTest, EndsWithTheFailureOfAnItemWhoseAllowanceRanOut
         x58147_data::LibraryData destination;
         x58147_midi::ReceiveLibraryProcess failing(destination);
         EXPECT_EQ(run(failing), c.result);
-        EXPECT_EQ(requests, c.expectedRequests);
+        EXPECT_EQ(requests.load(), c.expectedRequests);
         EXPECT_EQ(failing.GetMessageText(), c.message);
         EXPECT_EQ(failing.GetDetailText(), c.detail);
     }
