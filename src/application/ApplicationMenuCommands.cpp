@@ -1,5 +1,6 @@
 #include "application/ApplicationMenuCommands.h"
 
+#include "application/FileDialogProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
@@ -146,6 +147,20 @@ bool ApplicationMenuCommands::isCarriedOut(int command)
 {
     switch (command)
     {
+    case fileNew:
+    case fileOpen:
+    case fileSave:
+    case fileSaveAs:
+    case fileLoadProgram:
+    case fileSaveProgram:
+    case fileLoadTuning:
+    case fileSaveTuning:
+    case fileImportTuning:
+    case fileImportTuningMap:
+    case fileExportTuning:
+    case fileImportPresetFile:
+    case fileImportVoicingEditorFile:
+    case optionDeletePresetFile:
     case fileExit:
     case editUndo:
     case editRedo:
@@ -192,6 +207,21 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return true;
     switch (command)
     {
+    case fileNew:
+    case fileOpen:
+    case fileSave:
+    case fileSaveAs:
+    case fileLoadProgram:
+    case fileSaveProgram:
+    case fileLoadTuning:
+    case fileSaveTuning:
+    case fileImportTuning:
+    case fileImportTuningMap:
+    case fileExportTuning:
+    case fileImportPresetFile:
+    case fileImportVoicingEditorFile:
+    case optionDeletePresetFile:
+        return x58147_application::FileDialogProcessor().perform(command);
     case fileExit:
         return quit();
     case editUndo:

@@ -96,7 +96,7 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
     for (const auto command : {commands::fileExit, commands::optionPreferences, commands::optionAbout,
                                commands::optionDebugWindow, commands::editClear, commands::editProgramTuning})
         EXPECT_TRUE(active(command)) << command;
-    for (const auto command : {commands::fileNew, commands::midiReceiveLibrary, commands::editCut,
+    for (const auto command : {commands::fileSavePreset, commands::midiReceiveLibrary, commands::editCut,
                                commands::optionOpenPresetWindow, commands::editUndo})
         EXPECT_FALSE(active(command)) << command;
 
