@@ -6,9 +6,9 @@
 namespace x58147_application
 {
 
-// The File menu commands that ask for a file: each runs its chooser modally
-// over the main window, forces the command's extension where one is written or
-// imported under a fixed kind, and shows the error of the file operation.
+// The File menu commands and the preset deletion: each chooser runs modally
+// over the main window, the command's extension is forced where a file is
+// written or imported under a fixed kind, and a failure is shown in an alert.
 // Stateless: made on the stack by each command.
 class FileDialogProcessor
 {

@@ -8,6 +8,7 @@
 #include "application/selvarineLibrarianApplication.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
+#include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/DataEditStatus.h"
 #include "editing/LastSavedFileStatus.h"
@@ -177,6 +178,46 @@ TEST_F(FileDialogProcessorTest, SaveAsForcesTheLibraryExtensionAndSaveThenNeedsN
         auto reread = std::make_unique<x58147_data::LibraryData>();
         EXPECT_EQ(0, x58147_file::LibraryFileReader(reread.get()).read(written));
         EXPECT_EQ("Saved Again", reread->getProgram(1).getProgramName().trim()) << c.typed;
+    }
+}
+
+TEST_F(FileDialogProcessorTest, LoadSingleScaleFillsTheSelectedUserTuningAsOneUndoStep)
+{
+    library().getTuneOct(0).setNote(1, 5);
+    library().getTuneScale(0).setNote(1, 9);
+    const x58147_application::FileAccessProcessor access;
+    const auto octaveFile = files.file("five.slvrtuno");
+    const auto scaleFile = files.file("nine.slvrtuns");
+    ASSERT_EQ(0, access.storeTuneOct(octaveFile, 0));
+    ASSERT_EQ(0, access.storeTuneScale(scaleFile, 0));
+
+    struct Case
+    {
+        int selection;
+        juce::File file;
+        const char* title;
+        const char* undoName;
+        std::function<int()> loadedNote;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, octaveFile, "Load Octave Tuning File", "LoadTuneOct",
+         [] { return library().getTuneOct(3).getNote(1); }, 5},
+        {8, scaleFile, "Load Scale Tuning File", "LoadTuneScale",
+         [] { return library().getTuneScale(2).getNote(1); }, 9},
+    };
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    for (const auto& c : cases)
+    {
+        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
+        const auto before = c.loadedNote();
+        ModalAnswerer answerer{ModalAnswerer::chooseFile(c.file)};
+        EXPECT_TRUE(invoke(commands::fileLoadTuning));
+        EXPECT_EQ(c.title, answerer.getTitles().joinIntoString("|"));
+        EXPECT_EQ(c.expected, c.loadedNote()) << c.title;
+        EXPECT_EQ(c.undoName, undoManager->getUndoDescription());
+        undoManager->undo();
+        EXPECT_EQ(before, c.loadedNote()) << c.title;
     }
 }
 

@@ -41,7 +41,8 @@ public:
         };
     }
 
-    // Types a file name into the framework's own file chooser and confirms it.
+    // Types a file name into the framework's own file chooser and confirms it as
+    // its Open or Save button does, without the question before overwriting.
     static Step chooseFile(const juce::File& file)
     {
         return [file](juce::Component& modal)
