@@ -1,5 +1,6 @@
 #include "application/ApplicationMenuCommands.h"
 
+#include "application/FileDialogProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/PresetCommandProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
@@ -150,6 +151,20 @@ bool ApplicationMenuCommands::isCarriedOut(int command)
     {
     case fileSavePreset:
     case optionOpenPresetWindow:
+    case fileNew:
+    case fileOpen:
+    case fileSave:
+    case fileSaveAs:
+    case fileLoadProgram:
+    case fileSaveProgram:
+    case fileLoadTuning:
+    case fileSaveTuning:
+    case fileImportTuning:
+    case fileImportTuningMap:
+    case fileExportTuning:
+    case fileImportPresetFile:
+    case fileImportVoicingEditorFile:
+    case optionDeletePresetFile:
     case fileExit:
     case editUndo:
     case editRedo:
@@ -203,6 +218,21 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::PresetCommandProcessor::makePresetFile();
     case optionOpenPresetWindow:
         return x58147_application::PresetCommandProcessor::openPresetWindow();
+    case fileNew:
+    case fileOpen:
+    case fileSave:
+    case fileSaveAs:
+    case fileLoadProgram:
+    case fileSaveProgram:
+    case fileLoadTuning:
+    case fileSaveTuning:
+    case fileImportTuning:
+    case fileImportTuningMap:
+    case fileExportTuning:
+    case fileImportPresetFile:
+    case fileImportVoicingEditorFile:
+    case optionDeletePresetFile:
+        return x58147_application::FileDialogProcessor().perform(command);
     case fileExit:
         return quit();
     case editUndo:

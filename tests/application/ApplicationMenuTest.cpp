@@ -93,11 +93,12 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
 
     const auto active = [&](int command)
     { return (info(command).flags & juce::ApplicationCommandInfo::isDisabled) == 0; };
-    for (const auto command : {commands::fileExit, commands::optionPreferences, commands::optionAbout,
-                               commands::optionDebugWindow, commands::editClear, commands::editProgramTuning,
-                               commands::optionOpenPresetWindow, commands::editCut})
+    for (const auto command :
+         {commands::fileExit, commands::optionPreferences, commands::optionAbout, commands::optionDebugWindow,
+          commands::editClear, commands::editProgramTuning, commands::optionOpenPresetWindow,
+          commands::editCut, commands::fileNew, commands::fileSavePreset})
         EXPECT_TRUE(active(command)) << command;
-    for (const auto command : {commands::fileNew, commands::midiReceiveLibrary, commands::editUndo})
+    for (const auto command : {commands::midiReceiveLibrary, commands::editUndo})
         EXPECT_FALSE(active(command)) << command;
 
     {
