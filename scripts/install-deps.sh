@@ -8,8 +8,9 @@ packages=(
     libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev
     libfreetype-dev libfontconfig-dev zlib1g-dev libpng-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xauth x11-utils imagemagick fontconfig fonts-ipafont-gothic fonts-dejavu-core
+    desktop-file-utils appstream libxml2-utils man-db file dpkg-dev
 )
 
 missing=()

@@ -1,21 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test under a virtual X display, then
-# runs each fuzz target for FUZZ_SECONDS (default 60).
+# Installs what is missing, checks formatting and layers, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test under a virtual X display, validates the desktop files and
+# the Debian package, then runs each fuzz target for FUZZ_SECONDS (default 60; 0 skips fuzzing). Prints
+# the time of each stage.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-"$root/scripts/install-deps.sh"
 
-build="$root/build-test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" -DSELVARINE_SANITIZE=ON
-cmake --build "$build" --parallel "$jobs"
+stage_start=$SECONDS
+stage_times=()
+stage_done()
+{
+    stage_times+=("$1 $((SECONDS - stage_start)) s")
+    echo "== $1 took $((SECONDS - stage_start)) s"
+    stage_start=$SECONDS
+}
+
+"$root/scripts/install-deps.sh"
+stage_done "install"
+
+"$root/scripts/check-format.sh"
+"$root/scripts/check-layers-test.sh"
+python3 "$root/scripts/check-layers.py"
+stage_done "checks"
+
+configure_test_build
+cmake --build "$test_build" --parallel "$jobs"
+stage_done "configure+build"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Tests must not see the user's own devices or settings.
-export HOME="$build/home"
+export HOME="$test_build/home"
 mkdir -p "$HOME"
-(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure)
+(cd "$test_build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure)
+stage_done "tests"
+
+"$root/scripts/check-package.sh" "$test_build"
+stage_done "packaging"
 
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+stage_done "fuzzing"
+
+echo "== stage times: $(IFS=,; echo "${stage_times[*]}" | sed 's/,/, /g'); total $SECONDS s"

@@ -1,7 +1,9 @@
 #include "application/ApplicationMenuCommands.h"
 
+#include "application/FileDialogProcessor.h"
 #include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
+#include "application/PresetCommandProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
@@ -9,6 +11,7 @@
 #include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/InitializeProgramDataAction.h"
+#include "editing/ProgramClipboard.h"
 #include "editing/SetProgramDataAction.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/DebugWindowManager.h"
@@ -147,9 +150,28 @@ bool ApplicationMenuCommands::isCarriedOut(int command)
 {
     switch (command)
     {
+    case fileSavePreset:
+    case optionOpenPresetWindow:
+    case fileNew:
+    case fileOpen:
+    case fileSave:
+    case fileSaveAs:
+    case fileLoadProgram:
+    case fileSaveProgram:
+    case fileLoadTuning:
+    case fileSaveTuning:
+    case fileImportTuning:
+    case fileImportTuningMap:
+    case fileExportTuning:
+    case fileImportPresetFile:
+    case fileImportVoicingEditorFile:
+    case optionDeletePresetFile:
     case fileExit:
     case editUndo:
     case editRedo:
+    case editCut:
+    case editCopy:
+    case editPaste:
     case editClear:
     case editProgramTuning:
     case midiReceiveLibrary:
@@ -200,12 +222,37 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return true;
     switch (command)
     {
+    case fileSavePreset:
+        return x58147_application::PresetCommandProcessor::makePresetFile();
+    case optionOpenPresetWindow:
+        return x58147_application::PresetCommandProcessor::openPresetWindow();
+    case fileNew:
+    case fileOpen:
+    case fileSave:
+    case fileSaveAs:
+    case fileLoadProgram:
+    case fileSaveProgram:
+    case fileLoadTuning:
+    case fileSaveTuning:
+    case fileImportTuning:
+    case fileImportTuningMap:
+    case fileExportTuning:
+    case fileImportPresetFile:
+    case fileImportVoicingEditorFile:
+    case optionDeletePresetFile:
+        return x58147_application::FileDialogProcessor().perform(command);
     case fileExit:
         return quit();
     case editUndo:
         return undo(false);
     case editRedo:
         return undo(true);
+    case editCut:
+        return isProgramPage(state) && application::ProgramClipboard::cutProgram();
+    case editCopy:
+        return isProgramPage(state) && application::ProgramClipboard::copyProgram();
+    case editPaste:
+        return isProgramPage(state) && application::ProgramClipboard::pasteProgram();
     case editClear:
         return isProgramPage(state) && clearSelectedPrograms();
     case editProgramTuning:

@@ -23,6 +23,7 @@
 #include "ui/FontLibrary.h"
 #include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
+#include "ui/PresetWindowManager.h"
 
 #include "SelvarineBinaryData.h"
 
@@ -189,7 +190,7 @@ void ApplicationStartupProcess::reloadPresets()
 
 void ApplicationStartupProcess::showPresetWindow()
 {
-    // Empty until the preset window is built: it will open it where it was last time.
+    x58147_ui::PresetWindowManager::getInstance()->openPresetWindow();
 }
 
 void ApplicationStartupProcess::startPortScan()

@@ -2,6 +2,7 @@
 
 #include "application/CommandLineArguments.h"
 #include "application/CommandLineProcessor.h"
+#include "application/FileDiscardChecker.h"
 #include "base/ApplicationFolder.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/MainWindowManager.h"
@@ -100,8 +101,7 @@ bool selvarineLibrarianApplication::requestQuit(bool systemRequest)
 
 bool selvarineLibrarianApplication::unsavedChangesResolved()
 {
-    // The discard check asks about unsaved changes; 0 lets the quit go on.
-    return true;
+    return application::FileDiscardChecker().check() == application::FileDiscardChecker::goOn;
 }
 
 bool selvarineLibrarianApplication::portScanAllowsQuit()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "application/ApplicationStartupProcess.h"
+#include "application/FileDropProcessor.h"
+#include "application/MainWindowFileCommandDialogs.h"
 #include "application/SingleInstanceSocket.h"
 #include "application/TerminationSignalWatcher.h"
 #include "ui/dialogs/MidiCommunicationDialogRunner.h"
@@ -38,6 +40,8 @@ private:
 
     midi::MidiCommunicationDialogRunner communicationRunner;
     ui::WriteWarningConfirmation writeConfirmation;
+    x58147_application::MainWindowFileCommandDialogs fileCommandDialogs;
+    x58147_application::FileDropProcessor fileDropProcessor;
     x58147_application::ApplicationStartupProcess startupProcess;
     std::unique_ptr<application::SingleInstanceSocket> instanceSocket;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;

@@ -3,10 +3,28 @@
 #include "file/FileErrorCodes.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace file
 {
+
+namespace
+{
+
+// The file's bytes were flushed before the rename; syncing the folder makes the
+// rename itself durable, so a power cut leaves the old file or the new one.
+void syncFolder(const juce::File& folder)
+{
+    const int descriptor = ::open(folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+} // namespace
 
 using namespace x58147_file;
 
@@ -100,6 +118,7 @@ int FileReplacer::replace(const juce::File& path, const juce::MemoryBlock& data)
         temporary.deleteFile();
         return targetExists ? WriteErrorDeleteFile : WriteErrorOpenFile;
     }
+    syncFolder(target.getParentDirectory());
     return WriteErrorNoError;
 }
 

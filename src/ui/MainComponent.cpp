@@ -3,6 +3,7 @@
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/ApplicationCommandsHook.h"
 #include "ui/BuiltInImages.h"
+#include "ui/FileDropHook.h"
 #include "ui/ProgramPaneComponent.h"
 #include "ui/TuningPaneComponent.h"
 
@@ -17,6 +18,7 @@ MainComponent::MainComponent()
     tabs.addTab(juce::translate("MICROTUNING"), juce::Colour(lightTabColour), new TuningPaneComponent(),
                 true);
     tabs.setCurrentTabIndex(0);
+    tabs.getTabbedButtonBar().addChangeListener(&getProgramPane()->getLeftPane().getProgramList());
     addAndMakeVisible(tabs);
     addAndMakeVisible(header);
     for (int dark = 0; dark < 2; ++dark)
@@ -28,6 +30,7 @@ MainComponent::MainComponent()
 
 MainComponent::~MainComponent()
 {
+    tabs.getTabbedButtonBar().removeChangeListener(&getProgramPane()->getLeftPane().getProgramList());
     for (int i = 0; i < tabs.getNumTabs(); ++i)
         tabs.getTabbedButtonBar().getTabButton(i)->setLookAndFeel(nullptr);
 }
@@ -62,6 +65,16 @@ void MainComponent::resized()
     header.setBounds(0, 0, getWidth(), HeaderComponent::height);
     // The full height, so the tabs' lowest 70 pixels lie below the window.
     tabs.setBounds(0, HeaderComponent::height, getWidth(), getHeight());
+}
+
+bool MainComponent::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return ui::FileDropHook::acceptsDrag(files);
+}
+
+void MainComponent::filesDropped(const juce::StringArray& files, int, int)
+{
+    ui::FileDropHook::drop(files);
 }
 
 juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()

@@ -15,6 +15,7 @@ class TuningPaneComponent;
 // The main window's content: the header above the "PROGRAM" and "MICROTUNING" tabs.
 class MainComponent : public juce::Component,
                       public juce::DragAndDropContainer,
+                      public juce::FileDragAndDropTarget,
                       public juce::ApplicationCommandTarget
 {
 public:
@@ -34,6 +35,10 @@ public:
 
     void paint(juce::Graphics&) override;
     void resized() override;
+
+    // Library, program and preset files from the desktop's file manager.
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>&) override {}

@@ -1,6 +1,7 @@
 #include "ui/ProgramPaneComponent.h"
 
 #include "ui/ApplicationCommandsHook.h"
+#include "ui/FileDropHook.h"
 
 namespace x58147_ui
 {
@@ -19,6 +20,16 @@ void ProgramPaneComponent::resized()
     const auto h = getHeight();
     leftPane.setBounds(0, 0, w, h - bottomPaneHeight);
     rightPane.setBounds(0, h - bottomPaneHeight, w, bottomPaneHeight);
+}
+
+bool ProgramPaneComponent::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return ui::FileDropHook::acceptsDrag(files);
+}
+
+void ProgramPaneComponent::filesDropped(const juce::StringArray& files, int, int)
+{
+    ui::FileDropHook::drop(files);
 }
 
 juce::ApplicationCommandTarget* ProgramPaneComponent::getNextCommandTarget()

@@ -11,6 +11,7 @@ namespace x58147_ui
 // The "PROGRAM" tab: the list pane above, the 188-pixel bottom pane below.
 class ProgramPaneComponent : public juce::Component,
                              public juce::DragAndDropContainer,
+                             public juce::FileDragAndDropTarget,
                              public juce::ApplicationCommandTarget
 {
 public:
@@ -18,10 +19,16 @@ public:
 
     ProgramPaneComponent();
 
+    LeftPaneComponent& getLeftPane() { return leftPane; }
     const LeftPaneComponent& getLeftPane() const { return leftPane; }
+    RightPaneComponent& getRightPane() { return rightPane; }
     const RightPaneComponent& getRightPane() const { return rightPane; }
 
     void resized() override;
+
+    // Library, program and preset files from the desktop's file manager.
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>&) override {}

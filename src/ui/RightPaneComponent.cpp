@@ -25,8 +25,9 @@ void RightPaneComponent::resized()
 
 void RightPaneComponent::showPage()
 {
-    // Only page 0 has content, the favorites editor, which is not part of this pane yet.
-    viewport.setViewedComponent(nullptr);
+    // Only page 0 has content.
+    viewport.setViewedComponent(RightPanePageModel::getInstance()->getPage() == 0 ? &favorites : nullptr,
+                                false);
 }
 
 } // namespace x58147_ui

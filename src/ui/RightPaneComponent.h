@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FavoriteEditComponent.h"
 #include "ui/RightPanePageModel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,6 +18,7 @@ public:
     ~RightPaneComponent() override;
 
     const juce::Viewport& getViewport() const { return viewport; }
+    FavoriteEditComponent& getFavorites() { return favorites; }
 
     void resized() override;
     void rightPanePageChanged() override { showPage(); }
@@ -24,6 +26,7 @@ public:
 private:
     void showPage();
 
+    FavoriteEditComponent favorites;
     juce::Viewport viewport{"Right Pane Content"};
 };
 

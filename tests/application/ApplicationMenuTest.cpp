@@ -93,12 +93,13 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
 
     const auto active = [&](int command)
     { return (info(command).flags & juce::ApplicationCommandInfo::isDisabled) == 0; };
-    for (const auto command : {commands::fileExit, commands::optionPreferences, commands::optionAbout,
-                               commands::optionDebugWindow, commands::editClear, commands::editProgramTuning,
-                               commands::midiReceiveLibrary, commands::midiTransCurrentTuning})
-        EXPECT_TRUE(active(command)) << command;
     for (const auto command :
-         {commands::fileNew, commands::editCut, commands::optionOpenPresetWindow, commands::editUndo})
+         {commands::fileExit, commands::optionPreferences, commands::optionAbout, commands::optionDebugWindow,
+          commands::editClear, commands::editProgramTuning, commands::optionOpenPresetWindow,
+          commands::editCut, commands::fileNew, commands::fileSavePreset, commands::midiReceiveLibrary,
+          commands::midiTransCurrentTuning})
+        EXPECT_TRUE(active(command)) << command;
+    for (const auto command : {commands::editUndo})
         EXPECT_FALSE(active(command)) << command;
 
     {

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 #include "application/CommandLineArguments.h"
+#include "data/LibraryData.h"
+#include "file/LibraryFileWriter.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -94,6 +96,15 @@ private:
     std::optional<int> exitStatus;
 };
 
+// The names of the top-level windows on the display.
+juce::String windowNames()
+{
+    juce::ChildProcess listing;
+    if (!listing.start(juce::StringArray{"xwininfo", "-root", "-tree"}, juce::ChildProcess::wantStdOut))
+        return {};
+    return listing.readAllProcessOutput();
+}
+
 bool acceptsConnections(const juce::File& socketFile)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -160,6 +171,36 @@ TEST_F(SingleInstanceAppTest, SecondStartHandsItsCommandLineToTheFirstAndEnds)
         preferences.contains("  <ProgramListHeight Value=\"25\"/>\r\n  <MainWindowPositionX Value=\""))
         << preferences;
     EXPECT_TRUE(preferences.contains("<MainWindowWidth Value=\"840\"/>")) << preferences;
+}
+
+TEST_F(SingleInstanceAppTest, SecondStartWithALibraryOpensItInTheRunningWindow)
+{
+    // Nothing modal may be open when the command line arrives: no scan, no automatic receive.
+    ASSERT_TRUE(appFolder.createDirectory().wasOk());
+    ASSERT_TRUE(appFolder.getChildFile("PreferencesData.xml")
+                    .replaceWithText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PreferencesData>\n"
+                                     "  <AutoReceive Value=\"0\"/>\n  <MidiPortAutoScan Value=\"0\"/>\n"
+                                     "  <ShowPresetWindow Value=\"0\"/>\n</PreferencesData>\n"));
+    AppProcess first(home, home, {}, home.getChildFile("first.txt"));
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(test_support::pumpUntil([&] { return acceptsConnections(socketFile); }, 30000));
+    ASSERT_TRUE(test_support::pumpUntil(
+        [&] { return windowNames().contains("\"selvarine Sound Librarian - Untitled\""); }, 30000))
+        << windowNames();
+
+    const auto libraryFile = home.getChildFile("Handed Over.slvrlib");
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(libraryFile));
+    AppProcess second(home, home, {libraryFile.getFileName()}, home.getChildFile("second.txt"));
+    EXPECT_EQ(std::optional<int>(0), second.waitForExit(30000));
+
+    EXPECT_TRUE(test_support::pumpUntil(
+        [&] { return windowNames().contains("\"selvarine Sound Librarian - Handed Over.slvrlib\""); }, 10000))
+        << windowNames();
+    EXPECT_FALSE(windowNames().contains("\"selvarine Sound Librarian - Untitled\""));
+
+    first.terminate();
+    EXPECT_EQ(std::optional<int>(0), first.waitForExit(30000));
 }
 
 } // namespace

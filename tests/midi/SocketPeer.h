@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <juce_core/juce_core.h>
 #include <mutex>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -13,11 +15,19 @@
 #include <vector>
 
 // The far end of a Unix-domain MIDI socket: accepts connections one after the
-// other, records what arrives and lets the test answer.
+// other, records what arrives and lets the test answer. It can stop reading, or
+// read only a trickle, like a stalled device.
 class SocketPeer
 {
 public:
     using Handler = std::function<void(SocketPeer& peer, const std::vector<uint8_t>& bytes)>;
+
+    enum class Reading
+    {
+        everything,
+        nothing,
+        trickle, // 256 bytes every 20 ms
+    };
 
     explicit SocketPeer(Handler onBytes = nullptr) : handler(std::move(onBytes))
     {
@@ -65,6 +75,18 @@ public:
 
     int connectionCount() const { return connections; }
 
+    void setReading(Reading mode) { reading = mode; }
+
+    // Bytes sent to the peer that it has not read yet.
+    int unreadBytes()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        int count = 0;
+        if (connection < 0 || ::ioctl(connection, FIONREAD, &count) != 0)
+            return 0;
+        return count;
+    }
+
 private:
     void serve()
     {
@@ -76,6 +98,12 @@ private:
                 std::lock_guard<std::mutex> guard(lock);
                 current = connection;
             }
+            if (current >= 0 && reading != Reading::everything)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (reading == Reading::nothing)
+                    continue;
+            }
             pollfd watched{current >= 0 ? current : listener, POLLIN, 0};
             if (::poll(&watched, 1, 20) <= 0)
                 continue;
@@ -86,7 +114,7 @@ private:
                 ++connections;
                 continue;
             }
-            const auto count = ::recv(current, buffer, sizeof(buffer), 0);
+            const auto count = ::recv(current, buffer, reading == Reading::trickle ? 256 : sizeof(buffer), 0);
             if (count <= 0)
             {
                 closeConnection();
@@ -108,6 +136,7 @@ private:
     int connection = -1;
     std::atomic<int> connections{0};
     std::atomic<bool> stopping{false};
+    std::atomic<Reading> reading{Reading::everything};
     std::mutex lock;
     std::vector<uint8_t> all;
     std::thread thread;

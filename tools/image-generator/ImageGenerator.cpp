@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <map>
 #include <vector>
 
 namespace
@@ -599,6 +600,25 @@ bool write(const juce::File& folder, const juce::String& name, const Image& imag
 
 } // namespace
 
+// The icon at the sizes a desktop's icon theme asks for. Halving step by step
+// keeps the small sizes from aliasing.
+bool writeIconSizes(const juce::File& folder)
+{
+    const auto full = applicationIcon();
+    std::map<int, Image> halved{{512, full}};
+    for (int size = 256; size >= 16; size /= 2)
+        halved[size] = halved[size * 2].rescaled(size, size, Graphics::highResamplingQuality);
+    const auto threeQuarters = full.rescaled(384, 384, Graphics::highResamplingQuality);
+    Image fortyEight = threeQuarters;
+    for (int size = 192; size >= 48; size /= 2)
+        fortyEight = fortyEight.rescaled(size, size, Graphics::highResamplingQuality);
+    halved[48] = fortyEight;
+    for (const auto& [size, image] : halved)
+        if (!write(folder, "selvarine-librarian-" + juce::String(size), image))
+            return false;
+    return true;
+}
+
 int main(int argc, char* argv[])
 {
     const juce::ScopedJuceInitialiser_GUI framework;
@@ -642,6 +662,11 @@ int main(int argc, char* argv[])
     for (const auto& [name, draw] : images)
         if (!write(folder, name, draw()))
             return 1;
+
+    const auto icons = argc > 2 ? juce::File::getCurrentWorkingDirectory().getChildFile(argv[2])
+                                : juce::File::getCurrentWorkingDirectory().getChildFile("packaging/icons");
+    if (!icons.createDirectory() || !writeIconSizes(icons))
+        return 1;
     std::printf("%d images written to %s\n", static_cast<int>(images.size()),
                 folder.getFullPathName().toRawUTF8());
     return 0;

@@ -50,7 +50,15 @@ void MidiDeviceManager::OnScannerFinished()
 bool MidiDeviceManager::OpenPorts()
 {
     if (opened)
-        return true;
+    {
+        if (port->ArePortsAlive())
+            return true;
+        // The device went away (a replug, a closed socket): its ports are dead for good, so they are
+        // opened afresh; the port layer's listeners stay for the new ones.
+        port->MidiInClose();
+        port->MidiOutClose();
+        opened = false;
+    }
     int inIndex = -1;
     int outIndex = -1;
     if (autoScan)

@@ -46,6 +46,7 @@ public:
 
     void StartScan();
     bool IsScanDone() const { return scanDone; }
+    // Also re-opens ports whose device has gone away since they were opened.
     bool OpenPorts();
     void ClosePorts();
     bool IsOpened() const { return opened; }

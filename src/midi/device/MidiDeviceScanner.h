@@ -77,7 +77,8 @@ private:
     std::atomic<int> expectedFamily{-1};
     std::atomic<int> expectedMember{-1};
     std::atomic<bool> found{false};
-    int replyWait = defaultReplyWaitMilliseconds;
+    // Set on the message thread while a scan may be under way, read on the scanner thread.
+    std::atomic<int> replyWait{defaultReplyWaitMilliseconds};
     std::atomic<int> foundInIndex{-1};
     std::atomic<int> foundOutIndex{-1};
     std::atomic<bool> scanning{false};

@@ -10,6 +10,15 @@ namespace midi
 namespace
 {
 
+// The sequencer tells nothing when a device goes; it is gone once it is no longer listed.
+bool isListed(const juce::Array<juce::MidiDeviceInfo>& devices, const juce::String& identifier)
+{
+    for (const auto& device : devices)
+        if (device.identifier == identifier)
+            return true;
+    return false;
+}
+
 class AlsaInputConnection : public MidiDeviceConnection, private juce::MidiInputCallback
 {
 public:
@@ -29,6 +38,10 @@ public:
 
     bool isOpen() const { return input != nullptr; }
     bool send(const uint8_t*, size_t) override { return false; }
+    bool isAlive() const override
+    {
+        return isListed(juce::MidiInput::getAvailableDevices(), input->getIdentifier());
+    }
 
 private:
     void handleIncomingMidiMessage(juce::MidiInput*, const juce::MidiMessage& message) override
@@ -63,6 +76,11 @@ public:
             return false;
         output->sendMessageNow(juce::MidiMessage(bytes, static_cast<int>(length)));
         return true;
+    }
+
+    bool isAlive() const override
+    {
+        return isListed(juce::MidiOutput::getAvailableDevices(), output->getIdentifier());
     }
 
 private:

@@ -20,6 +20,7 @@ public:
     }
     ~ByteStreamInput() override { connection->detachInput(port); }
     bool send(const uint8_t*, size_t) override { return false; }
+    bool isAlive() const override { return connection->isAlive(); }
 
 private:
     std::shared_ptr<ByteStreamConnection> connection;
@@ -31,6 +32,8 @@ class ByteStreamOutput : public MidiDeviceConnection
 public:
     explicit ByteStreamOutput(std::shared_ptr<ByteStreamConnection> stream) : connection(std::move(stream)) {}
     bool send(const uint8_t* bytes, size_t length) override { return connection->write(bytes, length); }
+    void abortSend() override { connection->abortWrite(); }
+    bool isAlive() const override { return connection->isAlive(); }
 
 private:
     std::shared_ptr<ByteStreamConnection> connection;
@@ -51,7 +54,10 @@ juce::String rawDeviceName(const juce::File& node)
 
 } // namespace
 
-ByteStreamBackend::ByteStreamBackend(DeviceLister lister) : listDevices(std::move(lister)) {}
+ByteStreamBackend::ByteStreamBackend(DeviceLister lister, int writeDeadline)
+    : listDevices(std::move(lister)), writeDeadlineMilliseconds(writeDeadline)
+{
+}
 
 std::vector<ByteStreamDevice> ByteStreamBackend::devicesFromSystem()
 {
@@ -91,7 +97,7 @@ std::shared_ptr<ByteStreamConnection> ByteStreamBackend::connect(int index)
     std::lock_guard<std::mutex> guard(lock);
     if (auto existing = connections[device.path].lock())
         return existing;
-    auto connection = ByteStreamConnection::open(device.path, device.kind);
+    auto connection = ByteStreamConnection::open(device.path, device.kind, writeDeadlineMilliseconds);
     connections[device.path] = connection;
     return connection;
 }

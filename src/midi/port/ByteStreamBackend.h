@@ -27,7 +27,9 @@ class ByteStreamBackend : public MidiDeviceBackend
 public:
     using DeviceLister = std::function<std::vector<ByteStreamDevice>()>;
 
-    explicit ByteStreamBackend(DeviceLister lister);
+    explicit ByteStreamBackend(
+        DeviceLister lister,
+        int writeDeadlineMilliseconds = ByteStreamConnection::defaultWriteDeadlineMilliseconds);
 
     // The ALSA raw MIDI nodes, then the sockets named in SELVARINE_MIDI_SOCKETS.
     static std::vector<ByteStreamDevice> devicesFromSystem();
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<ByteStreamConnection> connect(int index);
 
     DeviceLister listDevices;
+    const int writeDeadlineMilliseconds;
     std::mutex lock;
     std::map<juce::String, std::weak_ptr<ByteStreamConnection>> connections;
 };

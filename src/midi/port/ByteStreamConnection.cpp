@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -13,14 +16,19 @@
 namespace midi
 {
 
-// A peer that stops reading for this long is treated as gone.
-static constexpr int writeTimeoutMilliseconds = 2000;
-
-static int openDescriptor(const juce::String& path, ByteStreamConnection::Kind kind)
+namespace
 {
-    if (kind == ByteStreamConnection::Kind::deviceNode)
-        return ::open(path.toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 
+void closeAll(std::initializer_list<int> descriptors)
+{
+    for (const auto descriptor : descriptors)
+        if (descriptor >= 0)
+            ::close(descriptor);
+}
+
+// Only a socket whose listener passes the credential check is kept.
+int connectSocket(const juce::String& path)
+{
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const auto utf8 = path.toStdString();
@@ -35,37 +43,80 @@ static int openDescriptor(const juce::String& path, ByteStreamConnection::Kind k
         ::close(descriptor);
         return -1;
     }
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+    {
+        ::close(descriptor);
+        return -1;
+    }
+    if (!ByteStreamConnection::isTrustedSocketUser(credentials.uid, ::geteuid()))
+    {
+        std::fprintf(stderr,
+                     "Refused the MIDI socket %s: it is served by user %u, not by this user or root.\n",
+                     utf8.c_str(), static_cast<unsigned>(credentials.uid));
+        ::close(descriptor);
+        return -1;
+    }
     return descriptor;
 }
 
-std::shared_ptr<ByteStreamConnection> ByteStreamConnection::open(const juce::String& path, Kind kind)
+int openDescriptor(const juce::String& path, ByteStreamConnection::Kind kind)
+{
+    if (kind == ByteStreamConnection::Kind::deviceNode)
+        return ::open(path.toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    return connectSocket(path);
+}
+
+void drain(int descriptor)
+{
+    char bytes[16];
+    while (::read(descriptor, bytes, sizeof(bytes)) > 0)
+    {
+    }
+}
+
+void wake(int descriptor)
+{
+    const char byte = 0;
+    [[maybe_unused]] const auto written = ::write(descriptor, &byte, 1);
+}
+
+} // namespace
+
+bool ByteStreamConnection::isTrustedSocketUser(uid_t listenerUser, uid_t ownUser)
+{
+    return listenerUser == ownUser || listenerUser == 0;
+}
+
+std::shared_ptr<ByteStreamConnection> ByteStreamConnection::open(const juce::String& path, Kind kind,
+                                                                 int writeDeadlineMilliseconds)
 {
     const int descriptor = openDescriptor(path, kind);
     if (descriptor < 0)
         return nullptr;
-    int wake[2];
-    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
-    {
-        ::close(descriptor);
+    std::shared_ptr<ByteStreamConnection> connection(
+        new ByteStreamConnection(descriptor, writeDeadlineMilliseconds));
+    if (::pipe2(connection->wakeReader, O_CLOEXEC | O_NONBLOCK) != 0 ||
+        ::pipe2(connection->wakeWriter, O_CLOEXEC | O_NONBLOCK) != 0)
         return nullptr;
-    }
-    return std::shared_ptr<ByteStreamConnection>(new ByteStreamConnection(descriptor, wake[0], wake[1]));
+    connection->reader = std::thread([raw = connection.get()] { raw->readLoop(); });
+    return connection;
 }
 
-ByteStreamConnection::ByteStreamConnection(int descriptor, int wakeRead, int wakeWrite)
-    : fd(descriptor), wakeReadFd(wakeRead), wakeWriteFd(wakeWrite)
+ByteStreamConnection::ByteStreamConnection(int descriptor, int writeDeadline)
+    : fd(descriptor), writeDeadlineMilliseconds(writeDeadline)
 {
-    reader = std::thread([this] { readLoop(); });
 }
 
 ByteStreamConnection::~ByteStreamConnection()
 {
-    const char stop = 0;
-    [[maybe_unused]] const auto written = ::write(wakeWriteFd, &stop, 1);
-    reader.join();
-    ::close(fd);
-    ::close(wakeReadFd);
-    ::close(wakeWriteFd);
+    if (reader.joinable())
+    {
+        wake(wakeReader[1]);
+        reader.join();
+    }
+    closeAll({fd, wakeReader[0], wakeReader[1], wakeWriter[0], wakeWriter[1]});
 }
 
 void ByteStreamConnection::attachInput(MidiInputPort& port)
@@ -85,7 +136,7 @@ void ByteStreamConnection::readLoop()
     uint8_t buffer[4096];
     for (;;)
     {
-        pollfd watched[2] = {{fd, POLLIN, 0}, {wakeReadFd, POLLIN, 0}};
+        pollfd watched[2] = {{fd, POLLIN, 0}, {wakeReader[0], POLLIN, 0}};
         if (::poll(watched, 2, -1) < 0)
         {
             if (errno == EINTR)
@@ -112,6 +163,26 @@ void ByteStreamConnection::readLoop()
 bool ByteStreamConnection::write(const uint8_t* bytes, size_t length)
 {
     std::lock_guard<std::mutex> guard(writeLock);
+    {
+        std::lock_guard<std::mutex> abortGuard(abortLock);
+        writing = true;
+        drain(wakeWriter[0]);
+    }
+    const auto written = writeAll(bytes, length);
+    {
+        std::lock_guard<std::mutex> abortGuard(abortLock);
+        writing = false;
+    }
+    // What the device got of a message cut short cannot be taken back.
+    if (!written)
+        broken = true;
+    return written;
+}
+
+bool ByteStreamConnection::writeAll(const uint8_t* bytes, size_t length)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(writeDeadlineMilliseconds);
     while (length > 0)
     {
         if (broken)
@@ -124,8 +195,16 @@ bool ByteStreamConnection::write(const uint8_t* bytes, size_t length)
                 continue;
             if (errno != EAGAIN)
                 return false;
-            pollfd watched{fd, POLLOUT, 0};
-            if (::poll(&watched, 1, writeTimeoutMilliseconds) <= 0)
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
+            if (left <= 0)
+                return false;
+            pollfd watched[2] = {{fd, POLLOUT, 0}, {wakeWriter[0], POLLIN, 0}};
+            const auto ready = ::poll(watched, 2, static_cast<int>(left));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0 || watched[1].revents != 0)
                 return false;
             continue;
         }
@@ -133,6 +212,21 @@ bool ByteStreamConnection::write(const uint8_t* bytes, size_t length)
         length -= static_cast<size_t>(written);
     }
     return true;
+}
+
+void ByteStreamConnection::abortWrite()
+{
+    std::lock_guard<std::mutex> guard(abortLock);
+    if (writing)
+        wake(wakeWriter[1]);
+}
+
+bool ByteStreamConnection::isAlive() const
+{
+    if (broken)
+        return false;
+    pollfd watched{fd, POLLRDHUP, 0};
+    return ::poll(&watched, 1, 0) >= 0 && (watched.revents & (POLLHUP | POLLERR | POLLRDHUP | POLLNVAL)) == 0;
 }
 
 } // namespace midi

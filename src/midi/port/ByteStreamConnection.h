@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 #include <memory>
 #include <mutex>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -26,23 +27,43 @@ public:
         socket,
     };
 
-    // Null when the path cannot be opened or connected.
-    static std::shared_ptr<ByteStreamConnection> open(const juce::String& path, Kind kind);
+    // A stalled device cannot hold a send longer than this.
+    static constexpr int defaultWriteDeadlineMilliseconds = 2000;
+
+    // Null when the path cannot be opened or connected, or when a socket is served
+    // by another user than this one or root (told on standard error).
+    static std::shared_ptr<ByteStreamConnection>
+    open(const juce::String& path, Kind kind,
+         int writeDeadlineMilliseconds = defaultWriteDeadlineMilliseconds);
     ~ByteStreamConnection();
+
+    // Only a listener of the same user or root may pose as the synthesizer.
+    static bool isTrustedSocketUser(uid_t listenerUser, uid_t ownUser);
 
     void attachInput(MidiInputPort& port);
     void detachInput(MidiInputPort& port);
-    // Writes all bytes; false when the peer is gone or does not take them in time.
+    // Writes all bytes; false when the peer is gone, the deadline passes or
+    // abortWrite cuts the write short. A failed write leaves the stream broken.
     bool write(const uint8_t* bytes, size_t length);
+    // Ends a write that waits for the device; does nothing when none does.
+    void abortWrite();
+    // False once the peer has closed, the device has gone or a write has failed.
+    bool isAlive() const;
 
 private:
-    ByteStreamConnection(int descriptor, int wakeRead, int wakeWrite);
+    ByteStreamConnection(int descriptor, int writeDeadline);
     void readLoop();
+    bool writeAll(const uint8_t* bytes, size_t length);
 
     const int fd;
-    const int wakeReadFd;
-    const int wakeWriteFd;
+    const int writeDeadlineMilliseconds;
+    // Wakes the reader to stop, and a waiting write to give up.
+    int wakeReader[2] = {-1, -1};
+    int wakeWriter[2] = {-1, -1};
     std::mutex writeLock;
+    std::mutex abortLock;
+    bool writing = false;
+    bool aborted = false;
     std::mutex inputLock;
     std::vector<MidiInputPort*> inputs;
     std::atomic<bool> broken{false};

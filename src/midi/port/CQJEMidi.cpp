@@ -155,9 +155,9 @@ void CQJEMidi::MidiInClose()
         Trace("CQJEMidi::MidiInClose() - %s", "Faild to midiInReset()");
         return;
     }
+    // The port checks under its own lock whether a header is still prepared.
     for (auto& header : inputBuffers)
-        if (header.prepared)
-            inputPort->unprepareHeader(header);
+        inputPort->unprepareHeader(header);
     // The receive thread may still be parsing a filled buffer; the blocks are freed once the device has let
     // go.
     while (inputPort->close() == midiStillPlaying)
@@ -203,6 +203,8 @@ bool CQJEMidi::MidiOutOpen(int index)
 
 void CQJEMidi::MidiOutClose()
 {
+    // A send waiting for a stalled device holds the output lock.
+    AbortSend();
     std::lock_guard<std::mutex> guard(outputLock);
     if (outputPort == nullptr)
         return;
@@ -214,6 +216,19 @@ void CQJEMidi::MidiOutClose()
     }
     outputHandle = nullptr;
     outputPort.reset();
+}
+
+void CQJEMidi::AbortSend()
+{
+    if (auto* output = outputHandle.load())
+        output->abortSend();
+}
+
+bool CQJEMidi::ArePortsAlive() const
+{
+    const auto* input = inputHandle.load();
+    const auto* output = outputHandle.load();
+    return input != nullptr && input->isAlive() && output != nullptr && output->isAlive();
 }
 
 static juce::String findDeviceName(bool found, const juce::String& name, const char* failure)
@@ -363,8 +378,7 @@ void CQJEMidi::OnInputLongData(const MidiServiceEvent& event)
     {
         if (header.bytesRecorded <= 0 && !closing)
         {
-            if (header.prepared)
-                port->unprepareHeader(header);
+            port->unprepareHeader(header);
         }
         else
         {
@@ -417,14 +431,21 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
     for (int position = start; position < count; ++position)
     {
         const auto byte = data[position];
+        if (byte < 0x80 && sysExBuffer.IsFull())
+        {
+            // The data bytes up to the next status byte are skipped by the outside rules.
+            AbandonExclusive();
+            return position;
+        }
         if (byte < 0x80 || (byte == 0xF0 && position == start && startsMessage))
         {
             SetReceiving(true);
             sysExBuffer.Append(byte);
             sysExBuffer.SetInProgress(true);
         }
-        else if (byte == 0xF8)
+        else if (midi::isRealTimeByte(byte))
         {
+            // Real-time bytes may come anywhere in the stream and never end a message.
             DeliverShortMessage(&byte, 1);
         }
         else if (byte == 0xF7)
@@ -446,9 +467,7 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
         }
         else
         {
-            SetReceiving(false);
-            sysExBuffer.Clear();
-            sysExBuffer.SetInProgress(false);
+            AbandonExclusive();
             return position;
         }
     }
@@ -459,6 +478,13 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
             listener->OnSysExData(*this, count - start, data + start);
     }
     return count;
+}
+
+void CQJEMidi::AbandonExclusive()
+{
+    SetReceiving(false);
+    sysExBuffer.Clear();
+    sysExBuffer.SetInProgress(false);
 }
 
 void CQJEMidi::DeliverShortMessage(const uint8_t* bytes, int length)

@@ -59,6 +59,11 @@ public:
     // Sends one long message; returns without waiting for it to go out.
     bool Out(int length, const void* bytes);
     bool SendMidiMessage(const CQJEMidiMessage& message);
+    // Ends a long message that waits for a stalled device: that send fails. Call
+    // from the thread that opens and closes the ports.
+    void AbortSend();
+    // Both ports open and their devices still there (the thread that opens and closes the ports).
+    bool ArePortsAlive() const;
 
     void AddListener(CQJEMidiListener* listener);
     void RemoveListener(CQJEMidiListener* listener);
@@ -75,6 +80,7 @@ private:
     void Win32SendComplete(const midi::MidiServiceEvent& event);
     void ParseInputBuffer(const uint8_t* data, int count);
     int ParseExclusive(const uint8_t* data, int count, int start);
+    void AbandonExclusive();
     void DeliverShortMessage(const uint8_t* bytes, int length);
     void SetReceiving(bool value);
     void SetSending(bool value);

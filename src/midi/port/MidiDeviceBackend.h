@@ -18,6 +18,10 @@ public:
     virtual ~MidiDeviceConnection() = default;
     // Sends raw MIDI bytes now; false when the device refuses or is gone.
     virtual bool send(const uint8_t* bytes, size_t length) = 0;
+    // Ends a send that waits for the device, from another thread; that send fails.
+    virtual void abortSend() {}
+    // False once the device has gone away or the connection has failed.
+    virtual bool isAlive() const { return true; }
 };
 
 // One source of MIDI devices (a kind of driver). Indices are the backend's own;

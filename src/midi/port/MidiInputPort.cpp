@@ -22,6 +22,7 @@ void MidiInputPort::setConnection(std::unique_ptr<MidiDeviceConnection> deviceCo
 
 int MidiInputPort::prepareHeader(MidiBufferHeader& header)
 {
+    std::lock_guard<std::mutex> guard(lock);
     return prepareBufferHeader(header);
 }
 
@@ -36,9 +37,9 @@ int MidiInputPort::unprepareHeader(MidiBufferHeader& header)
 
 int MidiInputPort::addBuffer(MidiBufferHeader& header)
 {
+    std::lock_guard<std::mutex> guard(lock);
     if (!header.prepared)
         return midiUnprepared;
-    std::lock_guard<std::mutex> guard(lock);
     header.done = false;
     header.bytesRecorded = 0;
     header.queued = true;
@@ -79,6 +80,11 @@ int MidiInputPort::close()
     connection.reset();
     std::lock_guard<std::mutex> guard(lock);
     return buffersHeld > 0 ? midiStillPlaying : midiNoError;
+}
+
+bool MidiInputPort::isAlive() const
+{
+    return connection != nullptr && connection->isAlive();
 }
 
 void MidiInputPort::releaseBuffer()

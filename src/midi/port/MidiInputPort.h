@@ -37,6 +37,8 @@ public:
     int close();
     // The owner is done with a buffer that came back through its event queue.
     void releaseBuffer();
+    // False once the device has gone away.
+    bool isAlive() const;
 
     // Called by the device, on any thread.
     void receiveBytes(const uint8_t* bytes, size_t length);

@@ -15,4 +15,10 @@ inline int messageLengthForStatus(uint8_t status)
     return 3;
 }
 
+// The system real-time range: one-byte messages that may appear between any two bytes of another message.
+inline bool isRealTimeByte(uint8_t byte)
+{
+    return byte >= 0xF8;
+}
+
 } // namespace midi

@@ -51,6 +51,17 @@ int MidiOutputPort::longMessage(MidiBufferHeader& header)
     return midiNoError;
 }
 
+void MidiOutputPort::abortSend()
+{
+    if (connection != nullptr)
+        connection->abortSend();
+}
+
+bool MidiOutputPort::isAlive() const
+{
+    return connection != nullptr && connection->isAlive();
+}
+
 int MidiOutputPort::close()
 {
     connection.reset();

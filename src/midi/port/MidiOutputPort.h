@@ -23,6 +23,9 @@ public:
     int unprepareHeader(MidiBufferHeader& header);
     int longMessage(MidiBufferHeader& header);
     int close();
+    // Ends a message that waits for the device; callable from any thread while the port is open.
+    void abortSend();
+    bool isAlive() const;
 
 private:
     MidiServiceEventQueue& target;

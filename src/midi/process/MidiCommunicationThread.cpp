@@ -1,5 +1,7 @@
 #include "midi/process/MidiCommunicationThread.h"
 
+#include "midi/device/MidiDeviceManager.h"
+
 namespace midi
 {
 
@@ -23,10 +25,17 @@ void MidiCommunicationThread::run()
     triggerAsyncUpdate();
 }
 
+void MidiCommunicationThread::Cancel()
+{
+    signalThreadShouldExit();
+    if (auto* manager = MidiDeviceManager::getInstanceWithoutCreating())
+        manager->GetCQJEMidi().AbortSend();
+}
+
 void MidiCommunicationThread::Abandon()
 {
     abandoned.store(true);
-    signalThreadShouldExit();
+    Cancel();
 }
 
 bool MidiCommunicationThread::CurrentThreadIsAbandoned()

@@ -38,8 +38,10 @@ public:
     // Sleeps until the process has returned or the time is up; true when it has returned.
     bool WaitForEnd(int timeoutMilliseconds) { return ended.wait(timeoutMilliseconds); }
 
-    // Asks the process to stop and cuts short any reply wait, for a run whose
-    // dialog is going away.
+    // Asks the process to stop and ends a send that waits for a stalled device
+    // (message thread).
+    void Cancel();
+    // Cancels and also cuts short any reply wait, for a run whose dialog is going away.
     void Abandon();
     // True on a communication thread that was abandoned.
     static bool CurrentThreadIsAbandoned();

@@ -27,19 +27,12 @@ MidiCommunicationTask::MidiCommunicationTask(int channelToUse)
     : channel(channelToUse), familyCode(midi::MidiDeviceManager::getInstance()->GetFamilyCode()),
       midi(midi::MidiDeviceManager::getInstance()->GetCQJEMidi())
 {
-    midi.AddListener(this);
+    midi.AddListener(&receiver);
 }
 
 MidiCommunicationTask::~MidiCommunicationTask()
 {
-    midi.RemoveListener(this);
-}
-
-void MidiCommunicationTask::OnShortMessage(CQJEMidi&, const CQJEMidiMessage&) {}
-
-void MidiCommunicationTask::OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message)
-{
-    queue.Push(message);
+    midi.RemoveListener(&receiver);
 }
 
 void MidiCommunicationTask::SetTimeoutScale(double scale)
@@ -53,7 +46,8 @@ bool MidiCommunicationTask::Send(const std::vector<uint8_t>& message)
 }
 
 AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<int> kinds,
-                                                          int timeoutMilliseconds)
+                                                          int timeoutMilliseconds, int replyKind,
+                                                          int replyValue)
 {
     const auto timeout = static_cast<juce::uint32>(std::max(0.0, timeoutMilliseconds * timeoutScale.load()));
     const auto start = juce::Time::getMillisecondCounter();
@@ -64,7 +58,10 @@ AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<
         while (queue.Pop(message))
         {
             auto information = analyzer.analyze(message.GetData(), message.GetLength(), familyCode);
-            if (std::find(kinds.begin(), kinds.end(), information.kind) != kinds.end())
+            const auto answersAnotherRequest =
+                information.kind == replyKind && replyValue != anyValue && information.value != replyValue;
+            if (!answersAnotherRequest &&
+                std::find(kinds.begin(), kinds.end(), information.kind) != kinds.end())
                 return information;
         }
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
@@ -75,14 +72,14 @@ AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<
 }
 
 int MidiCommunicationTask::Exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
-                                    int timeoutMilliseconds, AnalyzedInformation* reply)
+                                    int timeoutMilliseconds, AnalyzedInformation* reply, int replyValue)
 {
     // A port that refuses the message can never bring a reply.
     if (!Send(message))
         return midi::resultTimeout;
     auto information = WaitForMessage(
         {AnalyzedInformation::kindBrokenDump, replyKind, AnalyzedInformation::kindDataLoadError},
-        timeoutMilliseconds);
+        timeoutMilliseconds, replyKind, replyValue);
     if (information.kind == replyKind)
     {
         if (reply != nullptr)
@@ -97,10 +94,11 @@ int MidiCommunicationTask::Exchange(const std::vector<uint8_t>& message, int rep
 }
 
 int MidiCommunicationTask::Request(const std::vector<uint8_t>& message, int replyKind,
-                                   int timeoutMilliseconds, std::vector<uint8_t>& buffer)
+                                   int timeoutMilliseconds, std::vector<uint8_t>& buffer, int replyValue)
 {
     AnalyzedInformation reply;
-    const auto result = Exchange(message, replyKind, midi::resultNakOnReceive, timeoutMilliseconds, &reply);
+    const auto result =
+        Exchange(message, replyKind, midi::resultNakOnReceive, timeoutMilliseconds, &reply, replyValue);
     if (result == midi::resultNoError)
         buffer = std::move(reply.data);
     return result;

@@ -13,17 +13,14 @@ class CQJEMidi;
 namespace x58147_midi
 {
 
-// Base of every exchange with the synthesizer. Registered with the device
+// Base of every exchange with the synthesizer. Listening to the device
 // manager's port layer for its whole life, it queues a copy of every System
 // Exclusive message that arrives meanwhile.
-class MidiCommunicationTask : public CQJEMidiListener
+class MidiCommunicationTask
 {
 public:
     explicit MidiCommunicationTask(int channel);
-    ~MidiCommunicationTask() override;
-
-    void OnShortMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
-    void OnSysExMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
+    virtual ~MidiCommunicationTask();
 
     int GetChannel() const { return channel; }
 
@@ -35,17 +32,26 @@ protected:
     SysExGenerator MakeGenerator() const { return SysExGenerator(channel, familyCode); }
     bool Send(const std::vector<uint8_t>& message);
 
-    // Returns the first queued message, in arrival order, of one of the kinds;
-    // anything else is discarded. Kind 1 when nothing came in time.
-    AnalyzedInformation WaitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds);
+    // Any program number or tuning index in a reply.
+    static constexpr int anyValue = -1;
 
-    // Sends the message and waits for the reply kind, a data load error or a
-    // broken dump; returns the result code. The reply is stored on success.
+    // Returns the first queued message, in arrival order, of one of the kinds;
+    // anything else is discarded. A message of the reply kind counts only when
+    // its value is the reply value (or that is anyValue), so a late reply to an
+    // earlier request is never taken for this one. Kind 1 when nothing came in time.
+    AnalyzedInformation WaitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds,
+                                       int replyKind = AnalyzedInformation::kindUnknown,
+                                       int replyValue = anyValue);
+
+    // Sends the message and waits for the reply kind with the reply value, a data
+    // load error or a broken dump; returns the result code. The reply is stored
+    // on success.
     int Exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
-                 int timeoutMilliseconds, AnalyzedInformation* reply = nullptr);
-    // A dump request: on success the reply's data goes into the buffer.
+                 int timeoutMilliseconds, AnalyzedInformation* reply = nullptr, int replyValue = anyValue);
+    // A dump request: on success the reply's data goes into the buffer. The reply
+    // value is the program number or tuning index the request names.
     int Request(const std::vector<uint8_t>& message, int replyKind, int timeoutMilliseconds,
-                std::vector<uint8_t>& buffer);
+                std::vector<uint8_t>& buffer, int replyValue = anyValue);
     // A data dump, acknowledged by data load completed or data load error.
     int Deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds);
 
@@ -53,8 +59,22 @@ protected:
     int familyCode;
 
 private:
+    // Registered in the task's place: the receive thread calls it while a derived
+    // task is still being built or already torn down, which must not touch the
+    // task's own virtual table.
+    class Receiver : public CQJEMidiListener
+    {
+    public:
+        explicit Receiver(midi::MidiMessageQueue& target) : queue(target) {}
+        void OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message) override { queue.Push(message); }
+
+    private:
+        midi::MidiMessageQueue& queue;
+    };
+
     CQJEMidi& midi;
     midi::MidiMessageQueue queue;
+    Receiver receiver{queue};
 };
 
 } // namespace x58147_midi

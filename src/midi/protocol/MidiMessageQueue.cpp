@@ -7,6 +7,8 @@ void MidiMessageQueue::Push(const CQJEMidiMessage& message)
 {
     {
         const juce::ScopedLock scopedLock(lock);
+        if (messages.size() >= static_cast<size_t>(maximumCount))
+            messages.pop_front();
         messages.push_back(message);
         count.store(static_cast<int>(messages.size()));
     }

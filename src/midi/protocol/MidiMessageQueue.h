@@ -15,6 +15,10 @@ namespace midi
 class MidiMessageQueue
 {
 public:
+    // More than a library receive leaves in the queue of a task that never reads it.
+    static constexpr int maximumCount = 256;
+
+    // Beyond the maximum the oldest message goes.
     void Push(const CQJEMidiMessage& message);
     // False when the queue is empty.
     bool Pop(CQJEMidiMessage& message);

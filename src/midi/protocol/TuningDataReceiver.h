@@ -17,7 +17,7 @@ public:
     {
         using SysEx = TuningSysEx<Tuning>;
         const auto result =
-            Request((MakeGenerator().*SysEx::makeDumpRequest)(index), SysEx::dumpKind, 5000, buffer);
+            Request((MakeGenerator().*SysEx::makeDumpRequest)(index), SysEx::dumpKind, 5000, buffer, index);
         if (result == midi::resultNoError)
             tuning.setBytes(buffer.data(), buffer.size());
         return result;

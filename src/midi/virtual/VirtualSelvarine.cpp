@@ -382,7 +382,8 @@ void VirtualSelvarine::queueReplies(std::vector<Message> replies)
         {
             if (settings.interleaveRealtime)
             {
-                reply.insert(reply.begin() + static_cast<long>(reply.size() / 2), 0xF8);
+                reply.insert(reply.begin() + static_cast<long>(reply.size() * 2 / 3), 0xF8);
+                reply.insert(reply.begin() + static_cast<long>(reply.size() / 3), 0xFE);
                 reply.insert(reply.begin(), 0xFE);
             }
             pending.push_back({due, std::move(reply)});

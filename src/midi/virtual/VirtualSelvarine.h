@@ -33,7 +33,7 @@ struct VirtualSelvarineOptions
     int truncateDumpOnRequest = 0;
     // A message of another maker's device goes out before this request's reply.
     int foreignMessageOnRequest = 0;
-    // Timing clock inside and active sensing before every reply.
+    // Active sensing before every reply, and active sensing and a timing clock inside it.
     bool interleaveRealtime = false;
 
     // From SELVARINE_VIRTUAL_SYNTH_MEMBER, _CHANNEL, _LATENCY_MS and _BYTES_PER_SECOND.

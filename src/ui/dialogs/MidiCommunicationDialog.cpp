@@ -162,7 +162,7 @@ void MidiCommunicationDialog::buttonClicked(juce::Button* clicked)
     if (clicked == &cancelButton)
     {
         cancelButton.setEnabled(false);
-        thread->signalThreadShouldExit();
+        thread->Cancel();
         return;
     }
     if (clicked == &button)

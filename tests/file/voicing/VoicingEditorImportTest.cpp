@@ -2,68 +2,17 @@
 #include "file/FileErrorCodes.h"
 #include "file/TempFolder.h"
 #include "file/ZipTestSupport.h"
+#include "file/voicing/VoicingEditorFileBuilder.h"
 #include "file/voicing/VoicingEditorLibraryDataImporter.h"
 
 #include <gtest/gtest.h>
 
 using namespace x58147_file;
+using voicing_test_support::VoicingEditorFile;
 using zip_test_support::Bytes;
 
 namespace
 {
-
-void chunkHeader(Bytes& out, const char* tag, int payload, int count)
-{
-    out.raw(tag, 8).u16(32).u32(static_cast<juce::uint32>(payload)).u16(0).u16(0).u16(0);
-    out.u32(static_cast<juce::uint32>(count)).u32(0).u32(0xffffffff);
-}
-
-struct VoicingEditorFile
-{
-    int numPrograms = 200;
-    const char* programTag = "8147PrgD";
-    const char* globalTag = "8147GlbD";
-    const char* firstTag = "8147AllD";
-    bool withGlobal = true;
-    bool withExtra = true;
-
-    Bytes build() const
-    {
-        Bytes programs;
-        for (int i = 0; i < 200; ++i)
-        {
-            chunkHeader(programs, programTag, 592, 1);
-            std::vector<juce::uint8> payload(592, 0);
-            for (int b = 0; b < 448; ++b)
-                payload[static_cast<size_t>(b)] = static_cast<juce::uint8>(i + b);
-            const juce::String programmer = i == 1 ? "ABCDEFGHIJKLMNOPQRSTUVWX" : "P" + juce::String(i);
-            std::memcpy(payload.data() + 480, programmer.toRawUTF8(), programmer.length());
-            payload[504] = 0xe9; // one byte, one character
-            programs.raw(payload);
-        }
-        Bytes global;
-        chunkHeader(global, globalTag, 96, 1);
-        std::vector<juce::uint8> globalPayload(96, 0);
-        for (int slot = 0; slot < 8; ++slot)
-            globalPayload[static_cast<size_t>(64 + slot)] = static_cast<juce::uint8>(190 + slot);
-        global.raw(globalPayload);
-
-        Bytes body;
-        chunkHeader(body, "8147PrgS", static_cast<int>(programs.size()), numPrograms);
-        body.raw(programs.data);
-        if (withGlobal)
-            body.raw(global.data);
-        if (withExtra)
-        {
-            chunkHeader(body, "8147Xtra", 4, 0);
-            body.u32(0);
-        }
-        Bytes file;
-        chunkHeader(file, firstTag, static_cast<int>(body.size()), 3);
-        file.raw(body.data);
-        return file;
-    }
-};
 
 class VoicingEditorImportTest : public ::testing::Test
 {

@@ -6,20 +6,25 @@
 #include "midi/port/MidiService.h"
 
 #include <cstdlib>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace
 {
 
 using Bytes = std::vector<uint8_t>;
 
-std::unique_ptr<midi::MidiService> serviceForSockets(const juce::StringArray& paths)
+std::unique_ptr<midi::MidiService>
+serviceForSockets(const juce::StringArray& paths,
+                  int writeDeadline = midi::ByteStreamConnection::defaultWriteDeadlineMilliseconds)
 {
     std::vector<midi::ByteStreamDevice> devices;
     for (const auto& path : paths)
         devices.push_back({path, path, midi::ByteStreamConnection::Kind::socket});
     std::vector<std::unique_ptr<midi::MidiDeviceBackend>> backends;
-    backends.push_back(std::make_unique<midi::ByteStreamBackend>([devices] { return devices; }));
+    backends.push_back(
+        std::make_unique<midi::ByteStreamBackend>([devices] { return devices; }, writeDeadline));
     return std::make_unique<midi::MidiService>(std::move(backends));
 }
 
@@ -95,6 +100,127 @@ TEST_F(SocketPortTest, PeerClosingMidMessageFailsSendsWithoutHanging)
     port.MidiOutClose();
     for (const auto& line : listener.lines())
         EXPECT_EQ(line.rfind("sysex", 0), std::string::npos) << line;
+}
+
+TEST_F(SocketPortTest, AnEndlessExclusiveMessageIsAbandonedAndTheNextOneArrives)
+{
+    ASSERT_TRUE(port.MidiInOpen(0));
+    ASSERT_TRUE(port.MidiOutOpen(0));
+    ASSERT_TRUE(waitFor([&] { return peer.connectionCount() == 1; }));
+
+    // Longer than any message may be, yet short enough that no input buffer runs out.
+    const auto flood = sysEx(CSysExBuffer::maximumSize + 30000, 0x55);
+    const Bytes next = {0xF0, 0x7E, 0x01, 0xF7};
+    peer.send(flood);
+    peer.send(next);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const auto lines = listener.lines();
+            return !lines.empty() && lines.back().rfind("sysex", 0) == 0;
+        }));
+    std::vector<std::string> exclusive;
+    for (const auto& line : listener.lines())
+        if (line.rfind("sysex", 0) == 0)
+            exclusive.push_back(line);
+    EXPECT_EQ(exclusive, std::vector<std::string>{"sysex F0 7E 01 F7"});
+}
+
+// A message far larger than the socket's buffers, sent to a peer that reads
+// slowly or not at all.
+struct StalledSend
+{
+    explicit StalledSend(SocketPeer::Reading reading, int writeDeadline)
+        : service(serviceForSockets({peer.getPath()}, writeDeadline))
+    {
+        peer.setReading(reading);
+        port.Create("Test");
+        EXPECT_TRUE(port.MidiOutOpen(0));
+        sent = std::async(std::launch::async,
+                          [this] { return port.Out(static_cast<int>(message.size()), message.data()); });
+    }
+
+    // A generous guard only: a send that is not cut short would take minutes.
+    bool ended() { return sent.wait_for(std::chrono::seconds(60)) == std::future_status::ready; }
+
+    SocketPeer peer;
+    std::unique_ptr<midi::MidiService> service;
+    CQJEMidi port{*service};
+    const Bytes message = sysEx(size_t{4} << 20, 0x33);
+    std::future<bool> sent;
+};
+
+TEST(ByteStreamSendTest, ASendThatATricklingPeerCannotTakeFailsAtItsDeadline)
+{
+    StalledSend stalled(SocketPeer::Reading::trickle, 200);
+    ASSERT_TRUE(stalled.ended());
+    EXPECT_FALSE(stalled.sent.get());
+}
+
+TEST(ByteStreamSendTest, AWaitingSendEndsWhenThePortClosesOrTheSendIsAborted)
+{
+    const std::pair<const char*, std::function<void(CQJEMidi&)>> actions[] = {
+        {"close", [](CQJEMidi& port) { port.MidiOutClose(); }},
+        {"abort", [](CQJEMidi& port) { port.AbortSend(); }},
+    };
+    for (const auto& [name, action] : actions)
+    {
+        SCOPED_TRACE(name);
+        StalledSend stalled(SocketPeer::Reading::nothing, 600000);
+        // Bytes waiting at the peer mean the send is under way.
+        ASSERT_TRUE(waitFor([&] { return stalled.peer.unreadBytes() > 0; }));
+        action(stalled.port);
+        ASSERT_TRUE(stalled.ended());
+        EXPECT_FALSE(stalled.sent.get());
+    }
+}
+
+TEST(ByteStreamBackendTest, ASocketOfAnotherUserIsRefused)
+{
+    using midi::ByteStreamConnection;
+    EXPECT_TRUE(ByteStreamConnection::isTrustedSocketUser(1000, 1000));
+    EXPECT_TRUE(ByteStreamConnection::isTrustedSocketUser(0, 1000));
+    EXPECT_FALSE(ByteStreamConnection::isTrustedSocketUser(1001, 1000));
+    EXPECT_FALSE(ByteStreamConnection::isTrustedSocketUser(1000, 0));
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a listener of another user needs root to set up";
+
+    const auto path = juce::File::createTempFile(".sock").getFullPathName();
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        // Only calls that are safe after a fork: the listener of user "nobody".
+        ::close(ready[0]);
+        ::close(release[1]);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copyToUTF8(address.sun_path, sizeof(address.sun_path));
+        if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0 ||
+            ::listen(listener, 4) != 0)
+            ::_exit(1);
+        char byte = 0;
+        [[maybe_unused]] auto written = ::write(ready[1], &byte, 1);
+        [[maybe_unused]] auto read = ::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ::close(release[0]);
+    ::close(ready[1]);
+    char byte = 0;
+    const auto listening = ::read(ready[0], &byte, 1) == 1;
+    const auto connection =
+        listening ? ByteStreamConnection::open(path, ByteStreamConnection::Kind::socket) : nullptr;
+    ::close(release[1]);
+    ::close(ready[0]);
+    ::waitpid(child, nullptr, 0);
+    ::unlink(path.toRawUTF8());
+    ASSERT_TRUE(listening);
+    EXPECT_EQ(connection, nullptr);
 }
 
 TEST(ByteStreamBackendTest, MissingSocketIsListedButDoesNotOpen)

@@ -1,6 +1,8 @@
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/DeviceProcessFixture.h"
 
+#include <atomic>
+
 using test_support::SocketSelvarinePeer;
 using Message = SocketSelvarinePeer::Message;
 
@@ -15,9 +17,38 @@ Message request(std::vector<uint8_t> body)
     return message;
 }
 
+// The requests of a library receive without retries, in order.
+std::vector<Message> libraryReceiveRequests()
+{
+    std::vector<Message> expected = {{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}};
+    for (int n = 0; n < 200; ++n)
+        expected.push_back(request({0x1C, static_cast<uint8_t>(n & 0x7F), static_cast<uint8_t>(n >> 7)}));
+    expected.push_back(request({0x0E}));
+    for (uint8_t i = 0; i < 6; ++i)
+        expected.push_back(request({0x14, i}));
+    for (uint8_t i = 0; i < 6; ++i)
+        expected.push_back(request({0x15, i}));
+    return expected;
+}
+
 class ReceiveLibraryProcessTest : public test_support::DeviceProcessFixture
 {
 protected:
+    void expectThePeersMemory()
+    {
+        for (int n = 0; n < 200; ++n)
+            ASSERT_EQ(0, std::memcmp(library.getProgram(n).getBytes(), peer->programs[size_t(n)].data(), 448))
+                << n;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(library.getFavoriteData().getFavorite(0, i), peer->global[size_t(64 + i)]);
+        for (int i = 0; i < 6; ++i)
+        {
+            EXPECT_EQ(0,
+                      std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[size_t(i)].data(), 384));
+            EXPECT_EQ(0, std::memcmp(library.getTuneOct(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
+        }
+    }
+
     x58147_data::LibraryData library;
     x58147_midi::ReceiveLibraryProcess process{library};
 };
@@ -29,29 +60,59 @@ TEST_F(ReceiveLibraryProcessTest, ReceivesTheWholeMemoryWithExactlyTheRequestsOf
     peer->global[64] = 12;
     peer->global[71] = 199;
     ASSERT_EQ(run(process), 0);
-
-    std::vector<Message> expected = {{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}};
-    for (int n = 0; n < 200; ++n)
-        expected.push_back(request({0x1C, static_cast<uint8_t>(n & 0x7F), static_cast<uint8_t>(n >> 7)}));
-    expected.push_back(request({0x0E}));
-    for (uint8_t i = 0; i < 6; ++i)
-        expected.push_back(request({0x14, i}));
-    for (uint8_t i = 0; i < 6; ++i)
-        expected.push_back(request({0x15, i}));
-    EXPECT_EQ(peer->received(), expected);
-
-    for (int n = 0; n < 200; ++n)
-        ASSERT_EQ(0, std::memcmp(library.getProgram(n).getBytes(), peer->programs[size_t(n)].data(), 448))
-            << n;
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(library.getFavoriteData().getFavorite(0, i), peer->global[size_t(64 + i)]);
+    EXPECT_EQ(peer->received(), libraryReceiveRequests());
+    expectThePeersMemory();
     EXPECT_EQ(library.getFavoriteData().getFavorite(0, 0), 12);
-    for (int i = 0; i < 6; ++i)
-    {
-        EXPECT_EQ(0, std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[size_t(i)].data(), 384));
-        EXPECT_EQ(0, std::memcmp(library.getTuneOct(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
-    }
     EXPECT_FLOAT_EQ(process.GetProgress(), 1.0f);
+}
+
+TEST_F(ReceiveLibraryProcessTest, RealTimeBytesInsideTheDumpsNeedNoRetry)
+{
+    peer->setScript(
+        [](const Message&, int, std::vector<Message> answer)
+        {
+            for (auto& reply : answer)
+            {
+                const auto third = static_cast<long>(reply.size() / 3);
+                reply.insert(reply.begin() + 2 * third, {0xF8, 0xFE});
+                reply.insert(reply.begin() + third, {0xFE, 0xFA, 0xFB, 0xFC, 0xFF});
+                reply.insert(reply.begin() + 1, 0xF8);
+            }
+            return answer;
+        });
+    ASSERT_EQ(run(process), 0);
+    EXPECT_EQ(peer->received(), libraryReceiveRequests());
+    expectThePeersMemory();
+}
+
+TEST_F(ReceiveLibraryProcessTest, ALateReplyIsNotTakenForTheNextItem)
+{
+    // Held back past its time-out, the dump of each first request arrives just
+    // before the dump answering its retry.
+    const struct
+    {
+        uint8_t function;
+        int item;
+    } lateItems[] = {{0x1C, 57}, {0x14, 2}, {0x15, 4}};
+    std::vector<Message> held;
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
+        {
+            for (const auto& late : lateItems)
+                if (isRequest(m, late.function, late.item) && held.empty())
+                {
+                    held = answer;
+                    answer.clear();
+                }
+            if (!answer.empty() && !held.empty())
+            {
+                answer.insert(answer.begin(), held.begin(), held.end());
+                held.clear();
+            }
+            return answer;
+        });
+    ASSERT_EQ(run(process), 0);
+    expectThePeersMemory();
 }
 
 TEST_F(ReceiveLibraryProcessTest, RetriesAnItemWhileItsAllowanceLasts)
@@ -104,7 +165,7 @@ TEST_F(ReceiveLibraryProcessTest, EndsWithTheFailureOfAnItemWhoseAllowanceRanOut
     {
         SCOPED_TRACE(c.name);
         peer->clearReceived();
-        int requests = 0;
+        std::atomic<int> requests{0};
         peer->setScript(
             [&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
             {
@@ -118,7 +179,7 @@ TEST_F(ReceiveLibraryProcessTest, EndsWithTheFailureOfAnItemWhoseAllowanceRanOut
         x58147_data::LibraryData destination;
         x58147_midi::ReceiveLibraryProcess failing(destination);
         EXPECT_EQ(run(failing), c.result);
-        EXPECT_EQ(requests, c.expectedRequests);
+        EXPECT_EQ(requests.load(), c.expectedRequests);
         EXPECT_EQ(failing.GetMessageText(), c.message);
         EXPECT_EQ(failing.GetDetailText(), c.detail);
     }

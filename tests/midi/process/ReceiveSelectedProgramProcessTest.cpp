@@ -40,3 +40,21 @@ TEST_F(ReceiveSelectedProgramProcessTest, CancelStopsBeforeTheNextRequest)
     EXPECT_EQ(process.GetMessageText(), "Canceled.");
     EXPECT_EQ(requestsAfterInquiry().size(), 2u);
 }
+
+TEST_F(ReceiveSelectedProgramProcessTest, ASynthesizerThatWentAwayAndCameBackWorksAgain)
+{
+    x58147_data::LibraryData library;
+    x58147_midi::ReceiveSelectedProgramProcess before({5}, library);
+    ASSERT_EQ(run(before), 0);
+
+    const auto path = peer->path();
+    peer.reset();
+    peer = std::make_unique<test_support::SocketSelvarinePeer>(path);
+    peer->programs[6].fill(0x42);
+    // What every dialog does as it starts.
+    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->OpenPorts());
+
+    x58147_midi::ReceiveSelectedProgramProcess after({6}, library);
+    ASSERT_EQ(run(after), 0);
+    EXPECT_EQ(0, std::memcmp(library.getProgram(6).getBytes(), peer->programs[6].data(), 448));
+}

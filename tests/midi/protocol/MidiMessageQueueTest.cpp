@@ -46,3 +46,15 @@ TEST(MidiMessageQueueTest, AWaitEndsWhenAMessageArrivesOrTheTimeIsUp)
     ASSERT_TRUE(queue.Pop(taken));
     EXPECT_EQ(*taken.GetData(1), 9);
 }
+
+TEST(MidiMessageQueueTest, AFloodKeepsOnlyTheNewestMessages)
+{
+    midi::MidiMessageQueue queue;
+    const int flood = midi::MidiMessageQueue::maximumCount + 100;
+    for (int i = 0; i < flood; ++i)
+        queue.Push(message(static_cast<uint8_t>(i & 0x7F)));
+    EXPECT_EQ(queue.Count(), midi::MidiMessageQueue::maximumCount);
+    CQJEMidiMessage taken;
+    ASSERT_TRUE(queue.Pop(taken));
+    EXPECT_EQ(*taken.GetData(1), 100 & 0x7F);
+}

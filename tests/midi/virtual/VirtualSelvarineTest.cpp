@@ -231,7 +231,7 @@ TEST_F(VirtualSelvarineTest, RealTimeBytesAndSlowWireStillGiveWholeReplies)
     ASSERT_EQ(program.size(), 1u);
     EXPECT_EQ(program[0].size(), 522u);
     std::lock_guard<std::mutex> guard(lock);
-    EXPECT_EQ(shortMessages, (Bytes{0xFE, 0xF8}));
+    EXPECT_EQ(shortMessages, (Bytes{0xFE, 0xFE, 0xF8}));
     EXPECT_GT(dataPieces, 2);
 }
 

@@ -1,0 +1,345 @@
+#include "application/FileDialogProcessor.h"
+
+#include "application/FileAccessProcessor.h"
+#include "application/FileDiscardChecker.h"
+#include "base/CQJEResource.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/TuningEditStatus.h"
+#include "editing/LastSavedFileStatus.h"
+#include "file/FileErrorCodes.h"
+#include "file/FileExtensionChecker.h"
+#include "file/PresetFileManager.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaDataImporter.h"
+#include "file/scala/ScalaImportData.h"
+#include "file/scala/ScaleScalaFileWriter.h"
+#include "ui/ApplicationCommandIds.h"
+#include "ui/MainWindowManager.h"
+#include "ui/ModalDialogState.h"
+#include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/ModalDialogLauncher.h"
+
+namespace x58147_application
+{
+
+using namespace x58147_file;
+
+namespace
+{
+
+const char* const libraryExtension = ".slvrlib";
+const char* const programExtension = ".slvrprog";
+const char* const tuneOctExtension = ".slvrtuno";
+const char* const tuneScaleExtension = ".slvrtuns";
+const char* const presetExtension = ".slvrpreset";
+const char* const voicingEditorExtension = ".slvre_all";
+
+juce::String patternOf(const juce::String& extension)
+{
+    return "*" + extension;
+}
+
+std::optional<juce::File> chooseWithExtension(const juce::String& titleKey, const juce::String& extension,
+                                              bool save)
+{
+    const auto chosen = FileDialogProcessor::chooseFile(titleKey, patternOf(extension), save);
+    if (!chosen.has_value())
+        return std::nullopt;
+    return file::FileExtensionChecker(extension).apply(*chosen);
+}
+
+bool octaveSelected()
+{
+    return !x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected();
+}
+
+void showAlert(const juce::String& message)
+{
+    ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
+    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("CommonErrorDialogTitle"),
+                                  alert);
+}
+
+void notifyDataChanged()
+{
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+}
+
+// Writes the library to the file, showing a failure; true when written.
+bool storeLibrary(const juce::File& file)
+{
+    if (const auto result = FileAccessProcessor().storeLibrary(file); result != WriteErrorNoError)
+    {
+        FileDialogProcessor::showWriteErrorAlert(result);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& titleKey,
+                                                          const juce::String& patterns, bool save)
+{
+    const ui::ModalDialogState::ScopedGuard guard;
+    if (!guard.ownsFlag())
+        return std::nullopt;
+
+    juce::Component* parent = nullptr;
+    if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
+        parent = windowManager->getMainWindow();
+    juce::FileChooser chooser(CQJEResource::getInstance()->getLocalizedText(titleKey), {}, patterns, true,
+                              false, parent);
+    const auto chosen = save ? chooser.browseForFileToSave(true) : chooser.browseForFileToOpen();
+    if (!chosen || chooser.getResult() == juce::File())
+        return std::nullopt;
+    return chooser.getResult();
+}
+
+void FileDialogProcessor::showReadErrorAlert(int code)
+{
+    showAlert(getReadErrorMessage(code));
+}
+
+void FileDialogProcessor::showWriteErrorAlert(int code)
+{
+    showAlert(getWriteErrorMessage(code));
+}
+
+bool FileDialogProcessor::perform(int command) const
+{
+    using namespace x58147_menu;
+    switch (command)
+    {
+    case fileNew:
+        newLibrary();
+        return true;
+    case fileOpen:
+        openLibrary();
+        return true;
+    case fileSave:
+        saveLibrary();
+        return true;
+    case fileSaveAs:
+        saveLibraryAs();
+        return true;
+    case fileLoadProgram:
+        loadProgram();
+        return true;
+    case fileSaveProgram:
+        saveProgram();
+        return true;
+    case fileLoadTuning:
+        loadTuning();
+        return true;
+    case fileSaveTuning:
+        saveTuning();
+        return true;
+    case fileImportTuning:
+        importScala();
+        return true;
+    case fileImportTuningMap:
+        importScalaMap();
+        return true;
+    case fileExportTuning:
+        exportScala();
+        return true;
+    case fileImportPresetFile:
+        importPresetFile();
+        return true;
+    case fileImportVoicingEditorFile:
+        importVoicingEditorFile();
+        return true;
+    case optionDeletePresetFile:
+        deleteSelectedPresets();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileDialogProcessor::newLibrary() const
+{
+    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return;
+    FileAccessProcessor().newLibrary();
+}
+
+void FileDialogProcessor::openLibrary() const
+{
+    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return;
+    const auto chosen = chooseFile("FileOpenLibraryTitle", patternOf(libraryExtension), false);
+    if (!chosen.has_value())
+        return;
+    if (const auto result = FileAccessProcessor().loadLibrary(*chosen); result != ReadErrorNoError)
+        showReadErrorAlert(result);
+    notifyDataChanged();
+}
+
+bool FileDialogProcessor::saveLibrary() const
+{
+    const auto& path = application::LastSavedFileStatus::getInstance()->getPath();
+    if (path.isEmpty())
+        return saveLibraryAs();
+    return storeLibrary(juce::File(path));
+}
+
+bool FileDialogProcessor::saveLibraryAs() const
+{
+    const auto chosen = chooseWithExtension("FileSaveLibraryTitle", libraryExtension, true);
+    return chosen.has_value() && storeLibrary(*chosen);
+}
+
+void FileDialogProcessor::loadProgram() const
+{
+    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    if (selection->getNumSelected() == 0)
+        return;
+    const auto chosen = chooseFile("FileLoadProgramTitle", patternOf(programExtension), false);
+    if (!chosen.has_value())
+        return;
+    if (const auto result = FileAccessProcessor().loadProgram(*chosen, selection->getSelected(0));
+        result != ReadErrorNoError)
+        showReadErrorAlert(result);
+    notifyDataChanged();
+}
+
+void FileDialogProcessor::saveProgram() const
+{
+    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    if (selection->getNumSelected() == 0)
+        return;
+    const auto chosen = chooseWithExtension("FileSaveProgramTitle", programExtension, true);
+    if (!chosen.has_value())
+        return;
+    if (const auto result = FileAccessProcessor().storeProgram(*chosen, selection->getSelected(0));
+        result != WriteErrorNoError)
+        showWriteErrorAlert(result);
+}
+
+void FileDialogProcessor::loadTuning() const
+{
+    const auto* status = x58147_data::TuningEditStatus::getInstance();
+    const auto octave = octaveSelected();
+    const auto chosen =
+        octave ? chooseFile("FileLoadTuneOctTitle", "*.slvrtuno;*.tvndtuno;*.slvrkmtuno", false)
+               : chooseFile("FileLoadTuneScaleTitle", "*.slvrtuns;*.tvndtuns;*.slvrkmtuns", false);
+    if (!chosen.has_value())
+        return;
+    const FileAccessProcessor access;
+    const auto result = octave ? access.loadTuneOct(*chosen, status->getSelectedUserOctave())
+                               : access.loadTuneScale(*chosen, status->getSelectedUserScale());
+    if (result != ReadErrorNoError)
+        showReadErrorAlert(result);
+    notifyDataChanged();
+}
+
+void FileDialogProcessor::saveTuning() const
+{
+    const auto* status = x58147_data::TuningEditStatus::getInstance();
+    const auto octave = octaveSelected();
+    const auto chosen = octave ? chooseWithExtension("FileSaveTuneOctTitle", tuneOctExtension, true)
+                               : chooseWithExtension("FileSaveTuneScaleTitle", tuneScaleExtension, true);
+    if (!chosen.has_value())
+        return;
+    const FileAccessProcessor access;
+    const auto result = octave ? access.storeTuneOct(*chosen, status->getSelectedUserOctave())
+                               : access.storeTuneScale(*chosen, status->getSelectedUserScale());
+    if (result != WriteErrorNoError)
+        showWriteErrorAlert(result);
+}
+
+void FileDialogProcessor::importScala() const
+{
+    const auto chosen =
+        chooseFile(octaveSelected() ? "FileImportTuneOctTitle" : "FileImportTuneScaleTitle", "*.scl", false);
+    if (!chosen.has_value())
+        return;
+    if (const auto result = ScalaDataImporter().read(*chosen); result != ReadErrorNoError)
+    {
+        showReadErrorAlert(result);
+        return;
+    }
+    notifyDataChanged();
+}
+
+void FileDialogProcessor::importScalaMap() const
+{
+    const auto chosen = chooseFile(
+        octaveSelected() ? "FileImportTuneMapOctTitle" : "FileImportTuneMapScaleTitle", "*.kbm", false);
+    if (!chosen.has_value())
+        return;
+    if (const auto result = ScalaImportData::getInstance()->importKeyboardMap(*chosen);
+        result != ReadErrorNoError)
+    {
+        showReadErrorAlert(result);
+        return;
+    }
+    notifyDataChanged();
+}
+
+void FileDialogProcessor::exportScala() const
+{
+    const auto* status = x58147_data::TuningEditStatus::getInstance();
+    const auto octave = octaveSelected();
+    const auto scalaFile = chooseWithExtension(
+        octave ? "FileExportTuneOctScalaTitle" : "FileExportTuneScaleScalaTitle", ".scl", true);
+    if (!scalaFile.has_value())
+        return;
+    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    const auto scalaResult =
+        octave
+            ? OctScalaFileWriter(&library.getTuneOct(status->getSelectedUserOctave())).write(*scalaFile)
+            : ScaleScalaFileWriter(&library.getTuneScale(status->getSelectedUserScale())).write(*scalaFile);
+    if (scalaResult != WriteErrorNoError)
+    {
+        showWriteErrorAlert(scalaResult);
+        return;
+    }
+
+    const auto mapFile = chooseWithExtension(
+        octave ? "FileExportTuneOctMapTitle" : "FileExportTuneScaleMapTitle", ".kbm", true);
+    if (!mapFile.has_value())
+        return;
+    const auto mapResult =
+        octave ? OctScalaFileWriter::writeMap(*mapFile) : ScaleScalaFileWriter::writeMap(*mapFile);
+    if (mapResult != WriteErrorNoError)
+        showWriteErrorAlert(mapResult);
+}
+
+void FileDialogProcessor::importPresetFile() const
+{
+    if (const auto chosen = chooseWithExtension("FileImportPresetTitle", presetExtension, false))
+        importPresetFileAndReload(*chosen);
+}
+
+void FileDialogProcessor::importPresetFileAndReload(const juce::File& file)
+{
+    if (const auto result = FileAccessProcessor().importPresetFile(file); result != ReadErrorNoError)
+        showReadErrorAlert(result);
+}
+
+void FileDialogProcessor::importVoicingEditorFile() const
+{
+    const auto chosen = chooseWithExtension("FileImportVeTitle", voicingEditorExtension, false);
+    if (!chosen.has_value())
+        return;
+    if (const auto result = FileAccessProcessor().importVoicingEditorLibrary(*chosen);
+        result != ReadErrorNoError)
+        showReadErrorAlert(result);
+}
+
+void FileDialogProcessor::deleteSelectedPresets() const
+{
+    if (!PresetFileManager::getInstance()->deleteSelectedPresets())
+        return;
+    if (const auto result = FileAccessProcessor().reloadPresets(); result != ReadErrorNoError)
+        showReadErrorAlert(result);
+    data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
+}
+
+} // namespace x58147_application

@@ -1,0 +1,37 @@
+#include "application/FileDiscardChecker.h"
+
+#include "application/FileDialogProcessor.h"
+#include "base/CQJEResource.h"
+#include "editing/DataEditStatus.h"
+#include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/ModalDialogLauncher.h"
+
+namespace application
+{
+
+int FileDiscardChecker::check() const
+{
+    if (!DataEditStatus::getInstance()->isEdited())
+        return goOn;
+
+    const auto* strings = CQJEResource::getInstance();
+    ui::AlertDialogComponent question(ui::AlertDialogComponent::kindYesNoCancel,
+                                      strings->getLocalizedText("FileDiscardCheckMessage"));
+    const auto answer =
+        ui::ModalDialogLauncher::show(strings->getLocalizedText("FileDiscardCheckTitle"), question);
+    if (!answer.has_value())
+        return cancelled;
+    switch (*answer)
+    {
+    case 1:
+        return x58147_application::FileDialogProcessor().saveLibrary() ? goOn : cancelled;
+    case 2:
+        return goOn;
+    case 0:
+        return cancelled;
+    default:
+        return otherAnswer;
+    }
+}
+
+} // namespace application

@@ -1,0 +1,56 @@
+#include "application/FileDropProcessor.h"
+
+#include "application/FileAccessProcessor.h"
+#include "application/FileDialogProcessor.h"
+#include "application/FileDiscardChecker.h"
+#include "data/SelectedProgramStatus.h"
+#include "file/FileErrorCodes.h"
+#include "ui/ModalDialogState.h"
+
+namespace x58147_application
+{
+
+FileDropProcessor::FileDropProcessor()
+{
+    install(this);
+}
+
+FileDropProcessor::~FileDropProcessor()
+{
+    uninstall(this);
+}
+
+void FileDropProcessor::processDroppedFiles(const juce::StringArray& files)
+{
+    if (ui::ModalDialogState::getInstance()->isModalDialogShowing())
+        return;
+    const auto first = std::find_if(files.begin(), files.end(), isDroppableFile);
+    if (first == files.end())
+        return;
+
+    const juce::File file(*first);
+    const auto extension = file.getFileExtension();
+    if (extension.equalsIgnoreCase(".slvrlib"))
+    {
+        if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+            return;
+        if (const auto result = FileAccessProcessor().loadLibrary(file);
+            result != x58147_file::ReadErrorNoError)
+            FileDialogProcessor::showReadErrorAlert(result);
+    }
+    else if (extension.equalsIgnoreCase(".slvrprog"))
+    {
+        const auto* selection = ui::SelectedProgramStatus::getInstance();
+        if (selection->getNumSelected() != 1)
+            return;
+        if (const auto result = FileAccessProcessor().loadProgram(file, selection->getSelected(0));
+            result != x58147_file::ReadErrorNoError)
+            FileDialogProcessor::showReadErrorAlert(result);
+    }
+    else
+    {
+        FileDialogProcessor::importPresetFileAndReload(file);
+    }
+}
+
+} // namespace x58147_application

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "application/FileCommandDialogs.h"
+
+namespace x58147_application
+{
+
+// The file commands' question and alert as the main window's modal dialogs,
+// installed for as long as this object lives.
+class MainWindowFileCommandDialogs : public FileCommandDialogs
+{
+public:
+    MainWindowFileCommandDialogs();
+    ~MainWindowFileCommandDialogs() override;
+
+    int checkDiscard() override;
+    void showReadErrorAlert(int code) override;
+};
+
+} // namespace x58147_application

@@ -1,0 +1,43 @@
+#include "ui/FavoriteEditComponent.h"
+
+#include "ui/BuiltInImages.h"
+#include "ui/DefaultLookAndFeel.h"
+
+namespace x58147_ui
+{
+
+FavoriteEditComponent::FavoriteEditComponent()
+{
+    setName("FavoriteEdit");
+    for (int dark = 0; dark < 2; ++dark)
+    {
+        auto drawable = std::make_unique<juce::DrawableImage>();
+        drawable->setImage(ui::BuiltInImages::getForScheme("FavoritesPane", dark != 0));
+        backgrounds[dark] = std::move(drawable);
+    }
+    for (int slot = 0; slot < static_cast<int>(pads.size()); ++slot)
+    {
+        pads[static_cast<size_t>(slot)] = std::make_unique<FavoriteDisplayComponent>(0, slot);
+        addAndMakeVisible(*pads[static_cast<size_t>(slot)]);
+    }
+    setSize(width, height);
+}
+
+void FavoriteEditComponent::paint(juce::Graphics& g)
+{
+    backgrounds[DefaultLookAndFeel::isDarkScheme() ? 1 : 0]->drawWithin(
+        g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+}
+
+void FavoriteEditComponent::resized()
+{
+    auto x = 20.0f;
+    for (auto& pad : pads)
+    {
+        pad->setBounds(static_cast<int>(x), 20, FavoriteDisplayComponent::width,
+                       FavoriteDisplayComponent::height);
+        x += static_cast<float>(FavoriteDisplayComponent::width) + 13.5f;
+    }
+}
+
+} // namespace x58147_ui

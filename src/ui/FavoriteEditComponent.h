@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/FavoriteDisplayComponent.h"
+
+#include <array>
+#include <memory>
+
+namespace x58147_ui
+{
+
+// The favorites pane: eight pads in a row on the textured background of the scheme.
+class FavoriteEditComponent : public juce::Component
+{
+public:
+    static constexpr int width = 2160;
+    static constexpr int height = 160;
+
+    FavoriteEditComponent();
+
+    FavoriteDisplayComponent& getPad(int slot) { return *pads[static_cast<size_t>(slot)]; }
+
+    void paint(juce::Graphics&) override;
+    void resized() override;
+
+private:
+    std::unique_ptr<juce::Drawable> backgrounds[2];
+    std::array<std::unique_ptr<FavoriteDisplayComponent>, 8> pads;
+};
+
+} // namespace x58147_ui

@@ -1,0 +1,28 @@
+#include "ui/FileDropHook.h"
+
+#include "ui/ModalDialogState.h"
+
+namespace ui
+{
+
+bool FileDropHook::isDroppableFile(const juce::String& path)
+{
+    const auto extension = juce::File(path).getFileExtension();
+    return extension.equalsIgnoreCase(".slvrlib") || extension.equalsIgnoreCase(".slvrprog") ||
+           extension.equalsIgnoreCase(".slvrpreset");
+}
+
+bool FileDropHook::acceptsDrag(const juce::StringArray& files)
+{
+    if (ModalDialogState::getInstance()->isModalDialogShowing())
+        return false;
+    return std::any_of(files.begin(), files.end(), isDroppableFile);
+}
+
+void FileDropHook::drop(const juce::StringArray& files)
+{
+    if (auto* hook = getInstalled())
+        hook->processDroppedFiles(files);
+}
+
+} // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/PresetListComponent.h"
+
+#include "data/DataCenter.h"
+#include "ui/PresetDataItem.h"
+#include "ui/PresetRootItem.h"
+
+namespace x58147_ui
+{
+
+namespace
+{
+
+constexpr juce::uint32 backgroundColour = 0xff111111;
+
+int numShownPrograms(int numOfProg)
+{
+    return numOfProg >= 1 && numOfProg <= x58147_data::PresetData::numPrograms
+               ? numOfProg
+               : x58147_data::PresetData::numPrograms;
+}
+
+} // namespace
+
+PresetListComponent::PresetListComponent()
+{
+    treeView.setRootItemVisible(false);
+    treeView.setColour(juce::TreeView::backgroundColourId, juce::Colour(backgroundColour));
+    treeView.setColour(juce::TreeView::linesColourId, juce::Colour(0x80ffffff));
+    treeView.setLookAndFeel(&lookAndFeel);
+    treeView.setMultiSelectEnabled(true);
+    addAndMakeVisible(treeView);
+    rebuildTree();
+    data::PresetDataChangeBroadcaster::getInstance()->addListener(this);
+    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
+    setSize(250, 500);
+}
+
+PresetListComponent::~PresetListComponent()
+{
+    if (auto* broadcaster = application::PreferencesDataChangeBroadcaster::getInstanceWithoutCreating())
+        broadcaster->removeListener(this);
+    if (auto* broadcaster = data::PresetDataChangeBroadcaster::getInstanceWithoutCreating())
+        broadcaster->removeListener(this);
+    treeView.setRootItem(nullptr);
+    treeView.setLookAndFeel(nullptr);
+}
+
+void PresetListComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(backgroundColour));
+}
+
+void PresetListComponent::resized()
+{
+    treeView.setBounds(0, 0, getWidth(), getHeight());
+}
+
+void PresetListComponent::rebuildTree()
+{
+    if (treeView.getRootItem() != nullptr)
+    {
+        // Unmarks the selected presets, so the delete command never acts on a selection the tree no longer
+        // shows.
+        treeView.clearSelectedItems();
+        treeView.setRootItem(nullptr);
+    }
+
+    auto newRoot = std::make_unique<RootItem>();
+    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    for (int i = 0; i < presets.getNumPresets(); ++i)
+    {
+        auto* preset = new PresetRootItem(i);
+        const auto count = numShownPrograms(presets.getPreset(i).getPresetInformation().getNumOfProg());
+        for (int j = 0; j < count; ++j)
+            preset->addSubItem(new PresetDataItem(i, j));
+        newRoot->addSubItem(preset);
+    }
+    root = std::move(newRoot);
+    treeView.setRootItem(root.get());
+}
+
+} // namespace x58147_ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace x58147_ui
+{
+
+class PresetListComponent;
+
+// The "Preset Data" window beside the main window. It restores its geometry
+// from the preferences when it is built and stores the bounds it last had when
+// it is destroyed.
+class PresetWindow : public juce::DocumentWindow
+{
+public:
+    static constexpr int minimumSize = 100;
+
+    PresetWindow();
+    ~PresetWindow() override;
+
+    PresetListComponent* getPresetList() const;
+
+    void resized() override;
+    void moved() override;
+    // Asks the manager to delete the window on the next turn of the message loop.
+    void closeButtonPressed() override;
+
+private:
+    void restoreGeometry();
+
+    juce::Rectangle<int> rememberedBounds;
+};
+
+} // namespace x58147_ui

@@ -1,0 +1,197 @@
+#include "ui/ProgramListComponent.h"
+
+#include "data/TuningEditStatus.h"
+#include "ui/DragCopyPreset.h"
+#include "ui/DragCopyTarget.h"
+#include "ui/DragInsertOrder.h"
+#include "ui/ProgramListDragItem.h"
+
+#include <cstdlib>
+
+namespace x58147_ui
+{
+
+ProgramListComponent::ProgramListComponent(ui::ProgramListViewInterface& view,
+                                           ui::ProgramListControllerInterface& controller)
+    : view(view), controller(controller)
+{
+    setName("ProgramListComponent");
+    auto& header = table.getHeader();
+    for (int id = 1; id <= view.getNumColumns(); ++id)
+        header.addColumn(view.getColumnTitle(id), id, view.getColumnWidth(id), view.getColumnMinimumWidth(),
+                         -1, view.getColumnFlags());
+    header.setPopupMenuActive(false);
+    table.setMultipleSelectionEnabled(true);
+    table.setDropListener(this);
+    addAndMakeVisible(table);
+    setSize(600, 400);
+    takeSelectionFromStatus();
+    view.addListener(this);
+    data::DataChangeBroadcaster::getInstance()->addListener(this);
+    ui::SelectedProgramStatus::getInstance()->addListener(this);
+}
+
+ProgramListComponent::~ProgramListComponent()
+{
+    view.removeListener(this);
+    if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
+        broadcaster->removeListener(this);
+    if (auto* status = ui::SelectedProgramStatus::getInstanceWithoutCreating())
+        status->removeListener(this);
+}
+
+void ProgramListComponent::resized()
+{
+    table.setBounds(getLocalBounds());
+}
+
+int ProgramListComponent::getNumRows()
+{
+    return view.getNumRows();
+}
+
+void ProgramListComponent::paintRowBackground(juce::Graphics& g, int row, int width, int height,
+                                              bool selected)
+{
+    view.paintRowBackground(g, row, width, height, selected);
+    table.paintDropIndicator(g, row, width, height);
+}
+
+void ProgramListComponent::paintCell(juce::Graphics& g, int row, int columnId, int width, int height,
+                                     bool selected)
+{
+    view.paintCell(g, row, columnId, width, height, selected);
+}
+
+juce::Component* ProgramListComponent::refreshComponentForCell(int row, int columnId, bool selected,
+                                                               juce::Component* existing)
+{
+    return view.refreshComponentForCell(row, columnId, selected, existing);
+}
+
+void ProgramListComponent::selectedRowsChanged(int)
+{
+    publishSelection();
+    controller.updateCurrentProgram();
+}
+
+juce::var ProgramListComponent::getDragSourceDescription(const juce::SparseSet<int>& rows)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < rows.size(); ++i)
+        numbers.push_back(rows[i]);
+    return ui::ProgramListDragItem::create(numbers);
+}
+
+void ProgramListComponent::programsDropped(const std::vector<int>& programs, int insertionIndex, int row,
+                                           bool copy)
+{
+    const auto numRows = view.getNumRows();
+    if (copy)
+    {
+        if (row < 0)
+            return;
+        const ui::DragCopyTarget target(row, programs, numRows);
+        controller.copyPrograms(target.getTargetToSource());
+        selectRows(target.getTargetRows());
+    }
+    else if (insertionIndex >= 0)
+    {
+        const ui::DragInsertOrder order(insertionIndex, programs, numRows);
+        controller.insertPrograms(order.getOrder());
+        selectRows(order.getNewRows());
+    }
+}
+
+void ProgramListComponent::presetsDropped(const std::vector<int>& codes, int row)
+{
+    if (row < 0)
+        return;
+    const ui::DragCopyPreset target(row, codes, view.getNumRows());
+    controller.copyPresetPrograms(target.getTargetToCode());
+    selectRows(target.getTargetRows());
+}
+
+void ProgramListComponent::dataChanged()
+{
+    table.updateContent();
+    table.repaint();
+}
+
+void ProgramListComponent::selectedProgramStatusChanged()
+{
+    takeSelectionFromStatus();
+}
+
+void ProgramListComponent::programListItemMouseDown(int row, const juce::MouseEvent& e)
+{
+    rowClickedWhileSelected = -1;
+    if (table.isRowSelected(row))
+        rowClickedWhileSelected = row;
+    else
+        table.selectRowsBasedOnModifierKeys(row, e.mods, false);
+}
+
+void ProgramListComponent::programListItemMouseUp(int row, const juce::MouseEvent& e)
+{
+    if (rowClickedWhileSelected == row && e.mouseWasClicked())
+        table.selectRowsBasedOnModifierKeys(row, e.mods, true);
+    rowClickedWhileSelected = -1;
+}
+
+void ProgramListComponent::programListItemMouseDrag(int row, const juce::MouseEvent& e)
+{
+    auto* rowComponent = table.getComponentForRowNumber(row);
+    const auto offset = e.getOffsetFromDragStart();
+    if (isDragAndDropActive() || rowComponent == nullptr ||
+        std::abs(offset.x) + std::abs(offset.y) <= itemDragThreshold)
+        return;
+    rowClickedWhileSelected = -1;
+    const auto snapshot = rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f);
+    startDragging(ui::ProgramListDragItem::create(getSelectedRowNumbers()), &table,
+                  juce::ScaledImage(snapshot, 1.0), false, nullptr, &e.source);
+}
+
+void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    auto* bar = dynamic_cast<juce::TabbedButtonBar*>(source);
+    if (bar == nullptr || bar->getCurrentTabIndex() != 0)
+        return;
+    x58147_data::TuningEditStatus::getInstance()->setTransmissionPaused(true);
+    takeSelectionFromStatus();
+    publishSelection();
+    controller.clearCurrentProgram();
+}
+
+void ProgramListComponent::takeSelectionFromStatus()
+{
+    juce::SparseSet<int> rows;
+    for (const auto program : ui::SelectedProgramStatus::getInstance()->getSelectedPrograms())
+        if (program >= 0 && program < view.getNumRows())
+            rows.addRange({program, program + 1});
+    table.setSelectedRows(rows, juce::dontSendNotification);
+}
+
+void ProgramListComponent::publishSelection()
+{
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms(getSelectedRowNumbers());
+}
+
+void ProgramListComponent::selectRows(const std::vector<int>& rows)
+{
+    juce::SparseSet<int> set;
+    for (const auto row : rows)
+        set.addRange({row, row + 1});
+    table.setSelectedRows(set);
+}
+
+std::vector<int> ProgramListComponent::getSelectedRowNumbers() const
+{
+    std::vector<int> rows;
+    const auto selected = table.getSelectedRows();
+    for (int i = 0; i < selected.size(); ++i)
+        rows.push_back(selected[i]);
+    return rows;
+}
+
+} // namespace x58147_ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/LibraryData.h"
+#include "data/PresetLibrary.h"
+#include "ui/ProgramListControllerInterface.h"
+
+namespace x58147_ui
+{
+
+// Makes the single selected program current, and performs the program list's
+// drops as one undo step each.
+class ProgramListController : public ui::ProgramListControllerInterface
+{
+public:
+    ProgramListController(x58147_data::LibraryData& library, x58147_data::PresetLibrary& presets);
+
+    void updateCurrentProgram() override;
+    void clearCurrentProgram() override;
+    void insertPrograms(const std::vector<int>& order) override;
+    void copyPrograms(const std::map<int, int>& targetToSource) override;
+    void copyPresetPrograms(const std::map<int, int>& targetToCode) override;
+
+private:
+    x58147_data::LibraryData& library;
+    x58147_data::PresetLibrary& presets;
+};
+
+} // namespace x58147_ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace x58147_ui
+{
+
+// The microtuning combo box and its pop-up menu in the colours of one scheme.
+class ProgramListItemComboBoxLookAndFeel : public juce::LookAndFeel_V3
+{
+public:
+    explicit ProgramListItemComboBoxLookAndFeel(bool dark);
+
+    bool isDark() const { return dark; }
+
+    juce::Font getComboBoxFont(juce::ComboBox&) override;
+    juce::Font getPopupMenuFont() override;
+
+private:
+    bool dark;
+};
+
+} // namespace x58147_ui

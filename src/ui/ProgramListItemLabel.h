@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace x58147_ui
+{
+
+// The program name in a list cell; double-click opens the in-place editor,
+// losing focus discards the edit.
+class ProgramListItemLabel : public juce::Label
+{
+public:
+    ProgramListItemLabel();
+
+protected:
+    juce::TextEditor* createEditorComponent() override;
+};
+
+} // namespace x58147_ui

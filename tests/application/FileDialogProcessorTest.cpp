@@ -1,0 +1,332 @@
+#include "application/FileDialogProcessor.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswerer.h"
+#include "ScopedLocaleEnvironment.h"
+#include "application/ApplicationMenuManager.h"
+#include "application/FileAccessProcessor.h"
+#include "application/FileDropProcessor.h"
+#include "application/selvarineLibrarianApplication.h"
+#include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/DataEditStatus.h"
+#include "editing/LastSavedFileStatus.h"
+#include "editing/SetProgramDataAction.h"
+#include "file/FileErrorCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "file/TempFolder.h"
+#include "file/voicing/VoicingEditorFileBuilder.h"
+#include "ui/MainComponent.h"
+#include "ui/ModalDialogState.h"
+#include "ui/ProgramPaneComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace commands = x58147_menu;
+using test_support::ModalAnswerer;
+
+namespace
+{
+
+x58147_data::LibraryData& library()
+{
+    return x58147_data::DataCenter::getInstance()->getLibraryData();
+}
+
+juce::String programName(int index)
+{
+    return library().getProgram(index).getProgramName().trim();
+}
+
+class FileDialogProcessorTest : public test_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        locale.set("en_US.UTF-8");
+        x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+    }
+
+    static bool invoke(int command)
+    {
+        return x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(command,
+                                                                                                      false);
+    }
+
+    // One undoable edit, as the user makes them: the library counts as modified.
+    static void renameProgram(int index, const juce::String& name)
+    {
+        auto program = library().getProgram(index);
+        program.setProgramName(name);
+        auto* undoManager = application::ApplicationUndoManager::getInstance();
+        undoManager->beginNewTransaction("Rename");
+        undoManager->perform(new x58147_action::SetProgramDataAction(index, program));
+    }
+
+    // A library file whose program 0 has the given name; the library in memory is left as it was.
+    juce::File writeLibrary(const juce::String& fileName, const juce::String& firstProgramName)
+    {
+        auto copy = std::make_unique<x58147_data::LibraryData>(library());
+        auto program = copy->getProgram(0);
+        program.setProgramName(firstProgramName);
+        copy->getProgram(0) = program;
+        std::swap(*copy, library());
+        const auto file = files.file(fileName);
+        EXPECT_EQ(0, x58147_file::LibraryFileWriter(&library()).write(file));
+        std::swap(*copy, library());
+        return file;
+    }
+
+    static juce::String windowTitle()
+    {
+        test_support::pumpMessages();
+        return x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getName();
+    }
+
+    static bool edited() { return application::DataEditStatus::getInstance()->isEdited(); }
+    static bool canUndo() { return application::ApplicationUndoManager::getInstance()->canUndo(); }
+    static juce::String currentPath() { return application::LastSavedFileStatus::getInstance()->getPath(); }
+
+    test_support::ScopedLocaleEnvironment locale;
+    TempFolder files;
+};
+
+TEST_F(FileDialogProcessorTest, NewAsksAboutUnsavedChangesFirst)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<ModalAnswerer::Step> steps;
+        const char* titles;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"cancel", {ModalAnswerer::clickAlertButton(2)}, "Confirm", false},
+        {"yes, untitled, chooser cancelled",
+         {ModalAnswerer::clickAlertButton(0), ModalAnswerer::cancel()},
+         "Confirm|Save library file",
+         false},
+        {"no", {ModalAnswerer::clickAlertButton(1)}, "Confirm", true},
+    };
+    for (const auto& c : cases)
+    {
+        renameProgram(0, "Unsaved");
+        ModalAnswerer answerer(c.steps);
+        EXPECT_TRUE(invoke(commands::fileNew)) << c.name;
+        EXPECT_EQ(c.titles, answerer.getTitles().joinIntoString("|")) << c.name;
+        EXPECT_EQ(0, answerer.getNumUnexpected()) << c.name;
+        EXPECT_EQ(c.replaced, programName(0) != "Unsaved") << c.name;
+        EXPECT_EQ(!c.replaced, edited()) << c.name;
+        EXPECT_EQ(!c.replaced, canUndo()) << c.name;
+        EXPECT_EQ("", currentPath()) << c.name;
+        EXPECT_EQ(c.replaced ? "selvarine Sound Librarian - Untitled"
+                             : "selvarine Sound Librarian - Untitled*",
+                  windowTitle())
+            << c.name;
+    }
+}
+
+TEST_F(FileDialogProcessorTest, OpenWithNoReplacesTheLibraryAndItsHistory)
+{
+    const auto file = writeLibrary("Songs.slvrlib", "From File");
+    renameProgram(0, "Unsaved");
+    ModalAnswerer answerer{ModalAnswerer::clickAlertButton(1), ModalAnswerer::chooseFile(file)};
+    EXPECT_TRUE(invoke(commands::fileOpen));
+
+    EXPECT_EQ("Confirm|Open library file", answerer.getTitles().joinIntoString("|"));
+    EXPECT_EQ("From File", programName(0));
+    EXPECT_EQ(file.getFullPathName(), currentPath());
+    EXPECT_FALSE(edited());
+    EXPECT_FALSE(canUndo());
+    EXPECT_EQ("selvarine Sound Librarian - Songs.slvrlib", windowTitle());
+}
+
+TEST_F(FileDialogProcessorTest, SaveAsForcesTheLibraryExtensionAndSaveThenNeedsNoDialog)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+    };
+    for (const auto c : {Case{"Mine", "Mine.slvrlib"}, Case{"Mine.txt", "Mine.slvrlib"}})
+    {
+        const auto folder = files.file(c.typed + juce::String("-folder"));
+        ASSERT_TRUE(folder.createDirectory().wasOk());
+        renameProgram(1, "Kept");
+        {
+            ModalAnswerer answerer{ModalAnswerer::chooseFile(folder.getChildFile(c.typed))};
+            EXPECT_TRUE(invoke(commands::fileSaveAs));
+            EXPECT_EQ("Save library file", answerer.getTitles().joinIntoString("|")) << c.typed;
+        }
+        const auto written = folder.getChildFile(c.written);
+        EXPECT_TRUE(written.existsAsFile()) << c.typed;
+        EXPECT_EQ(1, folder.getNumberOfChildFiles(juce::File::findFiles)) << c.typed;
+        EXPECT_EQ(written.getFullPathName(), currentPath()) << c.typed;
+        EXPECT_FALSE(edited()) << c.typed;
+        EXPECT_TRUE(canUndo()) << c.typed;
+
+        renameProgram(1, "Saved Again");
+        ModalAnswerer noDialog{};
+        EXPECT_TRUE(invoke(commands::fileSave));
+        EXPECT_EQ(0, noDialog.getNumUnexpected()) << c.typed;
+        EXPECT_FALSE(edited()) << c.typed;
+        auto reread = std::make_unique<x58147_data::LibraryData>();
+        EXPECT_EQ(0, x58147_file::LibraryFileReader(reread.get()).read(written));
+        EXPECT_EQ("Saved Again", reread->getProgram(1).getProgramName().trim()) << c.typed;
+    }
+}
+
+TEST_F(FileDialogProcessorTest, LoadSingleScaleFillsTheSelectedUserTuningAsOneUndoStep)
+{
+    library().getTuneOct(0).setNote(1, 5);
+    library().getTuneScale(0).setNote(1, 9);
+    const x58147_application::FileAccessProcessor access;
+    const auto octaveFile = files.file("five.slvrtuno");
+    const auto scaleFile = files.file("nine.slvrtuns");
+    ASSERT_EQ(0, access.storeTuneOct(octaveFile, 0));
+    ASSERT_EQ(0, access.storeTuneScale(scaleFile, 0));
+
+    struct Case
+    {
+        int selection;
+        juce::File file;
+        const char* title;
+        const char* undoName;
+        std::function<int()> loadedNote;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, octaveFile, "Load Octave Tuning File", "LoadTuneOct",
+         [] { return library().getTuneOct(3).getNote(1); }, 5},
+        {8, scaleFile, "Load Scale Tuning File", "LoadTuneScale",
+         [] { return library().getTuneScale(2).getNote(1); }, 9},
+    };
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    for (const auto& c : cases)
+    {
+        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
+        const auto before = c.loadedNote();
+        ModalAnswerer answerer{ModalAnswerer::chooseFile(c.file)};
+        EXPECT_TRUE(invoke(commands::fileLoadTuning));
+        EXPECT_EQ(c.title, answerer.getTitles().joinIntoString("|"));
+        EXPECT_EQ(c.expected, c.loadedNote()) << c.title;
+        EXPECT_EQ(c.undoName, undoManager->getUndoDescription());
+        undoManager->undo();
+        EXPECT_EQ(before, c.loadedNote()) << c.title;
+    }
+}
+
+TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
+{
+    const x58147_application::FileDropProcessor dropProcessor;
+    auto* mainComponent = x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
+    auto* programPane = mainComponent->getProgramPane();
+
+    const auto libraryFile = writeLibrary("Dropped.SLVRLIB", "Dropped");
+    const auto textFile = files.file("notes.txt");
+    ASSERT_TRUE(textFile.replaceWithText("notes"));
+    const juce::StringArray withLibrary{textFile.getFullPathName(), libraryFile.getFullPathName()};
+    EXPECT_FALSE(programPane->isInterestedInFileDrag({textFile.getFullPathName()}));
+    EXPECT_TRUE(programPane->isInterestedInFileDrag(withLibrary));
+    EXPECT_TRUE(mainComponent->isInterestedInFileDrag(withLibrary));
+    {
+        const ui::ModalDialogState::ScopedGuard dialogOpen;
+        EXPECT_FALSE(programPane->isInterestedInFileDrag(withLibrary));
+    }
+
+    renameProgram(0, "Unsaved");
+    {
+        ModalAnswerer answerer{ModalAnswerer::clickAlertButton(1)};
+        programPane->filesDropped(withLibrary, 10, 10);
+        EXPECT_EQ("Confirm", answerer.getTitles().joinIntoString("|"));
+    }
+    EXPECT_EQ("Dropped", programName(0));
+    EXPECT_EQ(libraryFile.getFullPathName(), currentPath());
+
+    auto program = library().getProgram(4);
+    program.setProgramName("From Disk");
+    library().getProgram(4) = program;
+    const auto programFile = files.file("one.slvrprog");
+    ASSERT_EQ(0, x58147_application::FileAccessProcessor().storeProgram(programFile, 4));
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({2, 3});
+    ModalAnswerer noDialog{};
+    mainComponent->filesDropped({programFile.getFullPathName()}, 10, 10);
+    EXPECT_NE("From Disk", programName(2));
+    EXPECT_NE("From Disk", programName(3));
+
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({3});
+    mainComponent->filesDropped({programFile.getFullPathName(), libraryFile.getFullPathName()}, 10, 10);
+    EXPECT_EQ("From Disk", programName(3));
+    EXPECT_EQ(0, noDialog.getNumUnexpected());
+}
+
+TEST_F(FileDialogProcessorTest, VoicingEditorImportReplacesWithoutAsking)
+{
+    const auto bytes = voicing_test_support::VoicingEditorFile().build();
+    const auto file = files.write("all.slvre_all", bytes.data.data(), bytes.size());
+    application::LastSavedFileStatus::getInstance()->setPath(
+        writeLibrary("Old.slvrlib", "Old").getFullPathName());
+    renameProgram(0, "Unsaved");
+
+    ModalAnswerer answerer{ModalAnswerer::chooseFile(file)};
+    EXPECT_TRUE(invoke(commands::fileImportVoicingEditorFile));
+    EXPECT_EQ("Import Voicing Editor file", answerer.getTitles().joinIntoString("|"));
+    EXPECT_EQ(0, answerer.getNumUnexpected());
+    EXPECT_NE("Unsaved", programName(0));
+    EXPECT_EQ("", currentPath());
+    EXPECT_FALSE(edited());
+    EXPECT_FALSE(canUndo());
+    EXPECT_EQ("selvarine Sound Librarian - Untitled", windowTitle());
+}
+
+TEST_F(FileDialogProcessorTest, AFailedReadShowsOneAlertAndChangesNothing)
+{
+    const auto broken = files.file("Broken.slvrlib");
+    ASSERT_TRUE(broken.replaceWithText("not a library"));
+    auto program = library().getProgram(0);
+    program.setProgramName("Kept");
+    library().getProgram(0) = program;
+    juce::String message;
+    ModalAnswerer answerer{ModalAnswerer::chooseFile(broken), [&message](juce::Component& modal)
+                           {
+                               auto* window = dynamic_cast<juce::DialogWindow*>(&modal);
+                               auto* alert =
+                                   dynamic_cast<ui::AlertDialogComponent*>(window->getContentComponent());
+                               message = alert->getMessageEditor().getText();
+                               // A second read error while this alert is open shows nothing.
+                               x58147_application::FileDialogProcessor::showReadErrorAlert(1);
+                               alert->getButton(0).triggerClick();
+                           }};
+    EXPECT_TRUE(invoke(commands::fileOpen));
+    EXPECT_EQ("Open library file|Error", answerer.getTitles().joinIntoString("|"));
+    EXPECT_EQ(0, answerer.getNumUnexpected());
+    auto unused = std::make_unique<x58147_data::LibraryData>();
+    EXPECT_EQ(x58147_file::getReadErrorMessage(x58147_file::LibraryFileReader(unused.get()).read(broken)),
+              message);
+    EXPECT_EQ("Kept", programName(0));
+    EXPECT_EQ("", currentPath());
+}
+
+TEST_F(FileDialogProcessorTest, QuitWithUnsavedChangesAndCancelKeepsRunning)
+{
+    // The application object expects to be the program's own, as JUCE's entry point makes it.
+    const juce::ScopedValueSetter<juce::JUCEApplicationBase::CreateInstanceFunction> standalone(
+        juce::JUCEApplicationBase::createInstance, []() -> juce::JUCEApplicationBase* { return nullptr; });
+    selvarineLibrarianApplication application;
+    renameProgram(0, "Unsaved");
+    for (const bool systemRequest : {false, true})
+    {
+        ModalAnswerer answerer{ModalAnswerer::clickAlertButton(2)};
+        EXPECT_FALSE(application.requestQuit(systemRequest));
+        EXPECT_EQ("Confirm", answerer.getTitles().joinIntoString("|"));
+        EXPECT_FALSE(juce::MessageManager::getInstance()->hasStopMessageBeenSent());
+        EXPECT_EQ("Unsaved", programName(0));
+    }
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ui/dialogs/AlertDialogComponent.h"
+
+#include <deque>
+#include <functional>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace test_support
+{
+
+// Answers the modal dialogs a command opens, one step per dialog in order, from
+// a timer that runs inside their modal loops. A dialog beyond the steps is
+// counted and closed, so a test never hangs on it.
+class ModalAnswerer : private juce::Timer
+{
+public:
+    using Step = std::function<void(juce::Component& modal)>;
+
+    explicit ModalAnswerer(std::initializer_list<Step> stepsToTake) : steps(stepsToTake) { startTimer(10); }
+    ~ModalAnswerer() override { stopTimer(); }
+
+    // The names (window titles) of the dialogs seen, in order.
+    const juce::StringArray& getTitles() const { return titles; }
+    int getNumUnanswered() const { return static_cast<int>(steps.size()); }
+    int getNumUnexpected() const { return unexpected; }
+
+    // Clicks button `index` of an alert: 0 Yes (or OK), 1 No, 2 Cancel.
+    static Step clickAlertButton(int index)
+    {
+        return [index](juce::Component& modal)
+        {
+            auto* window = dynamic_cast<juce::DialogWindow*>(&modal);
+            auto* alert = window != nullptr
+                              ? dynamic_cast<ui::AlertDialogComponent*>(window->getContentComponent())
+                              : nullptr;
+            if (alert != nullptr)
+                alert->getButton(index).triggerClick();
+            else
+                modal.exitModalState(-1);
+        };
+    }
+
+    // Types a file name into the framework's own file chooser and confirms it as
+    // its Open or Save button does, without the question before overwriting.
+    static Step chooseFile(const juce::File& file)
+    {
+        return [file](juce::Component& modal)
+        {
+            auto* browser = findChild<juce::FileBrowserComponent>(modal);
+            if (browser == nullptr)
+            {
+                modal.exitModalState(-1);
+                return;
+            }
+            browser->setRoot(file.getParentDirectory());
+            browser->setFileName(file.getFileName());
+            modal.exitModalState(1);
+        };
+    }
+
+    static Step cancel()
+    {
+        return [](juce::Component& modal) { modal.exitModalState(0); };
+    }
+
+private:
+    template <typename T> static T* findChild(juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+            if (auto* found = findChild<T>(*child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void timerCallback() override
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        if (modal == nullptr || modal == lastAnswered.getComponent())
+            return;
+        lastAnswered = modal;
+        titles.add(modal->getName());
+        if (steps.empty())
+        {
+            ++unexpected;
+            modal->exitModalState(0);
+            return;
+        }
+        const auto step = steps.front();
+        steps.pop_front();
+        step(*modal);
+    }
+
+    std::deque<Step> steps;
+    juce::Component::SafePointer<juce::Component> lastAnswered;
+    juce::StringArray titles;
+    int unexpected = 0;
+};
+
+} // namespace test_support

@@ -1,0 +1,200 @@
+#include "application/ApplicationMenuManager.h"
+#include "application/MainWindowFixture.h"
+#include "application/PreferencesDataUpdater.h"
+#include "base/PreferencesData.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "ui/FontLibrary.h"
+#include "ui/MainComponent.h"
+#include "ui/MainWindowManager.h"
+#include "ui/ProgramListItemComponentWrapper.h"
+#include "ui/ProgramPaneComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ProgramListWindowTest : public test_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        for (int i = 0; i < 200; ++i)
+            library().getProgram(i).setProgramName("P" + juce::String(i));
+        x58147_menu::ApplicationMenuManager::getInstance();
+        x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+        window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+        window->toFront(true);
+        main = window->getMainComponent();
+        pane = main->getProgramPane();
+        list = &pane->getLeftPane().getProgramList();
+        test_support::pumpMessages();
+    }
+
+    static x58147_data::LibraryData& library()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData();
+    }
+    static juce::String name(int program) { return library().getProgram(program).getProgramName().trimEnd(); }
+    ui::DraggableTableListBox& table() { return list->getTable(); }
+
+    // The centre of a cell, in the window's coordinates.
+    juce::Point<float> cellCentre(int row, int columnId)
+    {
+        const auto x = table()
+                           .getHeader()
+                           .getColumnPosition(table().getHeader().getIndexOfColumnId(columnId, true))
+                           .getCentreX();
+        const auto y = table().getHeaderHeight() + row * table().getRowHeight() + table().getRowHeight() / 2 -
+                       table().getViewport()->getViewPositionY();
+        return window->getLocalPoint(&table(), juce::Point<int>(x, y)).toFloat();
+    }
+
+    void mouse(juce::Point<float> position, bool down)
+    {
+        time += 30;
+        window->getPeer()->handleMouseEvent(
+            juce::MouseInputSource::InputSourceType::mouse, position,
+            down ? juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys(),
+            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
+        test_support::pumpMessages(5);
+    }
+
+    void click(juce::Point<float> position)
+    {
+        mouse(position, false);
+        mouse(position, true);
+        mouse(position, false);
+    }
+
+    x58147_ui::MainAppWindow* window = nullptr;
+    x58147_ui::MainComponent* main = nullptr;
+    x58147_ui::ProgramPaneComponent* pane = nullptr;
+    x58147_ui::ProgramListComponent* list = nullptr;
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
+
+TEST_F(ProgramListWindowTest, ColumnsRowsAndCellComponents)
+{
+    auto& header = table().getHeader();
+    ASSERT_EQ(7, header.getNumColumns(true));
+    const int widths[] = {48, 195, 75, 75, 75, 150, 180};
+    for (int id = 1; id <= 7; ++id)
+        EXPECT_EQ(widths[id - 1], header.getColumnWidth(id)) << id;
+    EXPECT_EQ("NAME", header.getColumnName(2));
+    EXPECT_EQ(200, table().getNumRows());
+    EXPECT_EQ(28, table().getHeaderHeight());
+    EXPECT_EQ(25, table().getRowHeight());
+    EXPECT_EQ(nullptr,
+              dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(1, 0)));
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 3));
+    ASSERT_NE(nullptr, wrapper);
+    EXPECT_EQ("P3", wrapper->getLabel().getText().trimEnd());
+
+    // Scrolling reuses the cell components rather than making new ones.
+    table().scrollToEnsureRowIsOnscreen(199);
+    test_support::pumpMessages();
+    auto* last = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 199));
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ("P199", last->getLabel().getText().trimEnd());
+    EXPECT_EQ(nullptr, table().getComponentForRowNumber(3));
+}
+
+TEST_F(ProgramListWindowTest, RowHeightPreferenceSetsRowsAndListFonts)
+{
+    x58147_preferences::PreferencesData::getInstance()->setInt(x58147_preferences::keys::programListHeight,
+                                                               30);
+    x58147_preferences::PreferencesDataUpdater().applyListFontSize();
+    EXPECT_TRUE(test_support::pumpUntil([&] { return table().getRowHeight() == 30; }));
+    EXPECT_EQ(18.0f, ui::FontLibrary::getInstance()->getFont("ProgramListName").getHeight());
+    EXPECT_EQ(18.0f, ui::FontLibrary::getInstance()->getFont("ProgramListScaleSet").getHeight());
+}
+
+TEST_F(ProgramListWindowTest, OneSelectedRowIsTheCurrentProgramUntilTheProgramTabIsShownAgain)
+{
+    auto* current = x58147_data::CurrentProgramData::getInstance();
+    const auto& display = main->getHeader().getDisplay();
+    table().selectRow(6);
+    EXPECT_EQ((std::vector<int>{6}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    EXPECT_EQ(6, current->getProgramNumber());
+    EXPECT_TRUE(test_support::pumpUntil([&] { return display.getFirstLine() == "    Prog 007"; }));
+
+    table().selectRow(8, false, false);
+    EXPECT_EQ((std::vector<int>{6, 8}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    EXPECT_EQ(x58147_data::CurrentProgramData::noProgram, current->getMode());
+
+    table().selectRow(9);
+    EXPECT_EQ(9, current->getProgramNumber());
+    x58147_data::TuningEditStatus::getInstance()->setTransmissionPaused(false);
+    main->getTabs().setCurrentTabIndex(1);
+    test_support::pumpMessages();
+    main->getTabs().setCurrentTabIndex(0);
+    EXPECT_TRUE(test_support::pumpUntil(
+        [&] { return current->getMode() == x58147_data::CurrentProgramData::noProgram; }));
+    EXPECT_TRUE(x58147_data::TuningEditStatus::getInstance()->isTransmissionPaused());
+    EXPECT_TRUE(table().isRowSelected(9));
+
+    // A selection set elsewhere is taken over.
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
+    EXPECT_TRUE(test_support::pumpUntil([&] { return table().getNumSelectedRows() == 2; }));
+}
+
+TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
+{
+    library().getFavoriteData().setFavorite(0, 0, 5);
+    const auto from = cellCentre(5, 1);
+    mouse(from, false);
+    mouse(from, true);
+    EXPECT_TRUE(table().isRowSelected(5));
+    const auto to = cellCentre(1, 1).translated(0.0f, -static_cast<float>(table().getRowHeight()) / 2 + 2);
+    for (int step = 1; step <= 8; ++step)
+        mouse(from + (to - from) * (static_cast<float>(step) / 8.0f), true);
+    EXPECT_TRUE(table().isDragOver());
+    EXPECT_EQ(1, table().getInsertionIndex());
+    mouse(to, false);
+    // The drag image fades out on the desktop; it must be gone before the desktop is.
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
+
+    EXPECT_EQ("P5", name(1));
+    EXPECT_EQ("P1", name(2));
+    EXPECT_EQ("P4", name(5));
+    EXPECT_EQ(1, library().getFavoriteData().getFavorite(0, 0));
+    EXPECT_EQ((std::vector<int>{1}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    EXPECT_EQ("DragInsert", undoManager->getUndoDescription());
+    undoManager->undo();
+    EXPECT_EQ("P5", name(5));
+    EXPECT_EQ(5, library().getFavoriteData().getFavorite(0, 0));
+}
+
+TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
+    ASSERT_NE(nullptr, wrapper);
+    auto& label = wrapper->getLabel();
+    const auto at = cellCentre(2, 2);
+    click(at);
+    EXPECT_FALSE(label.isBeingEdited());
+    EXPECT_TRUE(table().isRowSelected(2));
+    time += 600;
+    click(at);
+    click(at);
+    ASSERT_TRUE(label.isBeingEdited());
+    auto* editor = label.getCurrentTextEditor();
+    ASSERT_NE(nullptr, editor);
+    editor->selectAll();
+    editor->insertTextAtCaret("Brass Stab");
+    window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+    EXPECT_TRUE(test_support::pumpUntil([&] { return name(2) == "Brass Stab"; }));
+    EXPECT_EQ("PasteProgramName", application::ApplicationUndoManager::getInstance()->getUndoDescription());
+}
+
+} // namespace
