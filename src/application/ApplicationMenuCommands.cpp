@@ -148,46 +148,8 @@ bool ApplicationMenuCommands::isEnabledByRule(int command, const State& state)
 
 bool ApplicationMenuCommands::isCarriedOut(int command)
 {
-    switch (command)
-    {
-    case fileSavePreset:
-    case optionOpenPresetWindow:
-    case fileNew:
-    case fileOpen:
-    case fileSave:
-    case fileSaveAs:
-    case fileLoadProgram:
-    case fileSaveProgram:
-    case fileLoadTuning:
-    case fileSaveTuning:
-    case fileImportTuning:
-    case fileImportTuningMap:
-    case fileExportTuning:
-    case fileImportPresetFile:
-    case fileImportVoicingEditorFile:
-    case optionDeletePresetFile:
-    case fileExit:
-    case editUndo:
-    case editRedo:
-    case editCut:
-    case editCopy:
-    case editPaste:
-    case editClear:
-    case editProgramTuning:
-    case midiReceiveLibrary:
-    case midiWriteLibrary:
-    case midiReceiveProgram:
-    case midiWriteProgram:
-    case midiReceiveTuning:
-    case midiWriteTuning:
-    case midiTransCurrentTuning:
-    case optionPreferences:
-    case optionAbout:
-    case optionDebugWindow:
-        return true;
-    default:
-        return false;
-    }
+    // Only the tuning editor's two dialogs are not built yet.
+    return command != fileImportTuningWindow && command != fileTuningTemplate;
 }
 
 juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()

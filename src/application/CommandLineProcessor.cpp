@@ -13,11 +13,6 @@ namespace x58147_application
 
 CommandLineProcessor::CommandLineProcessor(ApplicationStartupProcess& process) : startupProcess(process) {}
 
-juce::StringArray CommandLineProcessor::split(const juce::String& commandLine)
-{
-    return CommandLineArguments::split(commandLine);
-}
-
 juce::String CommandLineProcessor::getExtension(const juce::String& argument)
 {
     const auto dot = argument.lastIndexOfChar('.');
@@ -29,7 +24,7 @@ void CommandLineProcessor::process(const juce::String& commandLine)
     if (ui::ModalDialogState::getInstance()->isModalDialogShowing())
         return;
 
-    const auto arguments = split(commandLine);
+    const auto arguments = CommandLineArguments::split(commandLine);
     for (int i = 0; i < arguments.size(); ++i)
     {
         const auto& argument = arguments[i];

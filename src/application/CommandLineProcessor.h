@@ -19,10 +19,6 @@ public:
     // library automatically.
     void process(const juce::String& commandLine);
 
-    // A space outside double quotes ends an argument; the quotes themselves are
-    // dropped; a last argument that is empty does not count.
-    static juce::StringArray split(const juce::String& commandLine);
-
     // The text from the last "." of the file name on, or empty.
     static juce::String getExtension(const juce::String& argument);
 

@@ -1,13 +1,11 @@
 #include "application/PresetCommandProcessor.h"
 
 #include "application/FileAccessProcessor.h"
+#include "application/FileDialogProcessor.h"
 #include "base/CQJEResource.h"
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
-#include "ui/MainWindowManager.h"
-#include "ui/ModalDialogState.h"
 #include "ui/PresetWindowManager.h"
-#include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
 
@@ -26,19 +24,10 @@ bool PresetCommandProcessor::openPresetWindow()
 
 bool PresetCommandProcessor::makePresetFile()
 {
-    juce::File chosen;
-    {
-        const ui::ModalDialogState::ScopedGuard guard;
-        if (!guard.ownsFlag())
-            return true;
-        juce::FileChooser chooser(CQJEResource::getInstance()->getLocalizedText("FileSavePresetTitle"), {},
-                                  juce::String("*") + presetFileExtension, true, false,
-                                  x58147_ui::MainWindowManager::getInstance()->getMainWindow());
-        if (!chooser.browseForFileToSave(true))
-            return true;
-        chosen = chooser.getResult();
-    }
-    makePresetFileAt(file::FileExtensionChecker(presetFileExtension).apply(chosen));
+    const auto chosen =
+        FileDialogProcessor::chooseFile("FileSavePresetTitle", juce::String("*") + presetFileExtension, true);
+    if (chosen.has_value())
+        makePresetFileAt(file::FileExtensionChecker(presetFileExtension).apply(*chosen));
     return true;
 }
 
@@ -52,15 +41,8 @@ bool PresetCommandProcessor::makePresetFileAt(const juce::File& path)
         return false;
     const auto code = FileAccessProcessor().makePresetFile(path, dialog.getInformation());
     if (code != x58147_file::WriteErrorNoError)
-        showWriteErrorAlert(code);
+        FileDialogProcessor::showWriteErrorAlert(code);
     return code == x58147_file::WriteErrorNoError;
-}
-
-void PresetCommandProcessor::showWriteErrorAlert(int code)
-{
-    ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, x58147_file::getWriteErrorMessage(code));
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("CommonErrorDialogTitle"),
-                                  alert);
 }
 
 } // namespace x58147_application

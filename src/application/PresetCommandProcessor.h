@@ -21,9 +21,6 @@ public:
     // Asks for the preset information and writes the file unless the dialog was
     // cancelled or closed; a failed write is shown. True when the file was written.
     static bool makePresetFileAt(const juce::File& path);
-
-private:
-    static void showWriteErrorAlert(int code);
 };
 
 } // namespace x58147_application

@@ -1,9 +1,7 @@
 #include "ui/MainComponent.h"
 
 #include "midi/device/MidiDeviceManager.h"
-#include "ui/ApplicationCommandsHook.h"
 #include "ui/BuiltInImages.h"
-#include "ui/FileDropHook.h"
 #include "ui/ProgramPaneComponent.h"
 #include "ui/TuningPaneComponent.h"
 
@@ -65,22 +63,6 @@ void MainComponent::resized()
     header.setBounds(0, 0, getWidth(), HeaderComponent::height);
     // The full height, so the tabs' lowest 70 pixels lie below the window.
     tabs.setBounds(0, HeaderComponent::height, getWidth(), getHeight());
-}
-
-bool MainComponent::isInterestedInFileDrag(const juce::StringArray& files)
-{
-    return ui::FileDropHook::acceptsDrag(files);
-}
-
-void MainComponent::filesDropped(const juce::StringArray& files, int, int)
-{
-    ui::FileDropHook::drop(files);
-}
-
-juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
-{
-    auto* hook = ui::ApplicationCommandsHook::getInstalled();
-    return hook != nullptr ? hook->getCommandTarget() : nullptr;
 }
 
 } // namespace x58147_ui

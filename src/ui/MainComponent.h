@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ApplicationPaneComponent.h"
 #include "ui/CustomTabbedComponent.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/HeaderComponent.h"
@@ -13,10 +14,7 @@ class ProgramPaneComponent;
 class TuningPaneComponent;
 
 // The main window's content: the header above the "PROGRAM" and "MICROTUNING" tabs.
-class MainComponent : public juce::Component,
-                      public juce::DragAndDropContainer,
-                      public juce::FileDragAndDropTarget,
-                      public juce::ApplicationCommandTarget
+class MainComponent : public ApplicationPaneComponent
 {
 public:
     static constexpr int initialWidth = 840;
@@ -35,15 +33,6 @@ public:
 
     void paint(juce::Graphics&) override;
     void resized() override;
-
-    // Library, program and preset files from the desktop's file manager.
-    bool isInterestedInFileDrag(const juce::StringArray& files) override;
-    void filesDropped(const juce::StringArray& files, int x, int y) override;
-
-    juce::ApplicationCommandTarget* getNextCommandTarget() override;
-    void getAllCommands(juce::Array<juce::CommandID>&) override {}
-    void getCommandInfo(juce::CommandID, juce::ApplicationCommandInfo&) override {}
-    bool perform(const InvocationInfo&) override { return false; }
 
 private:
     DefaultLookAndFeel lookAndFeel;

@@ -1,8 +1,5 @@
 #include "ui/ProgramPaneComponent.h"
 
-#include "ui/ApplicationCommandsHook.h"
-#include "ui/FileDropHook.h"
-
 namespace x58147_ui
 {
 
@@ -20,22 +17,6 @@ void ProgramPaneComponent::resized()
     const auto h = getHeight();
     leftPane.setBounds(0, 0, w, h - bottomPaneHeight);
     rightPane.setBounds(0, h - bottomPaneHeight, w, bottomPaneHeight);
-}
-
-bool ProgramPaneComponent::isInterestedInFileDrag(const juce::StringArray& files)
-{
-    return ui::FileDropHook::acceptsDrag(files);
-}
-
-void ProgramPaneComponent::filesDropped(const juce::StringArray& files, int, int)
-{
-    ui::FileDropHook::drop(files);
-}
-
-juce::ApplicationCommandTarget* ProgramPaneComponent::getNextCommandTarget()
-{
-    auto* hook = ui::ApplicationCommandsHook::getInstalled();
-    return hook != nullptr ? hook->getCommandTarget() : nullptr;
 }
 
 } // namespace x58147_ui

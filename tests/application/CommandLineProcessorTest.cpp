@@ -1,6 +1,7 @@
 #include "application/CommandLineProcessor.h"
 #include "TemporaryApplicationFolder.h"
 #include "application/ApplicationStartupProcess.h"
+#include "application/CommandLineArguments.h"
 #include "application/FileCommandDialogs.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
@@ -88,7 +89,8 @@ TEST_F(CommandLineProcessorTest, SplitsAtSpacesOutsideQuotes)
         {"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.arguments.joinIntoString("|"), CommandLineProcessor::split(c.line).joinIntoString("|"))
+        EXPECT_EQ(c.arguments.joinIntoString("|"),
+                  x58147_application::CommandLineArguments::split(c.line).joinIntoString("|"))
             << c.line;
 }
 
