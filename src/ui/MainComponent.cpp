@@ -17,6 +17,7 @@ MainComponent::MainComponent()
                 true);
     tabs.setCurrentTabIndex(0);
     tabs.getTabbedButtonBar().addChangeListener(&getProgramPane()->getLeftPane().getProgramList());
+    tabs.getTabbedButtonBar().addChangeListener(&getTuningPane()->getEditor());
     addAndMakeVisible(tabs);
     addAndMakeVisible(header);
     for (int dark = 0; dark < 2; ++dark)
@@ -29,6 +30,7 @@ MainComponent::MainComponent()
 MainComponent::~MainComponent()
 {
     tabs.getTabbedButtonBar().removeChangeListener(&getProgramPane()->getLeftPane().getProgramList());
+    tabs.getTabbedButtonBar().removeChangeListener(&getTuningPane()->getEditor());
     for (int i = 0; i < tabs.getNumTabs(); ++i)
         tabs.getTabbedButtonBar().getTabButton(i)->setLookAndFeel(nullptr);
 }
@@ -53,6 +55,7 @@ void MainComponent::paint(juce::Graphics& g)
                                                                                       : lightTabColour);
         for (int i = 0; i < tabs.getNumTabs(); ++i)
             tabs.setTabBackgroundColour(i, tabColour);
+        getTuningPane()->getEditor().refreshColourScheme();
     }
     g.drawImage(backgrounds[memberCode == DefaultLookAndFeel::darkMemberCode ? 1 : 0],
                 getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);

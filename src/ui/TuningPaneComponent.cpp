@@ -14,6 +14,12 @@ TuningPaneComponent::TuningPaneComponent()
         backgrounds[dark] = ui::BuiltInImages::getForScheme("Background", dark != 0);
         decorations[dark] = ui::BuiltInImages::getForScheme("TuningDecoration", dark != 0);
     }
+    addAndMakeVisible(editor);
+}
+
+void TuningPaneComponent::resized()
+{
+    editor.setBounds(editorX, 0, TuningEditComponent::width, getHeight());
 }
 
 void TuningPaneComponent::paint(juce::Graphics& g)

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "ui/tuning/TuningEditComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace x58147_ui
 {
 
-// The "MICROTUNING" tab: the panel texture and its decoration behind the tuning editor.
+// The "MICROTUNING" tab: the tuning editor over the panel texture and its decoration.
 class TuningPaneComponent : public juce::Component
 {
 public:
     TuningPaneComponent();
 
+    static constexpr int editorX = 75;
+
+    TuningEditComponent& getEditor() { return editor; }
+
     void paint(juce::Graphics&) override;
+    void resized() override;
 
 private:
+    TuningEditComponent editor;
     juce::Image backgrounds[2];
     juce::Image decorations[2];
 };

@@ -35,6 +35,10 @@ public:
     // notes 12 x octave to 12 x octave + 11 mark their pitch classes.
     void SetGuideOctave(int octave) { guideOctave = octave; }
 
+    // The tuning editor forgets held keys when its tab is shown or its octave changes.
+    void ClearNotes() { heldNotes.fill(false); }
+    void ClearPitchClasses() { heldPitchClasses.fill(false); }
+
     bool IsNoteHeld(int note) const;
     bool IsPitchClassHeld(int pitchClass) const;
 

@@ -1,0 +1,289 @@
+#include "ui/tuning/TuningEditComponent.h"
+#include "TestSupport.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataCenter.h"
+#include "data/RecordingTransmitter.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "midi/device/MidiDeviceManager.h"
+#include "midi/port/CQJEMidiMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+using x58147_data::TuningEditStatus;
+using x58147_ui::TuningEditComponent;
+
+namespace
+{
+
+constexpr int userScale1 = 6;
+constexpr int userOctave1 = 0;
+
+class TuningEditComponentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test_support::resetSingletons();
+        application::ApplicationUndoManager::getInstance();
+        editor = std::make_unique<TuningEditComponent>();
+        test_support::pumpMessages();
+        undoManager().clearUndoHistory();
+        test_support::pumpMessages();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        test_support::resetSingletons();
+    }
+
+    static x58147_data::LibraryData& library()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData();
+    }
+    static application::ApplicationUndoManager& undoManager()
+    {
+        return *application::ApplicationUndoManager::getInstance();
+    }
+    static int undoSteps()
+    {
+        int steps = 0;
+        for (; undoManager().canUndo(); ++steps)
+            undoManager().undo();
+        test_support::pumpMessages();
+        return steps;
+    }
+
+    // Selects a user tuning as its button would and lets the refresh run.
+    void select(int number)
+    {
+        editor->selectUserTuning(number);
+        test_support::pumpMessages();
+    }
+
+    // Types a text into a box as its text box would hand it over, then lets the refresh run.
+    static void type(juce::Slider& box, const juce::String& text)
+    {
+        auto* label = dynamic_cast<juce::Label*>(box.getChildComponent(0));
+        ASSERT_NE(nullptr, label);
+        label->setText(text, juce::sendNotificationSync);
+        test_support::pumpMessages();
+    }
+
+    static juce::String shown(juce::Slider& box) { return box.getTextFromValue(box.getValue()); }
+
+    std::unique_ptr<TuningEditComponent> editor;
+};
+
+TEST_F(TuningEditComponentTest, StartsOnUserScale1AtOctave5WithTheButtonLit)
+{
+    EXPECT_EQ(userScale1, TuningEditStatus::getInstance()->getSelectedUserTuning());
+    EXPECT_EQ(5, editor->getSelectedOctave());
+    EXPECT_EQ("C 4", shown(editor->getNoteBox(0)));
+    EXPECT_EQ("B 4", shown(editor->getNoteBox(11)));
+    EXPECT_TRUE(editor->getOctaveBlock(5).isLit());
+    EXPECT_FALSE(editor->getOctaveBlock(4).isLit());
+    EXPECT_EQ(juce::Colour(0xffffffff), editor->getOctaveLabel(5).findColour(juce::Label::textColourId));
+    EXPECT_EQ(juce::Colour(0x80ffffff), editor->getOctaveLabel(4).findColour(juce::Label::textColourId));
+    const auto lit = editor->getTuningButton(userScale1).getNormalImage();
+    EXPECT_NE(lit, editor->getTuningButton(userScale1 + 1).getNormalImage());
+    EXPECT_EQ(lit, editor->getTuningButton(userScale1).getDownImage());
+
+    select(userOctave1);
+    for (int octave = 0; octave < TuningEditComponent::numOctaves; ++octave)
+    {
+        EXPECT_FALSE(editor->getOctaveBlock(octave).isLit());
+        EXPECT_EQ(juce::Colour(0x80ffffff),
+                  editor->getOctaveLabel(octave).findColour(juce::Label::textColourId));
+    }
+    EXPECT_EQ(lit, editor->getTuningButton(userOctave1).getNormalImage());
+}
+
+TEST_F(TuningEditComponentTest, TypingANoteNameStoresItAsOneUndoStepAndLongTextIsRefused)
+{
+    library().getTuneScale(0).setNote(69, 70);
+    select(userScale1);
+    type(editor->getNoteBox(9), "A4");
+    EXPECT_EQ(69, library().getTuneScale(0).getNote(69));
+    type(editor->getNoteBox(9), "C#-1");
+    EXPECT_EQ(69, library().getTuneScale(0).getNote(69));
+    EXPECT_EQ("PasteTuneScale", undoManager().getUndoDescription());
+    EXPECT_EQ(1, undoSteps());
+}
+
+TEST_F(TuningEditComponentTest, AUserOctaveShowsRelativeNamesAndTakesPrefixedText)
+{
+    struct Case
+    {
+        int note;
+        const char* text;
+    };
+    const Case cases[] = {{0, " C "}, {-1, "-B "}, {12, "+C "}};
+    for (const auto& c : cases)
+    {
+        library().getTuneOct(0).setNote(0, c.note);
+        select(userOctave1);
+        EXPECT_EQ(c.text, shown(editor->getNoteBox(0))) << c.note;
+    }
+    type(editor->getNoteBox(0), "+D");
+    EXPECT_EQ(14, library().getTuneOct(0).getNote(0));
+    EXPECT_EQ("PasteTuneOct", undoManager().getUndoDescription());
+}
+
+TEST_F(TuningEditComponentTest, NegativeCentsAreStoredOnTheNoteBelowAndShownAsTyped)
+{
+    library().getTuneScale(0).setNote(60, 61);
+    select(userScale1);
+    type(editor->getCentBox(0), "-10");
+    const auto& scale = library().getTuneScale(0);
+    EXPECT_EQ(60, scale.getNote(60));
+    EXPECT_EQ(115, scale.getCentH(60));
+    EXPECT_EQ(26, scale.getCentL(60));
+    EXPECT_EQ(61, editor->getNoteBox(0).getValue());
+    EXPECT_EQ(-10, editor->getCentBox(0).getValue());
+    EXPECT_TRUE(x58147_data::CurrentTuneScaleData::getInstance()->getDisplayFlag(60));
+}
+
+TEST_F(TuningEditComponentTest, NegativeCentsAtTheMinimumNoteAreStoredAsZero)
+{
+    struct Case
+    {
+        int tuning;
+        int minimum;
+    };
+    for (const auto& c : {Case{userScale1, 0}, Case{userOctave1, -12}})
+    {
+        library().getTuneOct(0).setNote(0, c.minimum);
+        select(c.tuning);
+        editor->selectOctave(0);
+        type(editor->getCentBox(0), "-20");
+        const auto entry = [&](auto& tune) {
+            return std::array<int, 3>{tune.getNote(0), tune.getCentH(0), tune.getCentL(0)};
+        };
+        const auto stored =
+            c.tuning == userScale1 ? entry(library().getTuneScale(0)) : entry(library().getTuneOct(0));
+        EXPECT_EQ((std::array<int, 3>{c.minimum & 0x7f, 0, 0}), stored) << c.tuning;
+        EXPECT_EQ(0, editor->getCentBox(0).getValue()) << c.tuning;
+    }
+}
+
+TEST_F(TuningEditComponentTest, ADragIsOneUndoStepHoweverManyStepsItHad)
+{
+    auto& box = editor->getCentBox(0);
+    {
+        const juce::Slider::ScopedDragNotification drag(box);
+        for (int cents = 1; cents <= 25; ++cents)
+            box.setValue(cents, juce::sendNotificationSync);
+        // Only the edit buffer changes while the drag runs.
+        EXPECT_EQ(0, library().getTuneScale(0).getCentH(60));
+        EXPECT_FALSE(undoManager().canUndo());
+    }
+    test_support::pumpMessages();
+    EXPECT_EQ(4096 / 128, library().getTuneScale(0).getCentH(60));
+    EXPECT_EQ("PasteTuneScale", undoManager().getUndoDescription());
+    EXPECT_EQ(1, undoSteps());
+    EXPECT_EQ(0, library().getTuneScale(0).getCentH(60));
+
+    // A drag that comes back to where it started makes no step.
+    {
+        const juce::Slider::ScopedDragNotification drag(box);
+        box.setValue(5, juce::sendNotificationSync);
+        box.setValue(0, juce::sendNotificationSync);
+    }
+    test_support::pumpMessages();
+    EXPECT_FALSE(undoManager().canUndo());
+}
+
+TEST_F(TuningEditComponentTest, Range10BlanksTheMissingKeysAndArrowKeysStopThere)
+{
+    juce::Component window;
+    window.setBounds(0, 0, TuningEditComponent::width, TuningEditComponent::height);
+    window.addAndMakeVisible(*editor);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    editor->grabKeyboardFocus();
+    if (!editor->hasKeyboardFocus(true))
+        GTEST_SKIP() << "no keyboard focus on this display";
+
+    editor->selectOctave(10);
+    test_support::pumpMessages();
+    for (int key = 0; key < TuningEditComponent::numKeys; ++key)
+    {
+        EXPECT_EQ(key >= 8, editor->getNoteBox(key).isDead()) << key;
+        EXPECT_EQ(key >= 8, editor->getCentBox(key).isDead()) << key;
+    }
+    EXPECT_EQ("G 9", shown(editor->getNoteBox(7)));
+
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::rightKey), editor.get()));
+    EXPECT_EQ(10, editor->getSelectedOctave());
+    EXPECT_FALSE(editor->keyPressed(
+        juce::KeyPress(juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0), editor.get()));
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::leftKey), editor.get()));
+    test_support::pumpMessages();
+    EXPECT_EQ(9, editor->getSelectedOctave());
+    EXPECT_FALSE(editor->getNoteBox(11).isDead());
+    EXPECT_EQ("B 8", shown(editor->getNoteBox(11)));
+    EXPECT_FALSE(editor->keyPressed(juce::KeyPress(juce::KeyPress::upKey), editor.get()));
+
+    select(userOctave1);
+    EXPECT_FALSE(editor->keyPressed(juce::KeyPress(juce::KeyPress::leftKey), editor.get()));
+    window.removeChildComponent(editor.get());
+}
+
+TEST_F(TuningEditComponentTest, InitializeMakesEqualTemperamentInOneStep)
+{
+    for (int i = 0; i < 12; ++i)
+        library().getTuneOct(2).setNote(i, 23 - i);
+    select(2);
+    editor->getCommandButton(TuningEditComponent::initializeButton).triggerClick();
+    test_support::pumpMessages();
+    for (int i = 0; i < 12; ++i)
+    {
+        EXPECT_EQ(i, library().getTuneOct(2).getNote(i));
+        EXPECT_EQ(0, library().getTuneOct(2).getFraction(i));
+    }
+    EXPECT_EQ("PasteTuneOct", undoManager().getUndoDescription());
+    EXPECT_EQ(1, undoSteps());
+    EXPECT_EQ(23, library().getTuneOct(2).getNote(0));
+}
+
+TEST_F(TuningEditComponentTest, ShowingTheTabClearsThePauseSendsTheTuningAndForgetsHeldKeys)
+{
+    data_test::RecordingTransmitter transmitter;
+    auto& receiver = editor->getNoteReceiver();
+    const auto play = [&](uint8_t status, uint8_t note)
+    {
+        const uint8_t bytes[] = {status, note, 100};
+        receiver.OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
+                                CQJEMidiMessage(bytes, 3));
+        test_support::pumpMessages();
+    };
+    play(0x90, 61);
+    EXPECT_TRUE(editor->getNoteLamp(61).isLit());
+    EXPECT_TRUE(editor->getKeyLamp(1).isLit());
+    play(0x90, 13); // outside the shown octave: its key stays dark
+    EXPECT_TRUE(editor->getNoteLamp(13).isLit());
+
+    library().getTuneScale(0).setNote(5, 9);
+    TuningEditStatus::getInstance()->setTransmissionPaused(true);
+    juce::TabbedButtonBar bar(juce::TabbedButtonBar::TabsAtTop);
+    bar.addTab("PROGRAM", juce::Colours::grey, 0);
+    bar.addTab("MICROTUNING", juce::Colours::grey, 1);
+    bar.setCurrentTabIndex(0);
+    bar.addChangeListener(editor.get());
+    bar.setCurrentTabIndex(1);
+    test_support::pumpMessages();
+    bar.removeChangeListener(editor.get());
+
+    EXPECT_FALSE(TuningEditStatus::getInstance()->isTransmissionPaused());
+    ASSERT_FALSE(transmitter.scales.empty());
+    EXPECT_EQ(9, transmitter.scales.back().getNote(5));
+    EXPECT_FALSE(editor->getNoteLamp(61).isLit());
+    EXPECT_FALSE(editor->getNoteLamp(13).isLit());
+    EXPECT_FALSE(editor->getKeyLamp(1).isLit());
+}
+
+} // namespace
