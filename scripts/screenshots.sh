@@ -1,6 +1,6 @@
 #!/bin/bash
-# Saves pictures of the main window in both colour schemes and both languages
-# into docs/screenshots, drawn under a virtual X display.
+# Saves pictures of the main window, on each of its two tabs, in both colour
+# schemes and both languages into docs/screenshots, drawn under a virtual X display.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="${BUILD_DIR:-$root/build-dev}"
@@ -17,6 +17,9 @@ for language in en ja; do
         rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
         HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
             "$build/selvarine-screenshot" "$out/main-window-$scheme-$language.png" "$scheme"
+        rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
+        HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
+            "$build/selvarine-screenshot" "$out/microtuning-$scheme-$language.png" "$scheme" tuning
     done
 done
 echo "Screenshots in $out"

@@ -367,6 +367,16 @@ Image tuningDecoration(bool dark)
     g.fillRect(0.0f, h * 0.92f, 2160.0f, h * 0.006f);
     g.setColour(ledRed.withAlpha(dark ? 0.7f : 0.55f));
     g.fillRect(0.0f, h * 0.926f, 2160.0f, h * 0.004f);
+    if (!dark)
+    {
+        // A dark strip behind the tuning editor's octave blocks, so that their
+        // white labels read on the light panel.
+        const Rectangle<float> strip(120.0f, 356.0f, 484.0f, 50.0f);
+        g.setColour(Colour(0xff2c2c2e));
+        g.fillRoundedRectangle(strip, 6.0f);
+        g.setColour(Colour(0x60ffffff));
+        g.drawRoundedRectangle(strip.reduced(0.5f), 6.0f, 1.0f);
+    }
     return image;
 }
 

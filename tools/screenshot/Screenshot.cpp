@@ -1,6 +1,7 @@
 // Opens the main window as the program does and saves a picture of it.
-// Usage: selvarine-screenshot <file.png> [dark]. The locale picks the language;
-// "dark" answers as a synthesizer with member code 8 would.
+// Usage: selvarine-screenshot <file.png> [dark] [tuning]. The locale picks the
+// language; "dark" answers as a synthesizer with member code 8 would; "tuning"
+// shows the MICROTUNING tab.
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
@@ -10,6 +11,8 @@
 #include "base/PreferencesData.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
+#include "ui/MainAppWindow.h"
+#include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
 
 #include <X11/Xlib.h>
@@ -30,13 +33,19 @@ int main(int argc, char* argv[])
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: selvarine-screenshot <file.png> [dark]\n");
+        std::fprintf(stderr, "usage: selvarine-screenshot <file.png> [dark] [tuning]\n");
         return 2;
     }
     XSetErrorHandler(&ignoreXError);
     const juce::ScopedJuceInitialiser_GUI framework;
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]);
-    const bool dark = argc > 2 && juce::String(argv[2]) == "dark";
+    bool dark = false;
+    bool tuning = false;
+    for (int i = 2; i < argc; ++i)
+    {
+        dark = dark || juce::String(argv[i]) == "dark";
+        tuning = tuning || juce::String(argv[i]) == "tuning";
+    }
 
     CQJEResource::getInstance();
     x58147_application::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
@@ -53,6 +62,8 @@ int main(int argc, char* argv[])
     auto* windows = x58147_ui::MainWindowManager::getInstance();
     windows->createMainWindow();
     windows->applyColourScheme();
+    if (tuning)
+        windows->getMainWindow()->getMainComponent()->getTabs().setCurrentTabIndex(1);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
 
     auto* window = windows->getMainWindow();
