@@ -1,0 +1,128 @@
+#include "TestSupport.h"
+#include "application/ApplicationStartupProcess.h"
+#include "application/MainWindowFixture.h"
+#include "base/PreferencesData.h"
+#include "data/DataCenter.h"
+#include "editing/ApplicationUndoManager.h"
+#include "midi/SocketSelvarinePeer.h"
+#include "midi/communication/MidiCommunicationManager.h"
+#include "ui/MainAppWindow.h"
+#include "ui/MainComponent.h"
+#include "ui/TuningPaneComponent.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using test_support::SocketSelvarinePeer;
+using x58147_application::ApplicationStartupProcess;
+using x58147_preferences::PreferencesData;
+using x58147_ui::TuningEditComponent;
+
+namespace
+{
+
+// The started program with a socket peer as its synthesizer, its MICROTUNING tab at hand.
+class TuningEditorWindowTest : public test_support::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        const auto path = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                              .getNonexistentChildFile("selvarine-peer", ".sock")
+                              .getFullPathName();
+        peer = std::make_unique<SocketSelvarinePeer>(path.toStdString());
+        setenv("SELVARINE_MIDI_SOCKETS", path.toRawUTF8(), 1);
+        auto* preferences = PreferencesData::getInstance();
+        preferences->setBool("MidiPortAutoScan", false);
+        preferences->setText("MidiInPort", path);
+        preferences->setText("MidiOutPort", path);
+        preferences->setBool("AutoReceive", false);
+        preferences->setBool("ShowPresetWindow", false);
+        process.start({});
+        ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
+        test_support::pumpMessages(100);
+    }
+
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        delete x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
+        peer.reset();
+        unsetenv("SELVARINE_MIDI_SOCKETS");
+    }
+
+    static x58147_ui::MainComponent& mainComponent()
+    {
+        return *x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
+    }
+    static TuningEditComponent& editor() { return mainComponent().getTuningPane()->getEditor(); }
+    static x58147_data::TuneScaleData& scale1()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData().getTuneScale(0);
+    }
+    bool peerPlays(int entry, int note) const
+    {
+        return test_support::pumpUntil([&] { return peer->currentScale[size_t(entry) * 3] == note; });
+    }
+
+    std::unique_ptr<SocketSelvarinePeer> peer;
+    ApplicationStartupProcess process;
+};
+
+TEST_F(TuningEditorWindowTest, ShowingTheTabSendsTheTuningAndTypedValuesFollow)
+{
+    mainComponent().getTabs().setCurrentTabIndex(0);
+    test_support::pumpMessages(100);
+    scale1().setNote(60, 61);
+    mainComponent().getTabs().setCurrentTabIndex(1);
+    EXPECT_TRUE(peerPlays(60, 61));
+
+    auto* label = dynamic_cast<juce::Label*>(editor().getNoteBox(0).getChildComponent(0));
+    ASSERT_NE(nullptr, label);
+    label->setText("D4", juce::sendNotificationSync);
+    EXPECT_TRUE(peerPlays(60, 62));
+    EXPECT_EQ(62, scale1().getNote(60));
+}
+
+TEST_F(TuningEditorWindowTest, DraggingABoxInTheWindowIsOneUndoStep)
+{
+    mainComponent().getTabs().setCurrentTabIndex(1);
+    test_support::pumpMessages(100);
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->clearUndoHistory();
+    test_support::pumpMessages();
+
+    auto& box = editor().getCentBox(0);
+    auto* peerOfWindow = box.getPeer();
+    ASSERT_NE(nullptr, peerOfWindow);
+    const auto start =
+        peerOfWindow->getComponent().getLocalPoint(&box, box.getLocalBounds().getCentre()).toFloat();
+    juce::int64 time = juce::Time::currentTimeMillis();
+    const auto send = [&](juce::Point<float> position, juce::ModifierKeys mods)
+    {
+        juce::ModifierKeys::currentModifiers = mods;
+        peerOfWindow->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, mods,
+                                       juce::MouseInputSource::defaultPressure,
+                                       juce::MouseInputSource::defaultOrientation, time += 20);
+    };
+    const juce::ModifierKeys pressed(juce::ModifierKeys::leftButtonModifier);
+    send(start, {});
+    send(start, pressed);
+    for (int dy = 4; dy <= 60; dy += 4)
+        send(start.translated(0.0f, static_cast<float>(-dy)), pressed);
+    send(start.translated(0.0f, -60.0f), {});
+    test_support::pumpMessages(100);
+
+    const auto cents = juce::roundToInt(box.getValue());
+    EXPECT_GT(cents, 10);
+    EXPECT_EQ((cents * 16384 + 50) / 100, scale1().getFraction(60));
+    EXPECT_EQ("PasteTuneScale", undoManager->getUndoDescription());
+    undoManager->undo();
+    EXPECT_FALSE(undoManager->canUndo());
+    EXPECT_EQ(0, scale1().getFraction(60));
+}
+
+} // namespace
