@@ -7,6 +7,7 @@
 #include "editing/ApplicationUndoManager.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/port/CQJEMidiMessage.h"
+#include "ui/DefaultLookAndFeel.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,25 @@ TEST_F(TuningEditComponentTest, ShowingTheTabClearsThePauseSendsTheTuningAndForg
     EXPECT_FALSE(editor->getNoteLamp(61).isLit());
     EXPECT_FALSE(editor->getNoteLamp(13).isLit());
     EXPECT_FALSE(editor->getKeyLamp(1).isLit());
+}
+
+TEST_F(TuningEditComponentTest, BoxesFollowTheColourScheme)
+{
+    struct Case
+    {
+        int memberCode;
+        juce::uint32 background;
+        juce::uint32 ink;
+    };
+    for (const auto& c : {Case{8, 0xff555555, 0xffffffff}, Case{0, 0xffd3d3d3, 0xff000000}})
+    {
+        midi::MidiDeviceManager::getInstance()->SetMemberCode(c.memberCode);
+        editor->refreshColourScheme();
+        auto& box = editor->getCentBox(3);
+        EXPECT_EQ(juce::Colour(c.background), box.findColour(juce::Slider::textBoxBackgroundColourId));
+        EXPECT_EQ(juce::Colour(c.ink), box.findColour(juce::Slider::textBoxTextColourId));
+        EXPECT_EQ(juce::Colour(c.ink), box.findColour(juce::Slider::textBoxOutlineColourId));
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(TuningEditorWindowTest, ShowingTheTabSendsTheTuningAndTypedValuesFollow)
     EXPECT_EQ(62, scale1().getNote(60));
 }
 
-TEST_F(TuningEditorWindowTest, DraggingABoxInTheWindowIsOneUndoStep)
+TEST_F(TuningEditorWindowTest, ADragAndAWheelStepInTheWindowAreOneUndoStepEach)
 {
     mainComponent().getTabs().setCurrentTabIndex(1);
     test_support::pumpMessages(100);
@@ -120,6 +120,16 @@ TEST_F(TuningEditorWindowTest, DraggingABoxInTheWindowIsOneUndoStep)
     EXPECT_GT(cents, 10);
     EXPECT_EQ((cents * 16384 + 50) / 100, scale1().getFraction(60));
     EXPECT_EQ("PasteTuneScale", undoManager->getUndoDescription());
+
+    // A wheel step is a gesture of its own.
+    juce::MouseWheelDetails wheel{};
+    wheel.deltaY = 0.1f;
+    peerOfWindow->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, start, time += 20, wheel);
+    test_support::pumpMessages(100);
+    EXPECT_EQ(cents + 1, juce::roundToInt(box.getValue()));
+    EXPECT_EQ(((cents + 1) * 16384 + 50) / 100, scale1().getFraction(60));
+
+    undoManager->undo();
     undoManager->undo();
     EXPECT_FALSE(undoManager->canUndo());
     EXPECT_EQ(0, scale1().getFraction(60));
