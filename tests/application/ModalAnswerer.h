@@ -10,8 +10,9 @@ namespace test_support
 {
 
 // Answers the modal dialogs a command opens, one step per dialog in order, from
-// a timer that runs inside their modal loops. A dialog beyond the steps is
-// counted and closed, so a test never hangs on it.
+// a timer that runs inside their modal loops. A dialog beyond the steps, or one
+// still showing long after its answer, is counted and closed, so a test never
+// hangs on it.
 class ModalAnswerer : private juce::Timer
 {
 public:
@@ -79,10 +80,27 @@ private:
 
     void timerCallback() override
     {
-        auto* modal = juce::Component::getCurrentlyModalComponent();
-        if (modal == nullptr || modal == lastAnswered.getComponent())
+        // A dialog that has ended but is still on screen has not given control back to
+        // the code that opened it; the dialog under it is answered once it is gone.
+        if (auto* previous = lastAnswered.getComponent();
+            previous != nullptr && previous->isVisible() && !previous->isCurrentlyModal(false))
             return;
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        if (modal == nullptr)
+            return;
+        const auto now = juce::Time::getMillisecondCounter();
+        if (modal == lastAnswered.getComponent())
+        {
+            // An answer that opened nothing and closed nothing would leave the test waiting forever.
+            if (now - answeredAt > stuckMilliseconds)
+            {
+                ++unexpected;
+                modal->exitModalState(0);
+            }
+            return;
+        }
         lastAnswered = modal;
+        answeredAt = now;
         titles.add(modal->getName());
         if (steps.empty())
         {
@@ -95,8 +113,11 @@ private:
         step(*modal);
     }
 
+    static constexpr juce::uint32 stuckMilliseconds = 10000;
+
     std::deque<Step> steps;
     juce::Component::SafePointer<juce::Component> lastAnswered;
+    juce::uint32 answeredAt = 0;
     juce::StringArray titles;
     int unexpected = 0;
 };
