@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <optional>
 
 namespace test_support
 {
@@ -80,15 +81,19 @@ private:
 
     void timerCallback() override
     {
-        // A dialog that has ended but is still on screen has not given control back to
-        // the code that opened it; the dialog under it is answered once it is gone.
-        if (auto* previous = lastAnswered.getComponent();
-            previous != nullptr && previous->isVisible() && !previous->isCurrentlyModal(false))
-            return;
+        const auto now = juce::Time::getMillisecondCounter();
+        if (answering && !isModal(lastAnswered.getComponent()))
+        {
+            // The modal loop of a dialog that has ended goes on dispatching for up to 20 ms,
+            // so the code that opened it, and the dialog under it, go on only after that.
+            if (!endedAt.has_value())
+                endedAt = now;
+            if (now - *endedAt < settleMilliseconds)
+                return;
+        }
         auto* modal = juce::Component::getCurrentlyModalComponent();
         if (modal == nullptr)
             return;
-        const auto now = juce::Time::getMillisecondCounter();
         if (modal == lastAnswered.getComponent())
         {
             // An answer that opened nothing and closed nothing would leave the test waiting forever.
@@ -100,6 +105,8 @@ private:
             return;
         }
         lastAnswered = modal;
+        answering = true;
+        endedAt.reset();
         answeredAt = now;
         titles.add(modal->getName());
         if (steps.empty())
@@ -113,10 +120,18 @@ private:
         step(*modal);
     }
 
+    static bool isModal(juce::Component* component)
+    {
+        return component != nullptr && component->isCurrentlyModal(false);
+    }
+
+    static constexpr juce::uint32 settleMilliseconds = 60;
     static constexpr juce::uint32 stuckMilliseconds = 10000;
 
     std::deque<Step> steps;
     juce::Component::SafePointer<juce::Component> lastAnswered;
+    bool answering = false;
+    std::optional<juce::uint32> endedAt;
     juce::uint32 answeredAt = 0;
     juce::StringArray titles;
     int unexpected = 0;

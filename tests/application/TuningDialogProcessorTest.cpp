@@ -7,6 +7,7 @@
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/TempFolder.h"
+#include "file/scala/ScalaImportData.h"
 #include "ui/ModalDialogState.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
@@ -154,6 +155,32 @@ TEST_F(TuningDialogProcessorTest, ImportDialogLoadsAMapThenAScalaFileIntoTheSele
         EXPECT_EQ(c.undoName, application::ApplicationUndoManager::getInstance()->getUndoDescription());
         EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModalDialogShowing());
     }
+}
+
+TEST_F(TuningDialogProcessorTest, ImportDialogShowsAFailedMapImportAndForgetsTheOldMap)
+{
+    const auto goodMap = files.file("good.kbm");
+    ASSERT_TRUE(goodMap.replaceWithText("1\n0\n127\n60\n69\n440.0\n1\n0\n"));
+    ASSERT_EQ(0, x58147_file::ScalaImportData::getInstance()->importKeyboardMap(goodMap));
+    const auto brokenMap = files.file("unmapped.kbm");
+    ASSERT_TRUE(brokenMap.replaceWithText("1\n0\n127\n60\n69\n440.0\n1\nx\n"));
+
+    juce::String nameAfterFailure;
+    ModalAnswerer answerer{answer<ui::TuningImportComponent>([](ui::TuningImportComponent& dialog)
+                                                             { dialog.getMapImportButton().triggerClick(); }),
+                           ModalAnswerer::chooseFile(brokenMap), ModalAnswerer::clickAlertButton(0),
+                           answer<ui::TuningImportComponent>(
+                               [&nameAfterFailure](ui::TuningImportComponent& dialog)
+                               {
+                                   nameAfterFailure = dialog.getMapNameLabel().getText();
+                                   dialog.getOkButton().triggerClick();
+                               })};
+    EXPECT_TRUE(invoke(commands::fileImportTuningWindow));
+
+    EXPECT_EQ("Import Scala|Import Scale Tuning Map File|Error|Import Scala",
+              answerer.getTitles().joinIntoString("|"));
+    EXPECT_EQ(0, answerer.getNumUnexpected());
+    EXPECT_EQ("", nameAfterFailure);
 }
 
 } // namespace
