@@ -3,6 +3,7 @@
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/FactoryTuningTable.h"
 #include "data/ProgramTuning.h"
 #include "data/TuningEditStatus.h"
 
