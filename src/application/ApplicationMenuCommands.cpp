@@ -4,6 +4,7 @@
 #include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/PresetCommandProcessor.h"
+#include "application/TuningDialogProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
@@ -146,12 +147,6 @@ bool ApplicationMenuCommands::isEnabledByRule(int command, const State& state)
     }
 }
 
-bool ApplicationMenuCommands::isCarriedOut(int command)
-{
-    // Only the tuning editor's two dialogs are not built yet.
-    return command != fileImportTuningWindow && command != fileTuningTemplate;
-}
-
 juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
 {
     return juce::JUCEApplication::getInstance();
@@ -171,7 +166,7 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID command, juce::Appl
     result.setInfo(textOf(command), {}, entry.category, 0);
     if (entry.key != 0)
         result.addDefaultKeypress(entry.key, juce::ModifierKeys(entry.modifiers));
-    result.setActive(isCarriedOut(command) && isEnabledByRule(command, State::current()));
+    result.setActive(isEnabledByRule(command, State::current()));
 }
 
 bool ApplicationMenuCommands::perform(const InvocationInfo& info)
@@ -203,6 +198,10 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
     case fileImportVoicingEditorFile:
     case optionDeletePresetFile:
         return x58147_application::FileDialogProcessor().perform(command);
+    case fileImportTuningWindow:
+        return x58147_application::TuningDialogProcessor::showImportDialog();
+    case fileTuningTemplate:
+        return x58147_application::TuningDialogProcessor::showTemplateDialog();
     case fileExit:
         return quit();
     case editUndo:

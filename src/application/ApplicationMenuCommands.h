@@ -8,8 +8,7 @@ namespace x58147_menu
 {
 
 // The 36 application commands: their texts, categories, shortcuts, when they
-// are enabled, and what they do. A command whose work another part of the
-// program does not offer yet stays disabled.
+// are enabled, and what they do.
 class ApplicationMenuCommands : public juce::ApplicationCommandTarget
 {
 public:
@@ -27,8 +26,6 @@ public:
 
     // The rule of the command table alone.
     static bool isEnabledByRule(int command, const State& state);
-    // Whether this program carries the command out yet.
-    static bool isCarriedOut(int command);
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;

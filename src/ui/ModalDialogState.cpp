@@ -36,4 +36,19 @@ ModalDialogState::ScopedGuard::~ScopedGuard()
             state->setShowing(false);
 }
 
+ModalDialogState::ScopedHandOver::ScopedHandOver()
+{
+    auto* state = ModalDialogState::getInstance();
+    wasShowing = state->isModalDialogShowing();
+    if (wasShowing)
+        state->setShowing(false);
+}
+
+ModalDialogState::ScopedHandOver::~ScopedHandOver()
+{
+    if (wasShowing)
+        if (auto* state = ModalDialogState::getInstanceWithoutCreating())
+            state->setShowing(true);
+}
+
 } // namespace ui

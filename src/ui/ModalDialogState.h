@@ -44,6 +44,21 @@ public:
         bool owner = false;
     };
 
+    // Lets a dialog that holds the flag open a file chooser or alert of its own:
+    // the flag is cleared for this object's lifetime, so the nested dialog's
+    // guard can take it, and set again at its end.
+    class ScopedHandOver
+    {
+    public:
+        ScopedHandOver();
+        ~ScopedHandOver();
+        ScopedHandOver(const ScopedHandOver&) = delete;
+        ScopedHandOver& operator=(const ScopedHandOver&) = delete;
+
+    private:
+        bool wasShowing = false;
+    };
+
     void handleAsyncUpdate() override;
 
 private:

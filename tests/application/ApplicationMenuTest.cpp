@@ -97,7 +97,7 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
          {commands::fileExit, commands::optionPreferences, commands::optionAbout, commands::optionDebugWindow,
           commands::editClear, commands::editProgramTuning, commands::optionOpenPresetWindow,
           commands::editCut, commands::fileNew, commands::fileSavePreset, commands::midiReceiveLibrary,
-          commands::midiTransCurrentTuning})
+          commands::midiTransCurrentTuning, commands::fileImportTuningWindow, commands::fileTuningTemplate})
         EXPECT_TRUE(active(command)) << command;
     for (const auto command : {commands::editUndo})
         EXPECT_FALSE(active(command)) << command;

@@ -5,13 +5,15 @@
 #include <deque>
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <optional>
 
 namespace test_support
 {
 
 // Answers the modal dialogs a command opens, one step per dialog in order, from
-// a timer that runs inside their modal loops. A dialog beyond the steps is
-// counted and closed, so a test never hangs on it.
+// a timer that runs inside their modal loops. A dialog beyond the steps, or one
+// still showing long after its answer, is counted and closed, so a test never
+// hangs on it.
 class ModalAnswerer : private juce::Timer
 {
 public:
@@ -79,10 +81,33 @@ private:
 
     void timerCallback() override
     {
+        const auto now = juce::Time::getMillisecondCounter();
+        if (answering && !isModal(lastAnswered.getComponent()))
+        {
+            // The modal loop of a dialog that has ended goes on dispatching for up to 20 ms,
+            // so the code that opened it, and the dialog under it, go on only after that.
+            if (!endedAt.has_value())
+                endedAt = now;
+            if (now - *endedAt < settleMilliseconds)
+                return;
+        }
         auto* modal = juce::Component::getCurrentlyModalComponent();
-        if (modal == nullptr || modal == lastAnswered.getComponent())
+        if (modal == nullptr)
             return;
+        if (modal == lastAnswered.getComponent())
+        {
+            // An answer that opened nothing and closed nothing would leave the test waiting forever.
+            if (now - answeredAt > stuckMilliseconds)
+            {
+                ++unexpected;
+                modal->exitModalState(0);
+            }
+            return;
+        }
         lastAnswered = modal;
+        answering = true;
+        endedAt.reset();
+        answeredAt = now;
         titles.add(modal->getName());
         if (steps.empty())
         {
@@ -95,8 +120,19 @@ private:
         step(*modal);
     }
 
+    static bool isModal(juce::Component* component)
+    {
+        return component != nullptr && component->isCurrentlyModal(false);
+    }
+
+    static constexpr juce::uint32 settleMilliseconds = 60;
+    static constexpr juce::uint32 stuckMilliseconds = 10000;
+
     std::deque<Step> steps;
     juce::Component::SafePointer<juce::Component> lastAnswered;
+    bool answering = false;
+    std::optional<juce::uint32> endedAt;
+    juce::uint32 answeredAt = 0;
     juce::StringArray titles;
     int unexpected = 0;
 };

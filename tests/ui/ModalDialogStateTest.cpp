@@ -38,4 +38,22 @@ TEST_F(ModalDialogStateTest, OnlyTheGuardThatSetTheFlagClearsIt)
     state->removeListener(&observer);
 }
 
+TEST_F(ModalDialogStateTest, AHandOverLetsANestedDialogTakeTheFlagAndGivesItBack)
+{
+    auto* state = ui::ModalDialogState::getInstance();
+    {
+        const ui::ModalDialogState::ScopedGuard dialog;
+        {
+            const ui::ModalDialogState::ScopedHandOver handOver;
+            const ui::ModalDialogState::ScopedGuard chooser;
+            EXPECT_TRUE(chooser.ownsFlag());
+        }
+        EXPECT_TRUE(state->isModalDialogShowing());
+    }
+    EXPECT_FALSE(state->isModalDialogShowing());
+
+    const ui::ModalDialogState::ScopedHandOver withoutDialog;
+    EXPECT_FALSE(state->isModalDialogShowing());
+}
+
 } // namespace

@@ -3,15 +3,23 @@
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
 #include "data/DataCenter.h"
+#include "data/FactoryTuningTable.h"
 #include "data/SelectedProgramStatus.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "file/TempFolder.h"
+#include "file/scala/ScalaImportData.h"
 #include "ui/ModalDialogState.h"
 #include "ui/dialogs/AboutComponent.h"
 #include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/PreferencesEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
+#include "ui/dialogs/TuningImportComponent.h"
+#include "ui/dialogs/TuningTemplateComponent.h"
 #include "ui/dialogs/WriteWarningComponent.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using x58147_preferences::PreferencesData;
@@ -22,6 +30,19 @@ namespace
 class DialogsTest : public ::testing::Test
 {
 protected:
+    static x58147_data::LibraryData& library()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData();
+    }
+
+    template <typename Tune> static bool sameBytes(const Tune& tune, const Tune& expected)
+    {
+        return std::memcmp(tune.getBytes(), expected.getBytes(), Tune::size) == 0;
+    }
+
+    static constexpr int pureMajor = 1;
+    static constexpr int ionian = 8;
+
     test_support::TemporaryApplicationFolder temporary;
 };
 
@@ -163,6 +184,90 @@ TEST_F(DialogsTest, AboutShowsTheVersionAndADialogWaitsForTheOneShowing)
 
     const ui::ModalDialogState::ScopedGuard guard;
     EXPECT_FALSE(ui::ModalDialogLauncher::show("About", about).has_value());
+}
+
+TEST_F(DialogsTest, TuningTemplateChoicesAreOneUndoStepEachAndOkKeepsTheLast)
+{
+    using x58147_data::FactoryTuningTable;
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(6);
+    const auto initial = library().getTuneScale(0);
+
+    ui::TuningTemplateComponent chooser;
+    EXPECT_EQ(juce::Rectangle<int>(0, 0, 250, 100), chooser.getLocalBounds());
+    EXPECT_EQ(23, chooser.getComboBox().getNumItems());
+    EXPECT_EQ("(no choices)", chooser.getComboBox().getTextWhenNothingSelected());
+    chooser.getComboBox().setSelectedId(pureMajor + 1, juce::sendNotificationSync);
+    EXPECT_EQ("Pure Major", chooser.getComboBox().getText());
+    chooser.getComboBox().setSelectedId(ionian + 1, juce::sendNotificationSync);
+    chooser.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ(1, chooser.getResult());
+
+    EXPECT_TRUE(sameBytes(library().getTuneScale(0), FactoryTuningTable::getTemplate(ionian)));
+    EXPECT_EQ("PasteTuneScale", undoManager->getUndoDescription());
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_TRUE(sameBytes(library().getTuneScale(0), FactoryTuningTable::getTemplate(pureMajor)));
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_TRUE(sameBytes(library().getTuneScale(0), initial));
+    EXPECT_FALSE(undoManager->canUndo());
+}
+
+TEST_F(DialogsTest, TuningTemplateGoesIntoTheSelectedOctaveOrScale)
+{
+    const auto& pure = x58147_data::FactoryTuningTable::getTemplate(pureMajor);
+    struct Case
+    {
+        int selection;
+        const char* undoName;
+    };
+    for (const auto c : {Case{2, "PasteTuneOct"}, Case{9, "PasteTuneScale"}})
+    {
+        test_support::resetSingletons();
+        auto* undoManager = application::ApplicationUndoManager::getInstance();
+        const auto untouchedOctave = library().getTuneOct(0);
+        const auto untouchedScale = library().getTuneScale(0);
+        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
+
+        ui::TuningTemplateComponent chooser;
+        chooser.getComboBox().setSelectedId(pureMajor + 1, juce::sendNotificationSync);
+
+        const bool octave = c.selection < 6;
+        EXPECT_EQ(c.undoName, undoManager->getUndoDescription());
+        const auto& octaveTuning = library().getTuneOct(2);
+        for (int i = 0; i < 12; ++i)
+        {
+            const auto expectedOffset = octave ? pure.getNote(60 + i) - 60 : i;
+            EXPECT_EQ(expectedOffset, octaveTuning.getNoteOffset(i)) << c.selection << " note " << i;
+            EXPECT_EQ(octave ? pure.getFraction(60 + i) : 0, octaveTuning.getFraction(i)) << c.selection;
+        }
+        EXPECT_EQ(!octave, sameBytes(library().getTuneScale(3), pure)) << c.selection;
+        EXPECT_TRUE(sameBytes(library().getTuneOct(0), untouchedOctave)) << c.selection;
+        EXPECT_TRUE(sameBytes(library().getTuneScale(0), untouchedScale)) << c.selection;
+    }
+}
+
+TEST_F(DialogsTest, TuningImportShowsTheLoadedMapNameUntilCleared)
+{
+    TempFolder files;
+    const auto mapFile = files.file("twelve.kbm");
+    ASSERT_TRUE(
+        mapFile.replaceWithText("12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"));
+    auto* importData = x58147_file::ScalaImportData::getInstance();
+    ASSERT_EQ(0, importData->importKeyboardMap(mapFile));
+
+    ui::TuningImportComponent dialog([] {}, [] {});
+    EXPECT_EQ(juce::Rectangle<int>(0, 0, 470, 144), dialog.getLocalBounds());
+    EXPECT_EQ("twelve.kbm", dialog.getMapNameLabel().getText());
+
+    dialog.getMapClearButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ("", dialog.getMapNameLabel().getText());
+    EXPECT_FALSE(importData->getKeyboardMap().isInEffect());
+
+    dialog.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ(1, dialog.getResult());
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "ui/dialogs/TuningTemplateComponent.h"
+
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/FactoryTuningTable.h"
+#include "data/ProgramTuning.h"
+#include "data/TuningEditStatus.h"
+
+namespace ui
+{
+
+TuningTemplateComponent::TuningTemplateComponent()
+{
+    comboBox.setEditableText(false);
+    comboBox.setTextWhenNothingSelected("(no choices)");
+    for (int t = 0; t < x58147_data::FactoryTuningTable::numTemplates; ++t)
+        comboBox.addItem(x58147_data::ProgramTuning::getEntryName(t), t + 1);
+    comboBox.setBounds(32, 24, 184, 24);
+    comboBox.onChange = [this] { pasteTemplate(comboBox.getSelectedId() - 1); };
+    addChild(comboBox);
+
+    okButton.setButtonText("OK");
+    okButton.setBounds(136, 64, 78, 24);
+    okButton.onClick = [this] { finish(1); };
+    addChild(okButton);
+
+    setSize(250, 100);
+}
+
+void TuningTemplateComponent::pasteTemplate(int factoryTuning)
+{
+    if (factoryTuning < 0)
+        return;
+    if (x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected())
+    {
+        auto* scale = x58147_data::CurrentTuneScaleData::getInstance();
+        scale->pasteTemplate(factoryTuning);
+        scale->update();
+    }
+    else
+    {
+        x58147_data::CurrentTuneOctData::getInstance()->pasteTemplate(factoryTuning);
+    }
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+}
+
+} // namespace ui
