@@ -166,7 +166,12 @@ bool ByteStreamConnection::write(const uint8_t* bytes, size_t length)
     {
         std::lock_guard<std::mutex> abortGuard(abortLock);
         writing = true;
-        drain(wakeWriter[0]);
+        // Only an abort leaves a wake-up behind.
+        if (aborted)
+        {
+            drain(wakeWriter[0]);
+            aborted = false;
+        }
     }
     const auto written = writeAll(bytes, length);
     {
@@ -218,7 +223,10 @@ void ByteStreamConnection::abortWrite()
 {
     std::lock_guard<std::mutex> guard(abortLock);
     if (writing)
+    {
         wake(wakeWriter[1]);
+        aborted = true;
+    }
 }
 
 bool ByteStreamConnection::isAlive() const

@@ -9,16 +9,24 @@ void MidiServiceEventQueue::post(const MidiServiceEvent& event)
         std::lock_guard<std::mutex> guard(lock);
         events.push_back(event);
     }
-    arrived.notify_one();
+    arrived.signal();
 }
 
 MidiServiceEvent MidiServiceEventQueue::take()
 {
-    std::unique_lock<std::mutex> guard(lock);
-    arrived.wait(guard, [this] { return !events.empty(); });
-    auto event = events.front();
-    events.pop_front();
-    return event;
+    for (;;)
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (!events.empty())
+            {
+                const auto event = events.front();
+                events.pop_front();
+                return event;
+            }
+        }
+        arrived.wait();
+    }
 }
 
 } // namespace midi

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <condition_variable>
+#include "midi/port/WakeSignal.h"
+
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -40,8 +41,8 @@ public:
 
 private:
     std::mutex lock;
-    std::condition_variable arrived;
     std::deque<MidiServiceEvent> events;
+    WakeSignal arrived;
 };
 
 } // namespace midi
