@@ -1,7 +1,22 @@
 #include "midi/port/MidiServiceEventQueue.h"
 
+#include "midi/port/MidiInputPort.h"
+
+#include <algorithm>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <utility>
+
 namespace midi
 {
+
+MidiServiceEventQueue::MidiServiceEventQueue() : wakeDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+MidiServiceEventQueue::~MidiServiceEventQueue()
+{
+    if (wakeDescriptor >= 0)
+        ::close(wakeDescriptor);
+}
 
 void MidiServiceEventQueue::post(const MidiServiceEvent& event)
 {
@@ -9,24 +24,117 @@ void MidiServiceEventQueue::post(const MidiServiceEvent& event)
         std::lock_guard<std::mutex> guard(lock);
         events.push_back(event);
     }
-    arrived.signal();
+    wake();
+}
+
+void MidiServiceEventQueue::wake()
+{
+    bool inPoll = false;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        inPoll = std::exchange(polling, false);
+    }
+    if (inPoll)
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wakeDescriptor, &one, sizeof(one));
+    }
+    else
+    {
+        arrived.signal();
+    }
+}
+
+bool MidiServiceEventQueue::popEvent(MidiServiceEvent& event)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (events.empty())
+        return false;
+    event = events.front();
+    events.pop_front();
+    return true;
 }
 
 MidiServiceEvent MidiServiceEventQueue::take()
 {
     for (;;)
     {
+        MidiServiceEvent event;
+        if (popEvent(event))
+            return event;
         {
-            std::lock_guard<std::mutex> guard(lock);
-            if (!events.empty())
+            // Set up under the watch lock, so that an input unwatched from now on wakes the poll.
+            std::lock_guard<std::mutex> watchGuard(watchLock);
+            pollSet.clear();
+            if (!watched.empty())
             {
-                const auto event = events.front();
-                events.pop_front();
-                return event;
+                pollSet.push_back({wakeDescriptor, POLLIN, 0});
+                for (const auto& input : watched)
+                    pollSet.push_back({input.descriptor, POLLIN, 0});
+                std::lock_guard<std::mutex> guard(lock);
+                if (!events.empty())
+                    continue;
+                polling = true;
             }
         }
-        arrived.wait();
+        if (pollSet.empty())
+        {
+            arrived.wait();
+            continue;
+        }
+        ::poll(pollSet.data(), pollSet.size(), -1);
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            polling = false;
+        }
+        if (pollSet.front().revents != 0)
+        {
+            uint64_t count = 0;
+            [[maybe_unused]] const auto read = ::read(wakeDescriptor, &count, sizeof(count));
+        }
+        readReadyInputs();
     }
+}
+
+void MidiServiceEventQueue::readReadyInputs()
+{
+    std::lock_guard<std::mutex> watchGuard(watchLock);
+    for (size_t i = 1; i < pollSet.size(); ++i)
+    {
+        if (pollSet[i].revents == 0)
+            continue;
+        // The input may have been unwatched, and its descriptor number reused, since the poll began.
+        const auto input = std::find_if(watched.begin(), watched.end(),
+                                        [&](const WatchedInput& candidate)
+                                        { return candidate.descriptor == pollSet[i].fd; });
+        if (input != watched.end() && !input->port->readFromDevice())
+            watched.erase(input);
+    }
+}
+
+bool MidiServiceEventQueue::watch(MidiInputPort& port, int descriptor)
+{
+    if (wakeDescriptor < 0 || descriptor < 0)
+        return false;
+    {
+        std::lock_guard<std::mutex> watchGuard(watchLock);
+        watched.push_back({&port, descriptor});
+    }
+    // A thread asleep without the new input in its poll set starts again.
+    wake();
+    return true;
+}
+
+void MidiServiceEventQueue::unwatch(MidiInputPort& port)
+{
+    std::lock_guard<std::mutex> watchGuard(watchLock);
+    const auto end = std::remove_if(watched.begin(), watched.end(),
+                                    [&](const WatchedInput& input) { return input.port == &port; });
+    if (end == watched.end())
+        return;
+    watched.erase(end, watched.end());
+    // The poll lets go of the device's descriptor, so the device closes when its owner closes it.
+    wake();
 }
 
 } // namespace midi

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <poll.h>
+#include <vector>
 
 namespace midi
 {
@@ -31,18 +33,48 @@ struct MidiServiceEvent
     MidiOutputPort* outputPort = nullptr;
 };
 
-// The events of the ports opened for one receiver, taken one at a time in arrival order.
+// The events of the ports opened for one receiver, taken one at a time in arrival
+// order. Inputs whose device can be waited on are read by the taking thread itself
+// while it waits, so their bytes reach it without passing through another thread.
 class MidiServiceEventQueue
 {
 public:
+    MidiServiceEventQueue();
+    ~MidiServiceEventQueue();
+
     void post(const MidiServiceEvent& event);
     // Blocks until an event is there.
     MidiServiceEvent take();
 
+    // The taking thread reads the port's device whenever the descriptor is readable,
+    // until the device ends or the port is unwatched; false when it cannot wait on it.
+    bool watch(MidiInputPort& port, int descriptor);
+    // Returns once no read of the port is under way; does nothing for a port not watched.
+    void unwatch(MidiInputPort& port);
+
 private:
+    struct WatchedInput
+    {
+        MidiInputPort* port = nullptr;
+        int descriptor = -1;
+    };
+
+    bool popEvent(MidiServiceEvent& event);
+    // Wakes the taking thread wherever it sleeps.
+    void wake();
+    void readReadyInputs();
+
     std::mutex lock;
     std::deque<MidiServiceEvent> events;
+    // Set while the taking thread sleeps in poll, so a post knows to wake it there.
+    bool polling = false;
     WakeSignal arrived;
+
+    // Guards the watched inputs and every read of them.
+    std::mutex watchLock;
+    std::vector<WatchedInput> watched;
+    int wakeDescriptor = -1;
+    std::vector<pollfd> pollSet;
 };
 
 } // namespace midi
