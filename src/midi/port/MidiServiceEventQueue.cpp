@@ -4,18 +4,32 @@
 
 #include <algorithm>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 #include <utility>
 
 namespace midi
 {
 
-MidiServiceEventQueue::MidiServiceEventQueue() : wakeDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+namespace
+{
+
+// The poll set begins with the wake-up and the timer.
+constexpr size_t firstInputInPollSet = 2;
+
+} // namespace
+
+MidiServiceEventQueue::MidiServiceEventQueue()
+    : wakeDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      timerDescriptor(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK))
+{
+}
 
 MidiServiceEventQueue::~MidiServiceEventQueue()
 {
-    if (wakeDescriptor >= 0)
-        ::close(wakeDescriptor);
+    for (const auto descriptor : {wakeDescriptor, timerDescriptor})
+        if (descriptor >= 0)
+            ::close(descriptor);
 }
 
 void MidiServiceEventQueue::post(const MidiServiceEvent& event)
@@ -25,6 +39,26 @@ void MidiServiceEventQueue::post(const MidiServiceEvent& event)
         events.push_back(event);
     }
     wake();
+}
+
+void MidiServiceEventQueue::postLate(const MidiServiceEvent& event)
+{
+    bool inPoll = false;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        events.push_back(event);
+        inPoll = polling && timerDescriptor >= 0;
+    }
+    if (!inPoll)
+    {
+        wake();
+        return;
+    }
+    // Arming again only moves the time on; a time that runs out with nothing left to take costs one wake-up.
+    itimerspec due{};
+    due.it_value.tv_nsec = lateEventMilliseconds * 1000000L;
+    if (::timerfd_settime(timerDescriptor, 0, &due, nullptr) != 0)
+        wake();
 }
 
 void MidiServiceEventQueue::wake()
@@ -69,6 +103,7 @@ MidiServiceEvent MidiServiceEventQueue::take()
             if (!watched.empty())
             {
                 pollSet.push_back({wakeDescriptor, POLLIN, 0});
+                pollSet.push_back({timerDescriptor, POLLIN, 0});
                 for (const auto& input : watched)
                     pollSet.push_back({input.descriptor, POLLIN, 0});
                 std::lock_guard<std::mutex> guard(lock);
@@ -87,11 +122,12 @@ MidiServiceEvent MidiServiceEventQueue::take()
             std::lock_guard<std::mutex> guard(lock);
             polling = false;
         }
-        if (pollSet.front().revents != 0)
-        {
-            uint64_t count = 0;
-            [[maybe_unused]] const auto read = ::read(wakeDescriptor, &count, sizeof(count));
-        }
+        for (size_t i = 0; i < firstInputInPollSet; ++i)
+            if (pollSet[i].revents != 0)
+            {
+                uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(pollSet[i].fd, &count, sizeof(count));
+            }
         readReadyInputs();
     }
 }
@@ -99,7 +135,7 @@ MidiServiceEvent MidiServiceEventQueue::take()
 void MidiServiceEventQueue::readReadyInputs()
 {
     std::lock_guard<std::mutex> watchGuard(watchLock);
-    for (size_t i = 1; i < pollSet.size(); ++i)
+    for (size_t i = firstInputInPollSet; i < pollSet.size(); ++i)
     {
         if (pollSet[i].revents == 0)
             continue;

@@ -42,7 +42,14 @@ public:
     MidiServiceEventQueue();
     ~MidiServiceEventQueue();
 
+    // How long an event posted late may wait for another one to wake the taking thread.
+    static constexpr int lateEventMilliseconds = 50;
+
     void post(const MidiServiceEvent& event);
+    // For an event that may wait a little, saving a wake-up: while the taking thread
+    // sleeps on watched inputs, the event is taken with the next event or input, or
+    // after lateEventMilliseconds; otherwise it is posted as any other.
+    void postLate(const MidiServiceEvent& event);
     // Blocks until an event is there.
     MidiServiceEvent take();
 
@@ -74,6 +81,7 @@ private:
     std::mutex watchLock;
     std::vector<WatchedInput> watched;
     int wakeDescriptor = -1;
+    int timerDescriptor = -1;
     std::vector<pollfd> pollSet;
 };
 
