@@ -3,13 +3,14 @@
 // answers every request after 2 ms, until the library file is written. Beside
 // it, a minimal reference client makes the same exchanges one at a time on the
 // same peer. Reports both wall times, their ratio and the share of the CLI's
-// wall time it spent on the processor.
+// wall time it spent on the processor, and the reference client's share as the floor.
 
 #include "midi/protocol/SysExGenerator.h"
 #include "midi/virtual/VirtualSelvarine.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <juce_core/juce_core.h>
 #include <memory>
@@ -155,6 +156,13 @@ bool referenceReceive(const juce::String& socketPath, const std::vector<std::vec
     return complete;
 }
 
+double threadProcessorSeconds()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 struct CliRun
 {
     bool succeeded = false;
@@ -220,7 +228,7 @@ void CliReceiveLibrary(benchmark::State& state)
     const auto folder = juce::File::createTempFile("cli-receive");
     folder.createDirectory();
 
-    double cliWall = 0.0, cliProcessor = 0.0, referenceWall = 0.0;
+    double cliWall = 0.0, cliProcessor = 0.0, referenceWall = 0.0, referenceProcessor = 0.0;
     for (auto _ : state)
     {
         const auto output = folder.getNonexistentChildFile("received", ".slvrlib");
@@ -234,11 +242,13 @@ void CliReceiveLibrary(benchmark::State& state)
         cliProcessor += run.processorSeconds;
 
         const auto start = std::chrono::steady_clock::now();
+        const auto processorStart = threadProcessorSeconds();
         if (!referenceReceive(peer.getPath(), requests))
         {
             state.SkipWithError("the reference client failed");
             break;
         }
+        referenceProcessor += threadProcessorSeconds() - processorStart;
         referenceWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     folder.deleteRecursively();
@@ -248,6 +258,7 @@ void CliReceiveLibrary(benchmark::State& state)
     state.counters["reference_s"] = referenceWall / runs;
     state.counters["cli_per_reference"] = referenceWall > 0.0 ? cliWall / referenceWall : 0.0;
     state.counters["cli_cpu_share"] = cliWall > 0.0 ? cliProcessor / cliWall : 0.0;
+    state.counters["reference_cpu_share"] = referenceWall > 0.0 ? referenceProcessor / referenceWall : 0.0;
 }
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     ~ByteStreamInput() override { connection->detachInput(port); }
     bool send(const uint8_t*, size_t) override { return false; }
     bool isAlive() const override { return connection->isAlive(); }
+    int inputDescriptor() const override { return connection->descriptor(); }
+    bool readInput() override { return connection->readAvailable(); }
 
 private:
     std::shared_ptr<ByteStreamConnection> connection;

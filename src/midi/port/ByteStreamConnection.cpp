@@ -97,10 +97,8 @@ std::shared_ptr<ByteStreamConnection> ByteStreamConnection::open(const juce::Str
         return nullptr;
     std::shared_ptr<ByteStreamConnection> connection(
         new ByteStreamConnection(descriptor, writeDeadlineMilliseconds));
-    if (::pipe2(connection->wakeReader, O_CLOEXEC | O_NONBLOCK) != 0 ||
-        ::pipe2(connection->wakeWriter, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (::pipe2(connection->wakeWriter, O_CLOEXEC | O_NONBLOCK) != 0)
         return nullptr;
-    connection->reader = std::thread([raw = connection.get()] { raw->readLoop(); });
     return connection;
 }
 
@@ -111,12 +109,7 @@ ByteStreamConnection::ByteStreamConnection(int descriptor, int writeDeadline)
 
 ByteStreamConnection::~ByteStreamConnection()
 {
-    if (reader.joinable())
-    {
-        wake(wakeReader[1]);
-        reader.join();
-    }
-    closeAll({fd, wakeReader[0], wakeReader[1], wakeWriter[0], wakeWriter[1]});
+    closeAll({fd, wakeWriter[0], wakeWriter[1]});
 }
 
 void ByteStreamConnection::attachInput(MidiInputPort& port)
@@ -131,33 +124,22 @@ void ByteStreamConnection::detachInput(MidiInputPort& port)
     inputs.erase(std::remove(inputs.begin(), inputs.end(), &port), inputs.end());
 }
 
-void ByteStreamConnection::readLoop()
+bool ByteStreamConnection::readAvailable()
 {
     uint8_t buffer[4096];
-    for (;;)
+    std::lock_guard<std::mutex> guard(inputLock);
+    const auto count = ::read(fd, buffer, sizeof(buffer));
+    if (count < 0 && (errno == EINTR || errno == EAGAIN))
+        return true;
+    if (count <= 0)
     {
-        pollfd watched[2] = {{fd, POLLIN, 0}, {wakeReader[0], POLLIN, 0}};
-        if (::poll(watched, 2, -1) < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (watched[1].revents != 0)
-            return;
-        if (watched[0].revents == 0)
-            continue;
-        const auto count = ::read(fd, buffer, sizeof(buffer));
-        if (count < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (count <= 0)
-            break;
-        std::lock_guard<std::mutex> guard(inputLock);
-        for (auto* port : inputs)
-            port->receiveBytes(buffer, static_cast<size_t>(count));
+        // The peer closed or the device vanished; writes fail from now on.
+        broken = true;
+        return false;
     }
-    // The peer closed or the device vanished; writes fail from now on.
-    broken = true;
+    for (auto* port : inputs)
+        port->receiveBytes(buffer, static_cast<size_t>(count));
+    return true;
 }
 
 bool ByteStreamConnection::write(const uint8_t* bytes, size_t length)
@@ -166,7 +148,12 @@ bool ByteStreamConnection::write(const uint8_t* bytes, size_t length)
     {
         std::lock_guard<std::mutex> abortGuard(abortLock);
         writing = true;
-        drain(wakeWriter[0]);
+        // Only an abort leaves a wake-up behind.
+        if (aborted)
+        {
+            drain(wakeWriter[0]);
+            aborted = false;
+        }
     }
     const auto written = writeAll(bytes, length);
     {
@@ -218,7 +205,10 @@ void ByteStreamConnection::abortWrite()
 {
     std::lock_guard<std::mutex> guard(abortLock);
     if (writing)
+    {
         wake(wakeWriter[1]);
+        aborted = true;
+    }
 }
 
 bool ByteStreamConnection::isAlive() const

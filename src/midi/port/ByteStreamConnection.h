@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <sys/types.h>
-#include <thread>
 #include <vector>
 
 namespace midi
@@ -17,7 +16,8 @@ class MidiInputPort;
 
 // One open byte stream of plain MIDI bytes (a raw MIDI device node or a
 // Unix-domain stream socket), shared by the input and output port of its device.
-// A reader thread hands what arrives to every attached input port.
+// What arrives is read by the receive thread of an attached input port, which
+// waits on the descriptor, and handed to every attached input port.
 class ByteStreamConnection
 {
 public:
@@ -42,6 +42,10 @@ public:
 
     void attachInput(MidiInputPort& port);
     void detachInput(MidiInputPort& port);
+    int descriptor() const { return fd; }
+    // Reads what has arrived, without blocking, into every attached input port;
+    // false once the peer has closed or the device has gone.
+    bool readAvailable();
     // Writes all bytes; false when the peer is gone, the deadline passes or
     // abortWrite cuts the write short. A failed write leaves the stream broken.
     bool write(const uint8_t* bytes, size_t length);
@@ -52,13 +56,11 @@ public:
 
 private:
     ByteStreamConnection(int descriptor, int writeDeadline);
-    void readLoop();
     bool writeAll(const uint8_t* bytes, size_t length);
 
     const int fd;
     const int writeDeadlineMilliseconds;
-    // Wakes the reader to stop, and a waiting write to give up.
-    int wakeReader[2] = {-1, -1};
+    // Wakes a waiting write to give up.
     int wakeWriter[2] = {-1, -1};
     std::mutex writeLock;
     std::mutex abortLock;
@@ -67,7 +69,6 @@ private:
     std::mutex inputLock;
     std::vector<MidiInputPort*> inputs;
     std::atomic<bool> broken{false};
-    std::thread reader;
 };
 
 } // namespace midi

@@ -497,6 +497,10 @@ void CQJEMidi::DeliverShortMessage(const uint8_t* bytes, int length)
 
 void CQJEMidi::SetReceiving(bool value)
 {
+    // Only the receive thread writes the flag, so it may read it unlocked; the lock is
+    // taken when the flag changes, not for every byte of a message.
+    if (receiving == value)
+        return;
     std::lock_guard<std::mutex> guard(flagLock);
     receiving = value;
 }

@@ -22,6 +22,11 @@ public:
     virtual void abortSend() {}
     // False once the device has gone away or the connection has failed.
     virtual bool isAlive() const { return true; }
+    // An input that its port's owner reads itself gives the descriptor to wait on;
+    // -1 for one that feeds its port from a thread of its own.
+    virtual int inputDescriptor() const { return -1; }
+    // Reads what has arrived into the port without blocking; false once the device has ended.
+    virtual bool readInput() { return false; }
 };
 
 // One source of MIDI devices (a kind of driver). Indices are the backend's own;

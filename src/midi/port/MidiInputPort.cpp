@@ -12,12 +12,20 @@ MidiInputPort::MidiInputPort(MidiServiceEventQueue& eventTarget) : target(eventT
 
 MidiInputPort::~MidiInputPort()
 {
+    target.unwatch(*this);
     connection.reset();
 }
 
-void MidiInputPort::setConnection(std::unique_ptr<MidiDeviceConnection> deviceConnection)
+bool MidiInputPort::setConnection(std::unique_ptr<MidiDeviceConnection> deviceConnection)
 {
     connection = std::move(deviceConnection);
+    const auto descriptor = connection->inputDescriptor();
+    return descriptor < 0 || target.watch(*this, descriptor);
+}
+
+bool MidiInputPort::readFromDevice()
+{
+    return connection != nullptr && connection->readInput();
 }
 
 int MidiInputPort::prepareHeader(MidiBufferHeader& header)
@@ -77,6 +85,8 @@ int MidiInputPort::reset()
 
 int MidiInputPort::close()
 {
+    // No read of the device is under way once it is unwatched.
+    target.unwatch(*this);
     connection.reset();
     std::lock_guard<std::mutex> guard(lock);
     return buffersHeld > 0 ? midiStillPlaying : midiNoError;

@@ -17,14 +17,16 @@ class MidiServiceEventQueue;
 // An open MIDI input of the service. Bytes read from the device are written into
 // the buffers the owner queued, one buffer at a time, and every filled buffer is
 // posted to the owner's event queue; short messages that a device delivers
-// already parsed are posted as they are.
+// already parsed are posted as they are. A device that can be waited on is read
+// by the thread that takes the owner's events.
 class MidiInputPort
 {
 public:
     explicit MidiInputPort(MidiServiceEventQueue& target);
     ~MidiInputPort();
 
-    void setConnection(std::unique_ptr<MidiDeviceConnection> deviceConnection);
+    // False when the owner cannot read the device.
+    bool setConnection(std::unique_ptr<MidiDeviceConnection> deviceConnection);
 
     int prepareHeader(MidiBufferHeader& header);
     int unprepareHeader(MidiBufferHeader& header);
@@ -43,6 +45,9 @@ public:
     // Called by the device, on any thread.
     void receiveBytes(const uint8_t* bytes, size_t length);
     void receiveShortMessage(uint32_t packedMessage);
+    // Called by the owner's event queue when the device it watches is readable;
+    // false once the device has ended.
+    bool readFromDevice();
 
 private:
     void giveBack(MidiBufferHeader& header);

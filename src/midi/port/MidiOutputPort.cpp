@@ -47,7 +47,8 @@ int MidiOutputPort::longMessage(MidiBufferHeader& header)
     event.kind = MidiServiceEvent::Kind::outputDone;
     event.header = &header;
     event.outputPort = this;
-    target.post(event);
+    // Only the buffer's release waits for it, and a reply usually wakes the receiver first.
+    target.postLate(event);
     return midiNoError;
 }
 

@@ -85,9 +85,8 @@ std::unique_ptr<MidiInputPort> MidiService::openInput(int index, MidiServiceEven
         return nullptr;
     auto port = std::make_unique<MidiInputPort>(target);
     auto connection = location.backend->openInput(location.index, *port);
-    if (connection == nullptr)
+    if (connection == nullptr || !port->setConnection(std::move(connection)))
         return nullptr;
-    port->setConnection(std::move(connection));
     return port;
 }
 

@@ -1,7 +1,36 @@
 #include "midi/port/MidiServiceEventQueue.h"
 
+#include "midi/port/MidiInputPort.h"
+
+#include <algorithm>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+#include <utility>
+
 namespace midi
 {
+
+namespace
+{
+
+// The poll set begins with the wake-up and the timer.
+constexpr size_t firstInputInPollSet = 2;
+
+} // namespace
+
+MidiServiceEventQueue::MidiServiceEventQueue()
+    : wakeDescriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      timerDescriptor(::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK))
+{
+}
+
+MidiServiceEventQueue::~MidiServiceEventQueue()
+{
+    for (const auto descriptor : {wakeDescriptor, timerDescriptor})
+        if (descriptor >= 0)
+            ::close(descriptor);
+}
 
 void MidiServiceEventQueue::post(const MidiServiceEvent& event)
 {
@@ -9,16 +38,139 @@ void MidiServiceEventQueue::post(const MidiServiceEvent& event)
         std::lock_guard<std::mutex> guard(lock);
         events.push_back(event);
     }
-    arrived.notify_one();
+    wake();
+}
+
+void MidiServiceEventQueue::postLate(const MidiServiceEvent& event)
+{
+    bool inPoll = false;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        events.push_back(event);
+        inPoll = polling && timerDescriptor >= 0;
+    }
+    if (!inPoll)
+    {
+        wake();
+        return;
+    }
+    // Arming again only moves the time on; a time that runs out with nothing left to take costs one wake-up.
+    itimerspec due{};
+    due.it_value.tv_nsec = lateEventMilliseconds * 1000000L;
+    if (::timerfd_settime(timerDescriptor, 0, &due, nullptr) != 0)
+        wake();
+}
+
+void MidiServiceEventQueue::wake()
+{
+    bool inPoll = false;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        inPoll = std::exchange(polling, false);
+    }
+    if (inPoll)
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wakeDescriptor, &one, sizeof(one));
+    }
+    else
+    {
+        arrived.signal();
+    }
+}
+
+bool MidiServiceEventQueue::popEvent(MidiServiceEvent& event)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (events.empty())
+        return false;
+    event = events.front();
+    events.pop_front();
+    return true;
 }
 
 MidiServiceEvent MidiServiceEventQueue::take()
 {
-    std::unique_lock<std::mutex> guard(lock);
-    arrived.wait(guard, [this] { return !events.empty(); });
-    auto event = events.front();
-    events.pop_front();
-    return event;
+    for (;;)
+    {
+        MidiServiceEvent event;
+        if (popEvent(event))
+            return event;
+        {
+            // Set up under the watch lock, so that an input unwatched from now on wakes the poll.
+            std::lock_guard<std::mutex> watchGuard(watchLock);
+            pollSet.clear();
+            if (!watched.empty())
+            {
+                pollSet.push_back({wakeDescriptor, POLLIN, 0});
+                pollSet.push_back({timerDescriptor, POLLIN, 0});
+                for (const auto& input : watched)
+                    pollSet.push_back({input.descriptor, POLLIN, 0});
+                std::lock_guard<std::mutex> guard(lock);
+                if (!events.empty())
+                    continue;
+                polling = true;
+            }
+        }
+        if (pollSet.empty())
+        {
+            arrived.wait();
+            continue;
+        }
+        ::poll(pollSet.data(), pollSet.size(), -1);
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            polling = false;
+        }
+        for (size_t i = 0; i < firstInputInPollSet; ++i)
+            if (pollSet[i].revents != 0)
+            {
+                uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(pollSet[i].fd, &count, sizeof(count));
+            }
+        readReadyInputs();
+    }
+}
+
+void MidiServiceEventQueue::readReadyInputs()
+{
+    std::lock_guard<std::mutex> watchGuard(watchLock);
+    for (size_t i = firstInputInPollSet; i < pollSet.size(); ++i)
+    {
+        if (pollSet[i].revents == 0)
+            continue;
+        // The input may have been unwatched, and its descriptor number reused, since the poll began.
+        const auto input = std::find_if(watched.begin(), watched.end(),
+                                        [&](const WatchedInput& candidate)
+                                        { return candidate.descriptor == pollSet[i].fd; });
+        if (input != watched.end() && !input->port->readFromDevice())
+            watched.erase(input);
+    }
+}
+
+bool MidiServiceEventQueue::watch(MidiInputPort& port, int descriptor)
+{
+    if (wakeDescriptor < 0 || descriptor < 0)
+        return false;
+    {
+        std::lock_guard<std::mutex> watchGuard(watchLock);
+        watched.push_back({&port, descriptor});
+    }
+    // A thread asleep without the new input in its poll set starts again.
+    wake();
+    return true;
+}
+
+void MidiServiceEventQueue::unwatch(MidiInputPort& port)
+{
+    std::lock_guard<std::mutex> watchGuard(watchLock);
+    const auto end = std::remove_if(watched.begin(), watched.end(),
+                                    [&](const WatchedInput& input) { return input.port == &port; });
+    if (end == watched.end())
+        return;
+    watched.erase(end, watched.end());
+    // The poll lets go of the device's descriptor, so the device closes when its owner closes it.
+    wake();
 }
 
 } // namespace midi

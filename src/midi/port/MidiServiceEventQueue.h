@@ -1,9 +1,12 @@
 #pragma once
 
-#include <condition_variable>
+#include "midi/port/WakeSignal.h"
+
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <poll.h>
+#include <vector>
 
 namespace midi
 {
@@ -30,18 +33,56 @@ struct MidiServiceEvent
     MidiOutputPort* outputPort = nullptr;
 };
 
-// The events of the ports opened for one receiver, taken one at a time in arrival order.
+// The events of the ports opened for one receiver, taken one at a time in arrival
+// order. Inputs whose device can be waited on are read by the taking thread itself
+// while it waits, so their bytes reach it without passing through another thread.
 class MidiServiceEventQueue
 {
 public:
+    MidiServiceEventQueue();
+    ~MidiServiceEventQueue();
+
+    // How long an event posted late may wait for another one to wake the taking thread.
+    static constexpr int lateEventMilliseconds = 50;
+
     void post(const MidiServiceEvent& event);
+    // For an event that may wait a little, saving a wake-up: while the taking thread
+    // sleeps on watched inputs, the event is taken with the next event or input, or
+    // after lateEventMilliseconds; otherwise it is posted as any other.
+    void postLate(const MidiServiceEvent& event);
     // Blocks until an event is there.
     MidiServiceEvent take();
 
+    // The taking thread reads the port's device whenever the descriptor is readable,
+    // until the device ends or the port is unwatched; false when it cannot wait on it.
+    bool watch(MidiInputPort& port, int descriptor);
+    // Returns once no read of the port is under way; does nothing for a port not watched.
+    void unwatch(MidiInputPort& port);
+
 private:
+    struct WatchedInput
+    {
+        MidiInputPort* port = nullptr;
+        int descriptor = -1;
+    };
+
+    bool popEvent(MidiServiceEvent& event);
+    // Wakes the taking thread wherever it sleeps.
+    void wake();
+    void readReadyInputs();
+
     std::mutex lock;
-    std::condition_variable arrived;
     std::deque<MidiServiceEvent> events;
+    // Set while the taking thread sleeps in poll, so a post knows to wake it there.
+    bool polling = false;
+    WakeSignal arrived;
+
+    // Guards the watched inputs and every read of them.
+    std::mutex watchLock;
+    std::vector<WatchedInput> watched;
+    int wakeDescriptor = -1;
+    int timerDescriptor = -1;
+    std::vector<pollfd> pollSet;
 };
 
 } // namespace midi

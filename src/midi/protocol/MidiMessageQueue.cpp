@@ -30,7 +30,7 @@ bool MidiMessageQueue::WaitForMessage(int timeoutMilliseconds)
 {
     if (count.load() > 0)
         return true;
-    arrived.wait(timeoutMilliseconds);
+    arrived.waitFor(timeoutMilliseconds);
     return count.load() > 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/port/CQJEMidiMessage.h"
+#include "midi/port/WakeSignal.h"
 
 #include <atomic>
 #include <deque>
@@ -32,7 +33,7 @@ private:
     juce::CriticalSection lock;
     std::deque<CQJEMidiMessage> messages;
     std::atomic<int> count{0};
-    juce::WaitableEvent arrived;
+    WakeSignal arrived;
 };
 
 } // namespace midi

@@ -86,6 +86,19 @@ TEST_F(SocketPortTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
     EXPECT_EQ(listener.lines().back(), "sysex " + MidiTestListener::hex(reply.data(), reply.size()));
 }
 
+TEST_F(SocketPortTest, ALongMessageIsReportedSentWhenNoReplyFollows)
+{
+    ASSERT_TRUE(port.MidiInOpen(0));
+    ASSERT_TRUE(port.MidiOutOpen(0));
+    // Lets the receive thread fall asleep on the socket; nothing arrives there that
+    // could carry the completion along.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto message = sysEx(6, 0x01);
+    ASSERT_TRUE(port.Out(6, message.data()));
+    ASSERT_TRUE(listener.waitForLines(1));
+    EXPECT_EQ(listener.lines(), std::vector<std::string>{"sent 6"});
+}
+
 TEST_F(SocketPortTest, PeerClosingMidMessageFailsSendsWithoutHanging)
 {
     ASSERT_TRUE(port.MidiInOpen(0));
