@@ -77,7 +77,7 @@ protected:
     test_support::TemporaryApplicationFolder temporary;
 };
 
-TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndOnlyWorkingCommandsEnabled)
+TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndEnablingRules)
 {
     test_support::ScopedLocaleEnvironment locale;
     locale.set("en_US.UTF-8");
