@@ -325,6 +325,8 @@ bool TuningEditComponent::keyPressed(const juce::KeyPress& key, juce::Component*
         juce::jlimit(0, numOctaves - 1, selectedOctave + (code == juce::KeyPress::rightKey ? 1 : -1));
     noteReceiver.SetGuideOctave(selectedOctave);
     applyBoxRanges();
+    // As a click on a block: a key held in the old range would otherwise stay lit after its release.
+    clearPitchClassLamps();
     triggerAsyncUpdate();
     return true;
 }

@@ -234,6 +234,35 @@ TEST_F(TuningEditComponentTest, Range10BlanksTheMissingKeysAndArrowKeysStopThere
     window.removeChildComponent(editor.get());
 }
 
+TEST_F(TuningEditComponentTest, AnArrowKeyForgetsTheHeldKeysOfTheRangeItLeaves)
+{
+    juce::Component window;
+    window.setBounds(0, 0, TuningEditComponent::width, TuningEditComponent::height);
+    window.addAndMakeVisible(*editor);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    editor->grabKeyboardFocus();
+    if (!editor->hasKeyboardFocus(true))
+        GTEST_SKIP() << "no keyboard focus on this display";
+
+    auto& receiver = editor->getNoteReceiver();
+    const auto play = [&](uint8_t status)
+    {
+        const uint8_t bytes[] = {status, 61, 100};
+        receiver.OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
+                                CQJEMidiMessage(bytes, 3));
+        test_support::pumpMessages();
+    };
+    play(0x90);
+    ASSERT_TRUE(editor->getKeyLamp(1).isLit());
+    EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::rightKey), editor.get()));
+    test_support::pumpMessages();
+    // The note-off of 61 lies outside the new range, so it could not put the lamp out.
+    play(0x80);
+    EXPECT_FALSE(editor->getKeyLamp(1).isLit());
+    window.removeChildComponent(editor.get());
+}
+
 TEST_F(TuningEditComponentTest, InitializeMakesEqualTemperamentInOneStep)
 {
     for (int i = 0; i < 12; ++i)
