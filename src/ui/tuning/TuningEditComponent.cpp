@@ -321,12 +321,16 @@ bool TuningEditComponent::keyPressed(const juce::KeyPress& key, juce::Component*
         return false;
     if (!isShowing() || !hasKeyboardFocus(true) || !isUserScaleSelected())
         return false;
-    selectedOctave =
+    const auto octave =
         juce::jlimit(0, numOctaves - 1, selectedOctave + (code == juce::KeyPress::rightKey ? 1 : -1));
-    noteReceiver.SetGuideOctave(selectedOctave);
-    applyBoxRanges();
-    // As a click on a block: a key held in the old range would otherwise stay lit after its release.
-    clearPitchClassLamps();
+    if (octave != selectedOctave)
+    {
+        selectedOctave = octave;
+        noteReceiver.SetGuideOctave(selectedOctave);
+        applyBoxRanges();
+        // A key held in the old range would stay lit after its release, which is outside the new range.
+        clearPitchClassLamps();
+    }
     triggerAsyncUpdate();
     return true;
 }
