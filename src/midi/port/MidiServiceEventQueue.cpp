@@ -44,17 +44,23 @@ void MidiServiceEventQueue::post(const MidiServiceEvent& event)
 void MidiServiceEventQueue::postLate(const MidiServiceEvent& event)
 {
     bool inPoll = false;
+    bool arm = false;
     {
         std::lock_guard<std::mutex> guard(lock);
         events.push_back(event);
         inPoll = polling && timerDescriptor >= 0;
+        // Armed once per sleep: arming again would move the time on, without end while late events keep
+        // coming.
+        arm = inPoll && !std::exchange(lateTimerArmed, true);
     }
     if (!inPoll)
     {
         wake();
         return;
     }
-    // Arming again only moves the time on; a time that runs out with nothing left to take costs one wake-up.
+    if (!arm)
+        return;
+    // A time that runs out with nothing left to take costs one wake-up.
     itimerspec due{};
     due.it_value.tv_nsec = lateEventMilliseconds * 1000000L;
     if (::timerfd_settime(timerDescriptor, 0, &due, nullptr) != 0)
@@ -110,6 +116,7 @@ MidiServiceEvent MidiServiceEventQueue::take()
                 if (!events.empty())
                     continue;
                 polling = true;
+                takerInPoll = true;
             }
         }
         if (pollSet.empty())
@@ -121,6 +128,10 @@ MidiServiceEvent MidiServiceEventQueue::take()
         {
             std::lock_guard<std::mutex> guard(lock);
             polling = false;
+            takerInPoll = false;
+            lateTimerArmed = false;
+            if (unwatchWaiting)
+                pollLeft.notify_all();
         }
         for (size_t i = 0; i < firstInputInPollSet; ++i)
             if (pollSet[i].revents != 0)
@@ -169,8 +180,13 @@ void MidiServiceEventQueue::unwatch(MidiInputPort& port)
     if (end == watched.end())
         return;
     watched.erase(end, watched.end());
-    // The poll lets go of the device's descriptor, so the device closes when its owner closes it.
+    // A poll holds the device open even after its descriptor is closed, so the device is only free to
+    // open again once the poll has let go; the watch lock keeps the taker from starting another.
     wake();
+    std::unique_lock<std::mutex> guard(lock);
+    unwatchWaiting = true;
+    pollLeft.wait(guard, [this] { return !takerInPoll; });
+    unwatchWaiting = false;
 }
 
 } // namespace midi

@@ -2,6 +2,7 @@
 
 #include "midi/port/WakeSignal.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -56,7 +57,8 @@ public:
     // The taking thread reads the port's device whenever the descriptor is readable,
     // until the device ends or the port is unwatched; false when it cannot wait on it.
     bool watch(MidiInputPort& port, int descriptor);
-    // Returns once no read of the port is under way; does nothing for a port not watched.
+    // Returns once no read of the port's device and no wait on it is under way; does
+    // nothing for a port not watched.
     void unwatch(MidiInputPort& port);
 
 private:
@@ -75,6 +77,13 @@ private:
     std::deque<MidiServiceEvent> events;
     // Set while the taking thread sleeps in poll, so a post knows to wake it there.
     bool polling = false;
+    // Set from the taking thread's decision to poll until its poll has returned.
+    bool takerInPoll = false;
+    // Set while the late-event timer runs for the current poll.
+    bool lateTimerArmed = false;
+    // An unwatch waits on pollLeft until the poll that may hold its device has returned.
+    bool unwatchWaiting = false;
+    std::condition_variable pollLeft;
     WakeSignal arrived;
 
     // Guards the watched inputs and every read of them.
