@@ -5,6 +5,11 @@
 namespace cli
 {
 
+juce::File argumentFile(const juce::String& argument)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(argument);
+}
+
 std::vector<CliCommand> CommandLineTool::allCommands()
 {
     std::vector<CliCommand> commands;

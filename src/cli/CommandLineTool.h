@@ -26,6 +26,9 @@ std::vector<CliCommand> scalaCliCommands();
 std::vector<CliCommand> transportCliCommands();
 std::vector<CliCommand> deviceCliCommands();
 
+// A file named on the command line; a relative path is taken from the working directory.
+juce::File argumentFile(const juce::String& argument);
+
 class CommandLineTool
 {
 public:

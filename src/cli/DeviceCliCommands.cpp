@@ -106,12 +106,6 @@ std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::
     return numbers;
 }
 
-// Relative paths are taken from the working directory.
-juce::String absolutePath(const juce::String& path)
-{
-    return juce::File::getCurrentWorkingDirectory().getChildFile(path).getFullPathName();
-}
-
 // Finds and opens the synthesizer's ports the way the program does: by a scan,
 // or by the names given.
 bool openPorts(const DeviceArguments& arguments, std::ostream& err)
@@ -175,18 +169,18 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
     return false;
 }
 
-bool readLibrary(const juce::String& path, x58147_data::LibraryData& library, std::ostream& err)
+bool readLibrary(const juce::File& file, x58147_data::LibraryData& library, std::ostream& err)
 {
-    const auto code = x58147_file::LibraryFileReader(&library).read(juce::File(path));
+    const auto code = x58147_file::LibraryFileReader(&library).read(file);
     if (code == 0)
         return true;
     readError(err, code);
     return false;
 }
 
-int writeLibrary(const juce::String& path, const x58147_data::LibraryData& library, std::ostream& err)
+int writeLibrary(const juce::File& file, const x58147_data::LibraryData& library, std::ostream& err)
 {
-    return finishWrite(err, x58147_file::LibraryFileWriter(&library).write(juce::File(path)));
+    return finishWrite(err, x58147_file::LibraryFileWriter(&library).write(file));
 }
 
 const juce::String portOptions = " [--in NAME --out NAME] [--virtual-synth]";
@@ -201,7 +195,7 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
     x58147_midi::ReceiveLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
-    return writeLibrary(absolutePath(arguments->positional[0]), *library, err);
+    return writeLibrary(argumentFile(arguments->positional[0]), *library, err);
 }
 
 int writeCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
@@ -211,7 +205,7 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
     if (!arguments || arguments->positional.size() != 1)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<x58147_data::LibraryData>();
-    if (!readLibrary(absolutePath(arguments->positional[0]), *library, err) ||
+    if (!readLibrary(argumentFile(arguments->positional[0]), *library, err) ||
         !confirmWrite(*arguments, out, err))
         return status::failure;
     x58147_midi::WriteLibraryProcess process(*library);
@@ -228,9 +222,9 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     if (!numbers)
         return cli::usageLine(err, usageLine);
     // Received programs go into the slots of an existing library file, so its other programs stay.
-    const auto path = absolutePath(arguments->positional[1]);
+    const auto file = argumentFile(arguments->positional[1]);
     auto library = std::make_unique<x58147_data::LibraryData>();
-    if (juce::File(path).existsAsFile() && !readLibrary(path, *library, err))
+    if (file.existsAsFile() && !readLibrary(file, *library, err))
         return status::failure;
     auto received = std::make_unique<x58147_data::LibraryData>();
     x58147_midi::ReceiveSelectedProgramProcess process(*numbers, *received);
@@ -238,7 +232,7 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
         return result;
     for (const auto n : *numbers)
         library->getProgram(n) = received->getProgram(n);
-    return writeLibrary(path, *library, err);
+    return writeLibrary(file, *library, err);
 }
 
 int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
@@ -251,7 +245,7 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
     if (!numbers)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<x58147_data::LibraryData>();
-    if (!readLibrary(absolutePath(arguments->positional[0]), *library, err) ||
+    if (!readLibrary(argumentFile(arguments->positional[0]), *library, err) ||
         !confirmWrite(*arguments, out, err))
         return status::failure;
     x58147_midi::WriteSelectedProgramProcess process(*numbers, *library);

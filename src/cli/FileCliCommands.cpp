@@ -67,7 +67,7 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 1)
         return usageProblem(err, "info takes one file");
-    const juce::File file(juce::File::getCurrentWorkingDirectory().getChildFile(args[0]));
+    const auto file = argumentFile(args[0]);
     const auto kind = DataFileKind::fromFile(file);
     if (kind == DataFileKind::unknown)
         return usageProblem(err, "unknown file kind: " + file.getFileName());
@@ -124,7 +124,7 @@ int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
 {
     if (args.size() != 1)
         return usageProblem(err, "new takes one file");
-    const juce::File file(juce::File::getCurrentWorkingDirectory().getChildFile(args[0]));
+    const auto file = argumentFile(args[0]);
     if (DataFileKind::fromFile(file) != DataFileKind::library)
         return usageProblem(err, "new writes a library file (.slvrlib)");
     const auto library = std::make_unique<x58147_data::LibraryData>();
@@ -190,9 +190,8 @@ int runConvert(const juce::StringArray& args, std::ostream&, std::ostream& err)
     juce::String problem;
     if (!parseConvertOptions(args, options, problem))
         return usageProblem(err, problem);
-    const auto cwd = juce::File::getCurrentWorkingDirectory();
-    const auto source = cwd.getChildFile(options.files[0]);
-    const auto destination = cwd.getChildFile(options.files[1]);
+    const auto source = argumentFile(options.files[0]);
+    const auto destination = argumentFile(options.files[1]);
     const auto from = DataFileKind::fromFile(source);
     const auto to = DataFileKind::fromFile(destination);
     const auto cannot = "cannot convert " + source.getFileName() + " to " + destination.getFileName();

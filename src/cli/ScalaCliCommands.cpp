@@ -21,11 +21,6 @@ namespace
 constexpr auto scaleExtension = ".slvrtuns";
 constexpr auto octaveExtension = ".slvrtuno";
 
-juce::File toFile(const juce::String& argument)
-{
-    return juce::File::getCurrentWorkingDirectory().getChildFile(argument);
-}
-
 bool hasExtension(const juce::String& path, const char* extension)
 {
     return path.endsWithIgnoreCase(extension);
@@ -81,13 +76,13 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (positional.size() != 3)
         return usageLine(err, exportUsage);
     const auto& source = positional[0];
-    const auto scl = toFile(positional[1]);
-    const auto kbm = toFile(positional[2]);
+    const auto scl = argumentFile(positional[1]);
+    const auto kbm = argumentFile(positional[2]);
 
     if (kind.isNotEmpty())
     {
         x58147_data::LibraryData library;
-        if (const int code = x58147_file::LibraryFileReader(&library).read(toFile(source));
+        if (const int code = x58147_file::LibraryFileReader(&library).read(argumentFile(source));
             code != x58147_file::ReadErrorNoError)
             return readError(err, code);
         if (kind == "--scale")
@@ -98,10 +93,10 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     }
     if (hasExtension(source, scaleExtension))
         return exportTuningFile<x58147_file::TuneScaleFileReader, x58147_file::ScaleScalaFileWriter,
-                                x58147_data::TuneScaleData>(toFile(source), scl, kbm, out, err);
+                                x58147_data::TuneScaleData>(argumentFile(source), scl, kbm, out, err);
     if (hasExtension(source, octaveExtension))
         return exportTuningFile<x58147_file::TuneOctFileReader, x58147_file::OctScalaFileWriter,
-                                x58147_data::TuneOctData>(toFile(source), scl, kbm, out, err);
+                                x58147_data::TuneOctData>(argumentFile(source), scl, kbm, out, err);
     return usageLine(err, exportUsage);
 }
 
@@ -144,15 +139,16 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     }
     if (positional.size() != 2)
         return usageLine(err, importUsage);
-    const auto scl = toFile(positional[0]);
-    const auto target = toFile(positional[1]);
+    const auto scl = argumentFile(positional[0]);
+    const auto target = argumentFile(positional[1]);
     const bool octave = hasExtension(target.getFileName(), octaveExtension);
     if (!octave && !hasExtension(target.getFileName(), scaleExtension))
         return usageLine(err, importUsage);
 
     x58147_file::ScalaImportData importData;
     if (map.isNotEmpty())
-        if (const int code = importData.importKeyboardMap(toFile(map)); code != x58147_file::ReadErrorNoError)
+        if (const int code = importData.importKeyboardMap(argumentFile(map));
+            code != x58147_file::ReadErrorNoError)
             return readError(err, code);
     if (const int code = importData.importScale(scl); code != x58147_file::ReadErrorNoError)
         return readError(err, code);
