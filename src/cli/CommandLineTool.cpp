@@ -63,7 +63,7 @@ int CommandLineTool::run(const juce::StringArray& arguments, std::ostream& out, 
         return command.run(rest, out, err);
     }
 
-    err << "selvarine-cli: unknown command '" << first << "'\n";
+    usageProblem(err, "unknown command '" + first + "'");
     printOverview(err);
     return usageError;
 }

@@ -48,7 +48,7 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
         {
             if (i + 1 >= arguments.size())
             {
-                err << "selvarine-cli: " << argument << " needs a port name\n";
+                usageProblem(err, argument + " needs a port name");
                 return std::nullopt;
             }
             (argument == "--in" ? parsed.midiIn : parsed.midiOut) = arguments[++i];
@@ -57,7 +57,7 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
             parsed.confirmed = true;
         else if (argument.startsWith("--"))
         {
-            err << "selvarine-cli: unknown option " << argument << "\n";
+            usageProblem(err, "unknown option " + argument);
             return std::nullopt;
         }
         else
@@ -65,7 +65,7 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
     }
     if (parsed.midiIn.isEmpty() != parsed.midiOut.isEmpty())
     {
-        err << "selvarine-cli: --in and --out go together\n";
+        usageProblem(err, "--in and --out go together");
         return std::nullopt;
     }
     return parsed;
@@ -84,14 +84,14 @@ std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::
         const auto last = trimmed.contains("-") ? trimmed.fromFirstOccurrenceOf("-", false, false) : first;
         if (!isNumber(first) || !isNumber(last) || first.length() > 3 || last.length() > 3)
         {
-            err << "selvarine-cli: bad program list '" << list << "' (use numbers 1-200 like 1,5,10-12)\n";
+            usageProblem(err, "bad program list '" + list + "' (use numbers 1-200 like 1,5,10-12)");
             return std::nullopt;
         }
         const auto from = first.getIntValue();
         const auto to = last.getIntValue();
         if (from < 1 || to > 200 || from > to)
         {
-            err << "selvarine-cli: bad program range '" << trimmed << "' (programs are 1-200)\n";
+            usageProblem(err, "bad program range '" + trimmed + "' (programs are 1-200)");
             return std::nullopt;
         }
         for (auto n = from - 1; n < to; ++n)
@@ -100,7 +100,7 @@ std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::
     }
     if (numbers.empty())
     {
-        err << "selvarine-cli: the program list is empty\n";
+        usageProblem(err, "the program list is empty");
         return std::nullopt;
     }
     return numbers;
@@ -154,8 +154,7 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
         return true;
     if (::isatty(STDIN_FILENO) != 1)
     {
-        err << "selvarine-cli: not writing to the selvarine without --yes (standard input is not a "
-               "terminal)\n";
+        failure(err, "not writing to the selvarine without --yes (standard input is not a terminal)");
         return false;
     }
     out << text("WriteWarningDialogLine1") << " " << text("WriteWarningDialogLine2") << " [y/N] "
@@ -165,7 +164,7 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
     const auto accepted = juce::String(answer).trim().toLowerCase();
     if (accepted == "y" || accepted == "yes")
         return true;
-    err << "selvarine-cli: nothing written\n";
+    failure(err, "nothing written");
     return false;
 }
 
