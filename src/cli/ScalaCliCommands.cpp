@@ -65,7 +65,7 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
                 return usageLine(err, exportUsage);
             kind = args[i];
             number = args[++i].getIntValue();
-            if (number < 1 || number > 6)
+            if (number < 1 || number > x58147_data::LibraryData::numTunings)
                 return usageLine(err, exportUsage);
         }
         else
