@@ -71,6 +71,15 @@ int signedNote(int note)
     return note >= 64 ? note - 128 : note;
 }
 
+// Loads user tuning n (0-5 octaves, 6-11 scales) into its edit buffer.
+void loadUserTuning(int number)
+{
+    if (number < firstUserScale)
+        CurrentTuneOctData::getInstance()->selectTuneOct(number);
+    else
+        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
+}
+
 } // namespace
 
 TuningEditComponent::TuningEditComponent()
@@ -191,10 +200,7 @@ bool TuningEditComponent::isUserScaleSelected()
 void TuningEditComponent::selectUserTuning(int number)
 {
     TuningEditStatus::getInstance()->setSelectedUserTuning(number);
-    if (number < firstUserScale)
-        CurrentTuneOctData::getInstance()->selectTuneOct(number);
-    else
-        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
+    loadUserTuning(number);
     applyBoxRanges();
     if (isUserScaleSelected())
         clearPitchClassLamps();
@@ -300,11 +306,7 @@ void TuningEditComponent::changeListenerCallback(juce::ChangeBroadcaster* source
         return;
     auto* status = TuningEditStatus::getInstance();
     status->setTransmissionPaused(false);
-    const auto number = status->getSelectedUserTuning();
-    if (number < firstUserScale)
-        CurrentTuneOctData::getInstance()->selectTuneOct(number);
-    else
-        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
+    loadUserTuning(status->getSelectedUserTuning());
     if (isUserScaleSelected())
         noteReceiver.ClearPitchClasses();
     noteReceiver.ClearNotes();
