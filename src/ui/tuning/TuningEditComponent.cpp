@@ -216,11 +216,9 @@ void TuningEditComponent::selectOctave(int octave)
         selectedOctave = juce::jlimit(0, numOctaves - 1, octave);
         noteReceiver.SetGuideOctave(selectedOctave);
     }
-    for (auto& block : octaveBlocks)
-        block->setLit(isUserScaleSelected() && block->getOctave() == selectedOctave);
     applyBoxRanges();
     loadBoxes();
-    colourOctaveLabels();
+    showSelectedOctave();
     if (isUserScaleSelected())
         clearPitchClassLamps();
 }
@@ -262,10 +260,8 @@ void TuningEditComponent::paint(juce::Graphics& g)
 
 void TuningEditComponent::handleAsyncUpdate()
 {
-    for (auto& block : octaveBlocks)
-        block->setLit(isUserScaleSelected() && block->getOctave() == selectedOctave);
     loadBoxes();
-    colourOctaveLabels();
+    showSelectedOctave();
     if (storeOnRefresh)
         storeBackIntoLibrary();
 }
@@ -409,9 +405,11 @@ void TuningEditComponent::loadBoxes()
     }
 }
 
-void TuningEditComponent::colourOctaveLabels()
+void TuningEditComponent::showSelectedOctave()
 {
     const auto scale = isUserScaleSelected();
+    for (auto& block : octaveBlocks)
+        block->setLit(scale && block->getOctave() == selectedOctave);
     for (int octave = 0; octave < numOctaves; ++octave)
         getOctaveLabel(octave).setColour(
             juce::Label::textColourId,
