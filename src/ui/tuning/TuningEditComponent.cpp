@@ -321,14 +321,10 @@ bool TuningEditComponent::keyPressed(const juce::KeyPress& key, juce::Component*
         return false;
     const auto octave =
         juce::jlimit(0, numOctaves - 1, selectedOctave + (code == juce::KeyPress::rightKey ? 1 : -1));
+    // As a block click, which forgets the keys held in the old range: their release lies outside the new
+    // one and could not put their lamps out. At the end of the range nothing moves and they stay lit.
     if (octave != selectedOctave)
-    {
-        selectedOctave = octave;
-        noteReceiver.SetGuideOctave(selectedOctave);
-        applyBoxRanges();
-        // A key held in the old range would stay lit after its release, which is outside the new range.
-        clearPitchClassLamps();
-    }
+        selectOctave(octave);
     triggerAsyncUpdate();
     return true;
 }
