@@ -19,7 +19,6 @@ public:
 
     // Opens the window unless it is open already.
     void showWindow();
-    DebugWindow* getWindow() const { return window.get(); }
 
 private:
     // The window is deleted on the next turn of the message loop, not from its own close button.

@@ -23,8 +23,6 @@ public:
 
     bool isDragOver() const { return dragOver; }
     int getInsertionIndex() const { return insertionIndex; }
-    int getRowUnderMouse() const { return rowUnderMouse; }
-    double getScrollSpeed() const { return scrollSpeed; }
 
     // Draws the drop indicator over one row's background while a drag is over the list.
     void paintDropIndicator(juce::Graphics&, int row, int width, int height);

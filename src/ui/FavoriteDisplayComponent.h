@@ -22,10 +22,8 @@ public:
     FavoriteDisplayComponent(int bank, int slot);
     ~FavoriteDisplayComponent() override;
 
-    int getSlot() const { return slot; }
     const juce::String& getNumberText() const { return numberText; }
     const juce::String& getNameText() const { return nameText; }
-    bool isDropHighlighted() const { return dropHighlight; }
 
     // Re-reads the slot and its program; repaints when something changed.
     void refresh();

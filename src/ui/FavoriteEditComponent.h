@@ -17,8 +17,6 @@ public:
 
     FavoriteEditComponent();
 
-    FavoriteDisplayComponent& getPad(int slot) { return *pads[static_cast<size_t>(slot)]; }
-
     void paint(juce::Graphics&) override;
     void resized() override;
 

@@ -12,9 +12,7 @@ public:
     ImageTextButton();
 
     void setTextFont(const juce::Font& font) { textFont = font; }
-    const juce::Font& getTextFont() const { return textFont; }
     void setTextColour(juce::Colour colour) { textColour = colour; }
-    juce::Colour getTextColour() const { return textColour; }
 
     void paintButton(juce::Graphics&, bool shouldDrawButtonAsHighlighted,
                      bool shouldDrawButtonAsDown) override;

@@ -25,7 +25,6 @@ public:
 
     ProgramListComponent& getProgramList() { return list; }
     const ProgramListComponent& getProgramList() const { return list; }
-    ProgramListView& getView() { return view; }
 
     void resized() override;
     void preferencesDataChanged() override;

@@ -18,7 +18,6 @@ public:
     ~RightPaneComponent() override;
 
     const juce::Viewport& getViewport() const { return viewport; }
-    FavoriteEditComponent& getFavorites() { return favorites; }
 
     void resized() override;
     void rightPanePageChanged() override { showPage(); }

@@ -1,56 +1,25 @@
-#include "MainWindowFixture.h"
+#include "SocketPeerStartupFixture.h"
 #include "application/ApplicationStartupProcess.h"
-#include "base/PreferencesData.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/LibraryFileWriter.h"
 #include "file/TempFolder.h"
-#include "midi/SocketSelvarinePeer.h"
-#include "midi/communication/MidiCommunicationManager.h"
 #include "ui/dialogs/MidiCommunicationDialogRunner.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
-using test_support::SocketSelvarinePeer;
 using x58147_application::ApplicationStartupProcess;
-using x58147_preferences::PreferencesData;
 
 namespace
 {
 
-// Starts the program against a socket peer named in the port preferences, with
-// the real communication dialog.
-class AutoReceiveStartupTest : public test_support::MainWindowFixture
+// Auto-receive on at the start, with the real communication dialog.
+class AutoReceiveStartupTest : public test_support::SocketPeerStartupFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        if (IsSkipped())
-            return;
-        const auto path = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                              .getNonexistentChildFile("selvarine-peer", ".sock")
-                              .getFullPathName();
-        peer = std::make_unique<SocketSelvarinePeer>(path.toStdString());
-        setenv("SELVARINE_MIDI_SOCKETS", path.toRawUTF8(), 1);
-        auto* preferences = PreferencesData::getInstance();
-        preferences->setBool("MidiPortAutoScan", false);
-        preferences->setText("MidiInPort", path);
-        preferences->setText("MidiOutPort", path);
-        preferences->setBool("AutoReceive", true);
-        preferences->setBool("ShowPresetWindow", false);
-    }
-
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        delete x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
-        peer.reset();
-        unsetenv("SELVARINE_MIDI_SOCKETS");
-    }
+    AutoReceiveStartupTest() : SocketPeerStartupFixture(true) {}
 
     bool libraryRequested() const
     {
@@ -65,7 +34,6 @@ protected:
         return x58147_data::DataCenter::getInstance()->getLibraryData();
     }
 
-    std::unique_ptr<SocketSelvarinePeer> peer;
     midi::MidiCommunicationDialogRunner dialogRunner;
 };
 

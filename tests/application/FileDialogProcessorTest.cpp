@@ -1,8 +1,6 @@
 #include "application/FileDialogProcessor.h"
-#include "MainWindowFixture.h"
+#include "MenuCommandFixture.h"
 #include "ModalAnswerer.h"
-#include "ScopedLocaleEnvironment.h"
-#include "application/ApplicationMenuManager.h"
 #include "application/FileAccessProcessor.h"
 #include "application/FileDropProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
@@ -18,6 +16,7 @@
 #include "file/LibraryFileWriter.h"
 #include "file/TempFolder.h"
 #include "file/voicing/VoicingEditorFileBuilder.h"
+#include "ui/ApplicationCommandIds.h"
 #include "ui/MainComponent.h"
 #include "ui/ModalDialogState.h"
 #include "ui/ProgramPaneComponent.h"
@@ -40,24 +39,9 @@ juce::String programName(int index)
     return library().getProgram(index).getProgramName().trim();
 }
 
-class FileDialogProcessorTest : public test_support::MainWindowFixture
+class FileDialogProcessorTest : public test_support::MenuCommandFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        if (IsSkipped())
-            return;
-        locale.set("en_US.UTF-8");
-        x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-    }
-
-    static bool invoke(int command)
-    {
-        return x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(command,
-                                                                                                      false);
-    }
-
     // One undoable edit, as the user makes them: the library counts as modified.
     static void renameProgram(int index, const juce::String& name)
     {
@@ -92,7 +76,6 @@ protected:
     static bool canUndo() { return application::ApplicationUndoManager::getInstance()->canUndo(); }
     static juce::String currentPath() { return application::LastSavedFileStatus::getInstance()->getPath(); }
 
-    test_support::ScopedLocaleEnvironment locale;
     TempFolder files;
 };
 

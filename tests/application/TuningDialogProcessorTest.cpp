@@ -1,13 +1,12 @@
-#include "MainWindowFixture.h"
+#include "MenuCommandFixture.h"
 #include "ModalAnswerer.h"
-#include "ScopedLocaleEnvironment.h"
-#include "application/ApplicationMenuManager.h"
 #include "data/DataCenter.h"
 #include "data/FactoryTuningTable.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/TempFolder.h"
 #include "file/scala/ScalaImportData.h"
+#include "ui/ApplicationCommandIds.h"
 #include "ui/ModalDialogState.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
@@ -21,24 +20,9 @@ using test_support::ModalAnswerer;
 namespace
 {
 
-class TuningDialogProcessorTest : public test_support::MainWindowFixture
+class TuningDialogProcessorTest : public test_support::MenuCommandFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        if (IsSkipped())
-            return;
-        locale.set("en_US.UTF-8");
-        x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-    }
-
-    static bool invoke(int command)
-    {
-        return x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(command,
-                                                                                                      false);
-    }
-
     static x58147_data::LibraryData& library()
     {
         return x58147_data::DataCenter::getInstance()->getLibraryData();
@@ -58,7 +42,6 @@ protected:
         };
     }
 
-    test_support::ScopedLocaleEnvironment locale;
     TempFolder files;
 };
 

@@ -102,7 +102,6 @@ void MidiCommunicationDialog::handleAsyncUpdate()
     detailMessage.setVisible(false);
     showOkButton();
     setHeightFor(false);
-    resized();
 }
 
 void MidiCommunicationDialog::OnProcessUpdated()
@@ -140,9 +139,11 @@ void MidiCommunicationDialog::showOkButton()
 void MidiCommunicationDialog::setHeightFor(bool withDetail)
 {
     const auto height = withDetail ? heightWithDetail : heightWithoutDetail;
+    // A new size lays the dialog out; the same size still needs it for the detail shown or hidden.
     if (getHeight() != height)
         setSize(dialogWidth, height);
-    resized();
+    else
+        resized();
 }
 
 void MidiCommunicationDialog::resized()

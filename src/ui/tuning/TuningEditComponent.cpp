@@ -71,6 +71,15 @@ int signedNote(int note)
     return note >= 64 ? note - 128 : note;
 }
 
+// Loads user tuning n (0-5 octaves, 6-11 scales) into its edit buffer.
+void loadUserTuning(int number)
+{
+    if (number < firstUserScale)
+        CurrentTuneOctData::getInstance()->selectTuneOct(number);
+    else
+        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
+}
+
 } // namespace
 
 TuningEditComponent::TuningEditComponent()
@@ -191,10 +200,7 @@ bool TuningEditComponent::isUserScaleSelected()
 void TuningEditComponent::selectUserTuning(int number)
 {
     TuningEditStatus::getInstance()->setSelectedUserTuning(number);
-    if (number < firstUserScale)
-        CurrentTuneOctData::getInstance()->selectTuneOct(number);
-    else
-        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
+    loadUserTuning(number);
     applyBoxRanges();
     if (isUserScaleSelected())
         clearPitchClassLamps();
@@ -210,11 +216,9 @@ void TuningEditComponent::selectOctave(int octave)
         selectedOctave = juce::jlimit(0, numOctaves - 1, octave);
         noteReceiver.SetGuideOctave(selectedOctave);
     }
-    for (auto& block : octaveBlocks)
-        block->setLit(isUserScaleSelected() && block->getOctave() == selectedOctave);
     applyBoxRanges();
     loadBoxes();
-    colourOctaveLabels();
+    showSelectedOctave();
     if (isUserScaleSelected())
         clearPitchClassLamps();
 }
@@ -256,10 +260,8 @@ void TuningEditComponent::paint(juce::Graphics& g)
 
 void TuningEditComponent::handleAsyncUpdate()
 {
-    for (auto& block : octaveBlocks)
-        block->setLit(isUserScaleSelected() && block->getOctave() == selectedOctave);
     loadBoxes();
-    colourOctaveLabels();
+    showSelectedOctave();
     if (storeOnRefresh)
         storeBackIntoLibrary();
 }
@@ -300,11 +302,7 @@ void TuningEditComponent::changeListenerCallback(juce::ChangeBroadcaster* source
         return;
     auto* status = TuningEditStatus::getInstance();
     status->setTransmissionPaused(false);
-    const auto number = status->getSelectedUserTuning();
-    if (number < firstUserScale)
-        CurrentTuneOctData::getInstance()->selectTuneOct(number);
-    else
-        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
+    loadUserTuning(status->getSelectedUserTuning());
     if (isUserScaleSelected())
         noteReceiver.ClearPitchClasses();
     noteReceiver.ClearNotes();
@@ -323,14 +321,10 @@ bool TuningEditComponent::keyPressed(const juce::KeyPress& key, juce::Component*
         return false;
     const auto octave =
         juce::jlimit(0, numOctaves - 1, selectedOctave + (code == juce::KeyPress::rightKey ? 1 : -1));
+    // As a block click, which forgets the keys held in the old range: their release lies outside the new
+    // one and could not put their lamps out. At the end of the range nothing moves and they stay lit.
     if (octave != selectedOctave)
-    {
-        selectedOctave = octave;
-        noteReceiver.SetGuideOctave(selectedOctave);
-        applyBoxRanges();
-        // A key held in the old range would stay lit after its release, which is outside the new range.
-        clearPitchClassLamps();
-    }
+        selectOctave(octave);
     triggerAsyncUpdate();
     return true;
 }
@@ -407,9 +401,11 @@ void TuningEditComponent::loadBoxes()
     }
 }
 
-void TuningEditComponent::colourOctaveLabels()
+void TuningEditComponent::showSelectedOctave()
 {
     const auto scale = isUserScaleSelected();
+    for (auto& block : octaveBlocks)
+        block->setLit(scale && block->getOctave() == selectedOctave);
     for (int octave = 0; octave < numOctaves; ++octave)
         getOctaveLabel(octave).setColour(
             juce::Label::textColourId,

@@ -107,7 +107,8 @@ private:
 
     void applyBoxRanges();
     void loadBoxes();
-    void colourOctaveLabels();
+    // Lights the block and the label of the selected octave range, none while a user octave is selected.
+    void showSelectedOctave();
     void updateTuningButtonImages();
     void storeBackIntoLibrary();
     void clearPitchClassLamps();

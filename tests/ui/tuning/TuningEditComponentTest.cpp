@@ -76,6 +76,37 @@ protected:
 
     static juce::String shown(juce::Slider& box) { return box.getTextFromValue(box.getValue()); }
 
+    // A note message from the synthesizer, as the port hands it to the editor, then lets the refresh run.
+    void play(uint8_t status, uint8_t note)
+    {
+        const uint8_t bytes[] = {status, note, 100};
+        editor->getNoteReceiver().OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
+                                                 CQJEMidiMessage(bytes, 3));
+        test_support::pumpMessages();
+    }
+
+    // Holds the editor in a window on the desktop and gives it the keyboard focus if the display allows.
+    class OnDesktop
+    {
+    public:
+        explicit OnDesktop(TuningEditComponent& editor) : editor(editor)
+        {
+            window.setBounds(0, 0, TuningEditComponent::width, TuningEditComponent::height);
+            window.addAndMakeVisible(editor);
+            window.addToDesktop(0);
+            window.setVisible(true);
+            editor.grabKeyboardFocus();
+        }
+        ~OnDesktop() { window.removeChildComponent(&editor); }
+
+        OnDesktop(const OnDesktop&) = delete;
+        OnDesktop& operator=(const OnDesktop&) = delete;
+
+    private:
+        juce::Component window;
+        TuningEditComponent& editor;
+    };
+
     std::unique_ptr<TuningEditComponent> editor;
 };
 
@@ -200,12 +231,7 @@ TEST_F(TuningEditComponentTest, ADragIsOneUndoStepHoweverManyStepsItHad)
 
 TEST_F(TuningEditComponentTest, Range10BlanksTheMissingKeysAndArrowKeysStopThere)
 {
-    juce::Component window;
-    window.setBounds(0, 0, TuningEditComponent::width, TuningEditComponent::height);
-    window.addAndMakeVisible(*editor);
-    window.addToDesktop(0);
-    window.setVisible(true);
-    editor->grabKeyboardFocus();
+    const OnDesktop window(*editor);
     if (!editor->hasKeyboardFocus(true))
         GTEST_SKIP() << "no keyboard focus on this display";
 
@@ -231,36 +257,21 @@ TEST_F(TuningEditComponentTest, Range10BlanksTheMissingKeysAndArrowKeysStopThere
 
     select(userOctave1);
     EXPECT_FALSE(editor->keyPressed(juce::KeyPress(juce::KeyPress::leftKey), editor.get()));
-    window.removeChildComponent(editor.get());
 }
 
 TEST_F(TuningEditComponentTest, AnArrowKeyForgetsTheHeldKeysOfTheRangeItLeaves)
 {
-    juce::Component window;
-    window.setBounds(0, 0, TuningEditComponent::width, TuningEditComponent::height);
-    window.addAndMakeVisible(*editor);
-    window.addToDesktop(0);
-    window.setVisible(true);
-    editor->grabKeyboardFocus();
+    const OnDesktop window(*editor);
     if (!editor->hasKeyboardFocus(true))
         GTEST_SKIP() << "no keyboard focus on this display";
 
-    auto& receiver = editor->getNoteReceiver();
-    const auto play = [&](uint8_t status)
-    {
-        const uint8_t bytes[] = {status, 61, 100};
-        receiver.OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
-                                CQJEMidiMessage(bytes, 3));
-        test_support::pumpMessages();
-    };
-    play(0x90);
+    play(0x90, 61);
     ASSERT_TRUE(editor->getKeyLamp(1).isLit());
     EXPECT_TRUE(editor->keyPressed(juce::KeyPress(juce::KeyPress::rightKey), editor.get()));
     test_support::pumpMessages();
     // The note-off of 61 lies outside the new range, so it could not put the lamp out.
-    play(0x80);
+    play(0x80, 61);
     EXPECT_FALSE(editor->getKeyLamp(1).isLit());
-    window.removeChildComponent(editor.get());
 }
 
 TEST_F(TuningEditComponentTest, InitializeMakesEqualTemperamentInOneStep)
@@ -283,14 +294,6 @@ TEST_F(TuningEditComponentTest, InitializeMakesEqualTemperamentInOneStep)
 TEST_F(TuningEditComponentTest, ShowingTheTabClearsThePauseSendsTheTuningAndForgetsHeldKeys)
 {
     data_test::RecordingTransmitter transmitter;
-    auto& receiver = editor->getNoteReceiver();
-    const auto play = [&](uint8_t status, uint8_t note)
-    {
-        const uint8_t bytes[] = {status, note, 100};
-        receiver.OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
-                                CQJEMidiMessage(bytes, 3));
-        test_support::pumpMessages();
-    };
     play(0x90, 61);
     EXPECT_TRUE(editor->getNoteLamp(61).isLit());
     EXPECT_TRUE(editor->getKeyLamp(1).isLit());

@@ -1,57 +1,34 @@
 #include "TestSupport.h"
 #include "application/ApplicationStartupProcess.h"
-#include "application/MainWindowFixture.h"
-#include "base/PreferencesData.h"
+#include "application/SocketPeerStartupFixture.h"
 #include "data/DataCenter.h"
 #include "editing/ApplicationUndoManager.h"
-#include "midi/SocketSelvarinePeer.h"
-#include "midi/communication/MidiCommunicationManager.h"
 #include "ui/MainAppWindow.h"
 #include "ui/MainComponent.h"
 #include "ui/TuningPaneComponent.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
-using test_support::SocketSelvarinePeer;
 using x58147_application::ApplicationStartupProcess;
-using x58147_preferences::PreferencesData;
 using x58147_ui::TuningEditComponent;
 
 namespace
 {
 
 // The started program with a socket peer as its synthesizer, its MICROTUNING tab at hand.
-class TuningEditorWindowTest : public test_support::MainWindowFixture
+class TuningEditorWindowTest : public test_support::SocketPeerStartupFixture
 {
 protected:
+    TuningEditorWindowTest() : SocketPeerStartupFixture(false) {}
+
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
+        SocketPeerStartupFixture::SetUp();
         if (IsSkipped())
             return;
-        const auto path = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                              .getNonexistentChildFile("selvarine-peer", ".sock")
-                              .getFullPathName();
-        peer = std::make_unique<SocketSelvarinePeer>(path.toStdString());
-        setenv("SELVARINE_MIDI_SOCKETS", path.toRawUTF8(), 1);
-        auto* preferences = PreferencesData::getInstance();
-        preferences->setBool("MidiPortAutoScan", false);
-        preferences->setText("MidiInPort", path);
-        preferences->setText("MidiOutPort", path);
-        preferences->setBool("AutoReceive", false);
-        preferences->setBool("ShowPresetWindow", false);
         process.start({});
         ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
         test_support::pumpMessages(100);
-    }
-
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        delete x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
-        peer.reset();
-        unsetenv("SELVARINE_MIDI_SOCKETS");
     }
 
     static x58147_ui::MainComponent& mainComponent()
@@ -68,7 +45,6 @@ protected:
         return test_support::pumpUntil([&] { return peer->currentScale[size_t(entry) * 3] == note; });
     }
 
-    std::unique_ptr<SocketSelvarinePeer> peer;
     ApplicationStartupProcess process;
 };
 
