@@ -50,19 +50,13 @@ int CQJEResource::loadResource(const juce::String& name, const juce::String& typ
 }
 
 std::unique_ptr<juce::XmlElement> CQJEResource::loadXmlResource(const juce::String& name,
-                                                                const juce::String& type)
+                                                                const juce::String& type) const
 {
     int size = 0;
-    loadResource(name, type, buffer.getData(), static_cast<int>(buffer.getSize()), size);
-    if (size < 0)
+    const char* data = findResource(name, type, size);
+    if (data == nullptr || size <= 0)
         return nullptr;
-    if (static_cast<size_t>(size) > buffer.getSize())
-    {
-        buffer.setSize(static_cast<size_t>(size));
-        loadResource(name, type, buffer.getData(), static_cast<int>(buffer.getSize()), size);
-    }
-    const auto text = juce::String::fromUTF8(static_cast<const char*>(buffer.getData()), size);
-    return juce::parseXML(text);
+    return juce::parseXML(juce::String::fromUTF8(data, size));
 }
 
 juce::String CQJEResource::getLocalizedText(const juce::String& key) const

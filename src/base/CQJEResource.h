@@ -17,7 +17,8 @@ public:
     juce::String getLocalizedText(const juce::String& key) const;
 
     // Parses the named built-in XML resource; null when it is missing or not XML.
-    std::unique_ptr<juce::XmlElement> loadXmlResource(const juce::String& name, const juce::String& type);
+    std::unique_ptr<juce::XmlElement> loadXmlResource(const juce::String& name,
+                                                      const juce::String& type) const;
 
     // Copies up to capacity bytes of a resource; returns the number copied and
     // sets size to the resource's size (-1 when missing or empty).
@@ -28,6 +29,5 @@ public:
     static juce::String localeLanguage();
 
 private:
-    juce::MemoryBlock buffer;
     std::unique_ptr<juce::XmlElement> table;
 };

@@ -59,8 +59,6 @@ public:
 
     bool save() const;
 
-    const juce::File& getFile() const { return file; }
-
 private:
     juce::XmlElement& findOrAppend(const juce::String& key);
 

@@ -41,6 +41,16 @@ public:
 
     const Tune& getCurrentCopy() const { return currentCopy; }
 
+    // Stores the edit buffer into the selected user tuning as one undo step, or directly
+    // when no committer is installed.
+    void commitEditBuffer()
+    {
+        if (auto* committer = TuningEditCommitter::getInstalled())
+            commitWith(*committer, selectedTune());
+        else
+            storeTune(selectedTune());
+    }
+
     // Set while the editor shows the entry as negative cents on the next higher note.
     bool getDisplayFlag(int n) const { return isEntry(n) && displayFlags[static_cast<size_t>(n)]; }
     void setDisplayFlag(int n, bool flag)
@@ -110,16 +120,6 @@ protected:
         libraryTune(n == numUserTunings ? 0 : n) = currentCopy;
         if (!TuningEditStatus::getInstance()->isTransmissionPaused())
             transmit(currentCopy);
-    }
-
-    // Stores the edit buffer into the selected user tuning as one undo step, or directly
-    // when no committer is installed.
-    void commitEditBuffer()
-    {
-        if (auto* committer = TuningEditCommitter::getInstalled())
-            commitWith(*committer, selectedTune());
-        else
-            storeTune(selectedTune());
     }
 
     // Template numbers above 22 (or below 0) are refused with a diagnostic.

@@ -1,5 +1,7 @@
 #include "file/FileExtensionChecker.h"
 
+#include "base/ChildFile.h"
+
 namespace file
 {
 
@@ -10,9 +12,7 @@ FileExtensionChecker::FileExtensionChecker(const juce::String& newExtension)
 
 juce::File FileExtensionChecker::apply(const juce::File& file) const
 {
-    // Not getSiblingFile: it reads a name that starts with "~" as a path of its own.
-    return juce::File(juce::File::addTrailingSeparator(file.getParentDirectory().getFullPathName()) +
-                      file.getFileNameWithoutExtension() + extension);
+    return ChildFile::of(file.getParentDirectory(), file.getFileNameWithoutExtension() + extension);
 }
 
 } // namespace file

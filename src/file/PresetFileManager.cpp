@@ -1,6 +1,7 @@
 #include "file/PresetFileManager.h"
 
 #include "base/ApplicationFolder.h"
+#include "base/ChildFile.h"
 #include "base/XmlChildText.h"
 #include "base/XmlText.h"
 #include "data/CurrentProgramData.h"
@@ -24,13 +25,6 @@ constexpr const char* indexRootName = "selvarine_PresetInformation";
 constexpr const char* entryName = "Preset";
 constexpr const char* dataIDName = "DataID";
 constexpr const char* fileName = "File";
-
-// Made from the folder's full path because juce::File::getChildFile reads a
-// name that starts with "~" as a path of its own, outside the folder.
-juce::File childOf(const juce::File& folder, const juce::String& name)
-{
-    return juce::File(juce::File::addTrailingSeparator(folder.getFullPathName()) + name);
-}
 } // namespace
 
 PresetFileManager::PresetFileManager()
@@ -103,7 +97,7 @@ bool PresetFileManager::importPresetFile(const juce::File& path)
     }
 
     const auto storedName = dataID + storedFileExtension;
-    if (!copyFile(path, childOf(getPresetFolder(), storedName)))
+    if (!copyFile(path, file::ChildFile::of(getPresetFolder(), storedName)))
         return false;
     entries.push_back({dataID, storedName});
     saveIndex();
@@ -177,7 +171,7 @@ juce::String PresetFileManager::getPresetFileName(int position) const
 juce::File PresetFileManager::getPresetFilePath(int position) const
 {
     const auto name = getPresetFileName(position);
-    return isUsableFileName(name) ? childOf(getPresetFolder(), name) : juce::File();
+    return isUsableFileName(name) ? file::ChildFile::of(getPresetFolder(), name) : juce::File();
 }
 
 int PresetFileManager::findDataID(const juce::String& dataID) const

@@ -4,8 +4,6 @@
 #include "data/CurrentTuneScaleData.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
-#include "editing/SetTuneOctEditAction.h"
-#include "editing/SetTuneScaleEditAction.h"
 #include "file/FileErrorCodes.h"
 
 namespace x58147_file
@@ -14,9 +12,13 @@ namespace x58147_file
 namespace
 {
 
+// The notes go into the edit buffer before the edit action captures it,
+// so that redoing the import brings the imported tuning back.
 template <typename Current>
-void writeEditBuffer(Current& current, const std::vector<ScalaTuningCalculator::NoteEntry>& entries)
+void commitEntries(Current& current, const std::vector<ScalaTuningCalculator::NoteEntry>& entries)
 {
+    // Made when missing: the undo manager installs the committer that makes the store one undo step.
+    application::ApplicationUndoManager::getInstance();
     for (size_t i = 0; i < entries.size(); ++i)
     {
         const int n = static_cast<int>(i);
@@ -24,6 +26,8 @@ void writeEditBuffer(Current& current, const std::vector<ScalaTuningCalculator::
         current.setCentH(n, entries[i][1]);
         current.setCentL(n, entries[i][2]);
     }
+    current.commitEditBuffer();
+    current.update();
 }
 
 // Reads at most one byte more than a text may hold, so that neither a huge file nor an
@@ -91,25 +95,10 @@ int ScalaImportData::applyImportedScale()
     if (!entries)
         return 1;
 
-    // The notes go into the edit buffer before the edit action captures it,
-    // so that redoing the import brings the imported tuning back.
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
     if (octave)
-    {
-        auto* current = x58147_data::CurrentTuneOctData::getInstance();
-        writeEditBuffer(*current, *entries);
-        undoManager->beginNewTransaction("PasteTuneOct");
-        undoManager->perform(new x58147_action::SetTuneOctEditAction(status->getSelectedUserOctave()));
-        current->update();
-    }
+        commitEntries(*x58147_data::CurrentTuneOctData::getInstance(), *entries);
     else
-    {
-        auto* current = x58147_data::CurrentTuneScaleData::getInstance();
-        writeEditBuffer(*current, *entries);
-        undoManager->beginNewTransaction("PasteTuneScale");
-        undoManager->perform(new x58147_action::SetTuneScaleEditAction(status->getSelectedUserScale()));
-        current->update();
-    }
+        commitEntries(*x58147_data::CurrentTuneScaleData::getInstance(), *entries);
     return 0;
 }
 

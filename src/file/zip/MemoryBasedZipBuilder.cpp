@@ -10,7 +10,6 @@ namespace file
 
 namespace
 {
-constexpr size_t chunkSize = 2048;
 constexpr juce::uint16 versionNeeded = 10;
 constexpr juce::uint16 versionMadeBy = 20;
 
@@ -68,12 +67,7 @@ bool MemoryBasedZipBuilder::deflate(const juce::MemoryBlock& source, int level, 
                                     juce::MemoryBlock& compressed)
 {
     auto* bytes = static_cast<const juce::uint8*>(source.getData());
-    checksum = 0;
-    for (size_t done = 0; done < source.getSize(); done += chunkSize)
-    {
-        const auto count = juce::jmin(chunkSize, source.getSize() - done);
-        checksum = static_cast<juce::uint32>(crc32(checksum, bytes + done, static_cast<uInt>(count)));
-    }
+    checksum = static_cast<juce::uint32>(crc32_z(0, bytes, source.getSize()));
     if (level <= 0)
     {
         compressed = source;

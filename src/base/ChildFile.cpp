@@ -1,0 +1,11 @@
+#include "base/ChildFile.h"
+
+namespace file
+{
+
+juce::File ChildFile::of(const juce::File& folder, const juce::String& name)
+{
+    return juce::File(juce::File::addTrailingSeparator(folder.getFullPathName()) + name);
+}
+
+} // namespace file
