@@ -4,8 +4,6 @@
 #include "data/CurrentTuneScaleData.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
-#include "editing/SetTuneOctEditAction.h"
-#include "editing/SetTuneScaleEditAction.h"
 #include "ui/ApplicationCommandIds.h"
 #include "ui/ApplicationCommandsHook.h"
 #include "ui/BuiltInImages.h"
@@ -532,18 +530,12 @@ void TuningEditComponent::storeNote(int entry, int shownNote)
 
 void TuningEditComponent::commitEdit()
 {
-    auto* status = TuningEditStatus::getInstance();
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    if (status->isUserScaleSelected())
-    {
-        undoManager->beginNewTransaction("PasteTuneScale");
-        undoManager->perform(new x58147_action::SetTuneScaleEditAction(status->getSelectedUserScale()));
-    }
+    // Made when missing: the undo manager installs the committer that makes the store one undo step.
+    application::ApplicationUndoManager::getInstance();
+    if (isUserScaleSelected())
+        CurrentTuneScaleData::getInstance()->commitEditBuffer();
     else
-    {
-        undoManager->beginNewTransaction("PasteTuneOct");
-        undoManager->perform(new x58147_action::SetTuneOctEditAction(status->getSelectedUserOctave()));
-    }
+        CurrentTuneOctData::getInstance()->commitEditBuffer();
 }
 
 } // namespace x58147_ui
