@@ -4,6 +4,7 @@
 #include "application/CommandLineArguments.h"
 #include "application/FileAccessProcessor.h"
 #include "application/FileCommandDialogs.h"
+#include "base/ChildFile.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
 #include "ui/ModalDialogState.h"
@@ -36,12 +37,9 @@ void CommandLineProcessor::process(const juce::String& commandLine)
         if (argument.startsWith("-"))
             continue;
 
-        // Joined by hand: juce::File::getChildFile reads a name that starts with "~" as a path of its own.
         const auto file = argument.startsWithChar('/')
                               ? juce::File(argument)
-                              : juce::File(juce::File::addTrailingSeparator(
-                                               juce::File::getCurrentWorkingDirectory().getFullPathName()) +
-                                           argument);
+                              : file::ChildFile::of(juce::File::getCurrentWorkingDirectory(), argument);
         // Compared exactly, case included.
         const auto extension = getExtension(argument);
         if (extension == ".slvrlib")
