@@ -92,7 +92,7 @@ const juce::String& textOf(int command)
     {
         juce::StringArray result;
         for (const auto& entry : commandTable)
-            result.add(entry.textKey != nullptr ? CQJEResource::getInstance()->getLocalizedText(entry.textKey)
+            result.add(entry.textKey != nullptr ? CQJEResource::text(entry.textKey)
                                                 : juce::String("Open Debug Window"));
         return result;
     }();
@@ -271,8 +271,7 @@ bool ApplicationMenuCommands::chooseProgramTuning()
     if (selection->getNumSelected() == 0)
         return true;
     ui::ProgramTuningEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(
-        CQJEResource::getInstance()->getLocalizedText("ProgramTuningDialogTitle"), dialog);
+    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("ProgramTuningDialogTitle"), dialog);
     const auto entry = dialog.getSelectedTuning();
     if (result != 1 || entry < 0)
         return true;
@@ -287,8 +286,7 @@ bool ApplicationMenuCommands::chooseProgramTuning()
 bool ApplicationMenuCommands::editPreferences()
 {
     ui::PreferencesEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(
-        CQJEResource::getInstance()->getLocalizedText("PreferencesDialogTitle"), dialog);
+    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("PreferencesDialogTitle"), dialog);
     if (result != 1)
         return true;
     auto* preferences = x58147_preferences::PreferencesData::getInstance();
@@ -304,7 +302,7 @@ bool ApplicationMenuCommands::editPreferences()
 bool ApplicationMenuCommands::showAbout()
 {
     ui::AboutComponent dialog;
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("AboutDialogTitle"), dialog);
+    ui::ModalDialogLauncher::show(CQJEResource::text("AboutDialogTitle"), dialog);
     return true;
 }
 

@@ -59,8 +59,7 @@ bool octaveSelected()
 void showAlert(const juce::String& message)
 {
     ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("CommonErrorDialogTitle"),
-                                  alert);
+    ui::ModalDialogLauncher::show(CQJEResource::text("CommonErrorDialogTitle"), alert);
 }
 
 // Writes the library to the file, showing a failure; true when written.
@@ -86,8 +85,7 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
     juce::Component* parent = nullptr;
     if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
         parent = windowManager->getMainWindow();
-    juce::FileChooser chooser(CQJEResource::getInstance()->getLocalizedText(titleKey), {}, patterns, true,
-                              false, parent);
+    juce::FileChooser chooser(CQJEResource::text(titleKey), {}, patterns, true, false, parent);
     const auto chosen = save ? chooser.browseForFileToSave(true) : chooser.browseForFileToOpen();
     if (!chosen || chooser.getResult() == juce::File())
         return std::nullopt;

@@ -60,8 +60,7 @@ ProgramListView::ProgramListView(x58147_data::LibraryData& library) : library(li
 juce::String ProgramListView::getColumnTitle(int columnId)
 {
     const auto* column = columnOf(columnId);
-    return column != nullptr ? CQJEResource::getInstance()->getLocalizedText(column->titleKey)
-                             : juce::String();
+    return column != nullptr ? CQJEResource::text(column->titleKey) : juce::String();
 }
 
 int ProgramListView::getColumnWidth(int columnId)

@@ -197,6 +197,7 @@ void MidiCommunicationManager::EnumerateDevices()
 
 int MidiCommunicationManager::ExecuteProcess(midi::MidiCommunicationProcess& process)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     busy = true;
     programTransmitter.Stop();
     scaleTransmitter.Stop();

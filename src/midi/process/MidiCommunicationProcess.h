@@ -52,7 +52,6 @@ protected:
     void SetProgress(float value);
     // Sets the texts of a failing code and returns the code.
     int ReportResult(int code);
-    static juce::String LocalizedText(const juce::String& key);
 
 private:
     std::atomic<float> progress{0.0f};
