@@ -2,13 +2,13 @@
 
 #include "base/ApplicationFolder.h"
 #include "base/ChildFile.h"
+#include "base/FileReplacer.h"
 #include "base/XmlChildText.h"
 #include "base/XmlText.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "file/FileErrorCodes.h"
-#include "file/FileReplacer.h"
 #include "file/PresetFileReader.h"
 
 #include <algorithm>
