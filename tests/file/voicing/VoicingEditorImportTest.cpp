@@ -48,12 +48,13 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
     const auto valid = VoicingEditorFile().build();
     const auto programsEnd = 32 + 32 + 200 * (32 + 592);
 
-    VoicingEditorFile wrongFirst, fewPrograms, wrongProgram, wrongGlobal, twoChunks;
+    VoicingEditorFile wrongFirst, fewPrograms, wrongProgram, wrongGlobal, twoChunks, favoriteOutOfRange;
     wrongFirst.firstTag = "8147XXXX";
     fewPrograms.numPrograms = 199;
     wrongProgram.programTag = "8147PrgX";
     wrongGlobal.globalTag = "8147GlbX"; // no longer a global chunk: ignored
     twoChunks.withExtra = false;
+    favoriteOutOfRange.firstFavorite = 193; // the last slot names program 200, which there is not
 
     const struct
     {
@@ -66,6 +67,7 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
         {"199 programs", fewPrograms.build(), ReadErrorInvalidProgramNumber},
         {"program tag", wrongProgram.build(), ReadErrorInvalidType6},
         {"unknown chunk instead of global data", wrongGlobal.build(), ReadErrorNoError},
+        {"favorite beyond the programs", favoriteOutOfRange.build(), ReadErrorReadData},
         {"ends after two chunks", twoChunks.build(), ReadErrorInvalidType1},
         {"ends inside a program header", cut(valid, 32 + 32 + 4), ReadErrorInvalidType5},
         {"ends inside program bytes", cut(valid, 32 + 32 + 32 + 447), ReadErrorReadData},
