@@ -61,10 +61,11 @@ public:
 
     void handleAsyncUpdate() override;
 
-protected:
-    void SetProgress(float value);
     // Sets the texts of a failing code and returns the code.
     int ReportResult(int code);
+
+protected:
+    void SetProgress(float value);
     static juce::String LocalizedText(const juce::String& key);
 
 private:
