@@ -4,6 +4,8 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "editing/ClipboardTextReader.h"
 
+#include "base/TextDecoder.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <chrono>
@@ -39,12 +41,13 @@ std::optional<juce::String> takeProperty(::Display* display, ::Window window, At
         return std::nullopt;
     std::optional<juce::String> text;
     // An owner that sends large texts in pieces (INCR) announces that type instead: refused.
+    // The bytes come from any program, so they are decoded strictly.
     if (data != nullptr && format == 8 && remaining == 0 && count <= maximumBytes)
     {
         if (type == atoms.utf8String)
-            text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(count));
+            text = file::TextDecoder::utf8(data, count);
         else if (type == XA_STRING)
-            text = juce::String(reinterpret_cast<const char*>(data), count);
+            text = file::TextDecoder::latin1(data, count);
     }
     if (data != nullptr)
         x->xFree(data);

@@ -75,6 +75,13 @@ TEST_F(CQJEClipboardTest, AnotherProgramsClipboardIsReadUpToTheCap)
         ASSERT_TRUE(clipboard->getData(format, block));
         EXPECT_EQ(juce::MemoryBlock(bytes, sizeof(bytes)), block);
     }
+    {
+        // Bytes that are no UTF-8 are decoded strictly, never trusted.
+        ForeignSelectionOwner owner({{"CLIPBOARD", std::string(format) + "\nAAEC\xc1+AAA/3iA"}});
+        ASSERT_TRUE(owner.isConnected());
+        juce::MemoryBlock block;
+        EXPECT_FALSE(clipboard->getData(format, block));
+    }
     juce::MemoryOutputStream large;
     large << format << "\n";
     const juce::MemoryBlock payload(CQJEClipboard::maximumTextBytes, true);
