@@ -245,12 +245,6 @@ TEST_F(ContainerFileTest, DamagedFilesGiveTheCodeOfTheirFault)
          ReadErrorFailedToReadTuneOctBinary},
         {"unreadable favorites", [](Members& m) { member(m, "FavoriteData.fav_data").setSize(10); },
          Target::library, ReadErrorFailedToReadFavoriteData},
-        {"favorite beyond the programs",
-         [](Members& m) { replaceText(m, "FavoriteData.fav_data", "<Data>199</Data>", "<Data>1000</Data>"); },
-         Target::library, ReadErrorFailedToReadFavoriteData},
-        {"negative favorite",
-         [](Members& m) { replaceText(m, "FavoriteData.fav_data", "<Data>199</Data>", "<Data>-1</Data>"); },
-         Target::library, ReadErrorFailedToReadFavoriteData},
         {"program information root",
          [](Members& m) { replaceText(m, "Prog_009.prog_info", "selvarine_Program", "x_Program"); },
          Target::program, ReadErrorFailedToReadProgramInformation},
@@ -322,6 +316,7 @@ TEST_F(ContainerFileTest, FavoritesAndPresetDocumentsFillOnlyWhatTheyHold)
             {
                 const juce::String three =
                     "<selvarine_Favorite><Bank><Data>5</Data><Data> +7x</Data><Data>abc</Data>"
+                    "<Data>1000</Data><Data>-1</Data><Data>200</Data>"
                     "</Bank><Bank><Data>9</Data></Bank></selvarine_Favorite>";
                 member(m, "FavoriteData.fav_data") = juce::MemoryBlock(three.toRawUTF8(), three.length());
             });

@@ -29,11 +29,12 @@ bool FavoriteDataXmlReaderWriter::readXml(FavoriteData& favorites, const juce::X
         {
             if (slot >= FavoriteData::numSlots)
                 break;
-            // A number beyond the programs would reach the synthesizer as some other program.
+            // A number beyond the programs would reach the synthesizer as some other program:
+            // that slot keeps its starting value, and the rest of the file still opens.
             const auto program = file::XmlChildText::toInt(data->getAllSubText());
-            if (!juce::isPositiveAndBelow(program, LibraryData::numPrograms))
-                return false;
-            favorites.setFavorite(bankNumber, slot++, program);
+            if (juce::isPositiveAndBelow(program, LibraryData::numPrograms))
+                favorites.setFavorite(bankNumber, slot, program);
+            ++slot;
         }
         ++bankNumber;
     }

@@ -67,7 +67,6 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
         {"199 programs", fewPrograms.build(), ReadErrorInvalidProgramNumber},
         {"program tag", wrongProgram.build(), ReadErrorInvalidType6},
         {"unknown chunk instead of global data", wrongGlobal.build(), ReadErrorNoError},
-        {"favorite beyond the programs", favoriteOutOfRange.build(), ReadErrorReadData},
         {"ends after two chunks", twoChunks.build(), ReadErrorInvalidType1},
         {"ends inside a program header", cut(valid, 32 + 32 + 4), ReadErrorInvalidType5},
         {"ends inside program bytes", cut(valid, 32 + 32 + 32 + 447), ReadErrorReadData},
@@ -79,6 +78,11 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
         library = std::make_unique<x58147_data::LibraryData>();
         EXPECT_EQ(import(c.file), c.expected) << c.what;
     }
+    // A favorite beyond the programs keeps the slot's value; the file still imports.
+    library = std::make_unique<x58147_data::LibraryData>();
+    EXPECT_EQ(import(favoriteOutOfRange.build()), ReadErrorNoError);
+    EXPECT_EQ(library->getFavoriteData().getFavorite(0, 6), 199);
+    EXPECT_EQ(library->getFavoriteData().getFavorite(0, 7), 176);
     EXPECT_EQ(VoicingEditorLibraryDataImporter(library.get()).read(folder.file("absent.slvre_all")),
               ReadErrorOpenFile);
 }
