@@ -1,6 +1,7 @@
 #include "midi/process/MidiCommunicationThread.h"
 
 #include "midi/device/MidiDeviceManager.h"
+#include "midi/protocol/MidiCommunicationTask.h"
 
 namespace midi
 {
@@ -28,6 +29,7 @@ bool MidiCommunicationThread::Start()
 void MidiCommunicationThread::run()
 {
     process.SetThread(this);
+    x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(&abandoned);
     int code = resultFailedToOpenDialog;
     // An exception must not end the program, nor leave the dialog or the console waiting.
     try
@@ -38,6 +40,7 @@ void MidiCommunicationThread::run()
     {
         code = process.ReportResult(resultFailedToOpenDialog);
     }
+    x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr);
     finish(code);
 }
 
@@ -59,12 +62,6 @@ void MidiCommunicationThread::Abandon()
 {
     abandoned.store(true);
     Cancel();
-}
-
-bool MidiCommunicationThread::CurrentThreadIsAbandoned()
-{
-    const auto* current = dynamic_cast<MidiCommunicationThread*>(juce::Thread::getCurrentThread());
-    return current != nullptr && current->abandoned.load();
 }
 
 void MidiCommunicationThread::handleAsyncUpdate()
