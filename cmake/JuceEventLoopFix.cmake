@@ -3,8 +3,9 @@
 # those callbacks (a dialog opened by a message) dispatches again and refills that
 # same list, so when the dialog ends the outer walk goes on through destroyed
 # entries and can call a freed callback. Here the framework's juce_events.cpp is
-# compiled from a copy whose dispatch walks a list of its own; everything else is
-# the framework's file as installed.
+# compiled from a copy whose dispatch walks a list of its own and skips a callback
+# that an earlier one in the same walk unregistered; everything else is the
+# framework's file as installed.
 
 set(SELVARINE_JUCE_EVENTS_DIR /usr/share/juce/modules/juce_events)
 set(SELVARINE_JUCE_EVENTS_COPY ${CMAKE_CURRENT_BINARY_DIR}/juce_events_fixed)
@@ -23,9 +24,20 @@ set(selvarine_own_walk [=[
         std::vector<SharedCallback> toCall;
         getFunctionsToCallThisTime (toCall);
 
-        // CriticalSection should be available during the callback
+        // CriticalSection should be available during the callback. A callback earlier in
+        // the walk may have unregistered a later one, whose owner may be gone by now.
         for (auto& fn : toCall)
-            (*fn)();
+        {
+            const auto stillRegistered = [&]
+            {
+                const ScopedLock sl (lock);
+                return std::any_of (callbacks.begin(), callbacks.end(),
+                                    [&] (const auto& entry) { return entry.second == fn; });
+            }();
+
+            if (stillRegistered)
+                (*fn)();
+        }
 
         return ! toCall.empty();]=])
 string(FIND "${selvarine_messaging}" "${selvarine_shared_walk}" selvarine_walk_at)

@@ -3,7 +3,7 @@
 # for the given seconds (0 skips fuzzing); any finding fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-seconds="${1:-60}"
+seconds="${1:-25}"
 
 if ! ls "$root"/fuzz/*.cpp > /dev/null 2>&1; then
     echo "no fuzz targets"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting and layers, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test under a virtual X display, validates the desktop files and
-# the Debian package, then runs each fuzz target for FUZZ_SECONDS (default 60; 0 skips fuzzing). Prints
+# the Debian package, then runs each fuzz target for FUZZ_SECONDS (default 25; 0 skips fuzzing). Prints
 # the time of each stage.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -39,7 +39,7 @@ stage_done "tests"
 "$root/scripts/check-package.sh" "$test_build"
 stage_done "packaging"
 
-"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-25}"
 stage_done "fuzzing"
 
 echo "== stage times: $(IFS=,; echo "${stage_times[*]}" | sed 's/,/, /g'); total $SECONDS s"

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace application
 {
@@ -19,6 +20,9 @@ namespace
 {
 
 constexpr size_t maximumCommandLineBytes = 64 * 1024;
+// How often idle connections are looked for, and how long accepting pauses when
+// descriptors have run out.
+constexpr int checkIntervalMilliseconds = 100;
 
 bool makeAddress(const juce::File& file, sockaddr_un& address)
 {
@@ -106,22 +110,31 @@ private:
 } // namespace
 
 SingleInstanceSocket::SingleInstanceSocket(juce::File file, std::function<void(const juce::String&)> callback,
-                                           int acknowledgementTimeoutMilliseconds)
+                                           int acknowledgementTimeoutMilliseconds,
+                                           int idleTimeoutMilliseconds)
     : socketFile(std::move(file)), onCommandLine(std::move(callback)),
-      acknowledgementTimeout(acknowledgementTimeoutMilliseconds)
+      acknowledgementTimeout(acknowledgementTimeoutMilliseconds), idleTimeout(idleTimeoutMilliseconds)
 {
 }
 
 SingleInstanceSocket::~SingleInstanceSocket()
 {
+    stopTimer();
     cancelPendingUpdate();
     while (!connections.empty())
         closeConnection(connections.begin()->first);
     if (listenFd >= 0)
     {
-        juce::LinuxEventLoop::unregisterFdCallback(listenFd);
+        if (!acceptingPaused)
+            juce::LinuxEventLoop::unregisterFdCallback(listenFd);
         ::close(listenFd);
-        ::unlink(socketFile.getFullPathName().toRawUTF8());
+        // A later instance may have replaced a socket it took for a crashed run's.
+        struct stat status
+        {
+        };
+        const auto path = socketFile.getFullPathName().toRawUTF8();
+        if (::lstat(path, &status) == 0 && status.st_dev == socketDevice && status.st_ino == socketInode)
+            ::unlink(path);
     }
 }
 
@@ -189,7 +202,11 @@ bool SingleInstanceSocket::listen()
         return false;
 
     const bool bound = ::bind(listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    if (!bound || ::chmod(path, S_IRUSR | S_IWUSR) != 0 || ::listen(listenFd, 8) != 0)
+    struct stat status
+    {
+    };
+    if (!bound || ::chmod(path, S_IRUSR | S_IWUSR) != 0 || ::listen(listenFd, 8) != 0 ||
+        ::lstat(path, &status) != 0)
     {
         ::close(listenFd);
         listenFd = -1;
@@ -198,6 +215,8 @@ bool SingleInstanceSocket::listen()
         return false;
     }
 
+    socketDevice = status.st_dev;
+    socketInode = status.st_ino;
     juce::LinuxEventLoop::registerFdCallback(listenFd, [this](int) { acceptConnections(); });
     return true;
 }
@@ -211,16 +230,46 @@ void SingleInstanceSocket::acceptConnections()
         {
             if (errno == EINTR)
                 continue;
+            // The waiting connection stays readable while no descriptor is free: polling it
+            // again at once would spin, so accepting rests until the timer.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+            {
+                juce::LinuxEventLoop::unregisterFdCallback(listenFd);
+                acceptingPaused = true;
+                if (!isTimerRunning())
+                    startTimer(checkIntervalMilliseconds);
+            }
             return;
         }
-        if (!peerIsSameUser(fd))
+        if (!peerIsSameUser(fd) || connections.size() >= maximumConnections)
         {
             ::close(fd);
             continue;
         }
-        connections[fd] = {};
+        connections[fd] = {{}, juce::Time::getMillisecondCounter()};
         juce::LinuxEventLoop::registerFdCallback(fd, [this](int readyFd) { readFrom(readyFd); });
+        if (!isTimerRunning())
+            startTimer(checkIntervalMilliseconds);
     }
+}
+
+void SingleInstanceSocket::timerCallback()
+{
+    const auto now = juce::Time::getMillisecondCounter();
+    std::vector<int> idle;
+    for (const auto& [fd, connection] : connections)
+        if (now - connection.opened >= static_cast<juce::uint32>(idleTimeout))
+            idle.push_back(fd);
+    for (const auto fd : idle)
+        closeConnection(fd);
+
+    if (acceptingPaused)
+    {
+        acceptingPaused = false;
+        juce::LinuxEventLoop::registerFdCallback(listenFd, [this](int) { acceptConnections(); });
+    }
+    if (connections.empty())
+        stopTimer();
 }
 
 void SingleInstanceSocket::readFrom(int fd)
@@ -235,8 +284,8 @@ void SingleInstanceSocket::readFrom(int fd)
         const auto count = ::read(fd, buffer, sizeof(buffer));
         if (count > 0)
         {
-            connection->second.append(buffer, static_cast<size_t>(count));
-            if (connection->second.getSize() <= maximumCommandLineBytes)
+            connection->second.bytes.append(buffer, static_cast<size_t>(count));
+            if (connection->second.bytes.getSize() <= maximumCommandLineBytes)
                 continue;
         }
         else if (count < 0 && errno == EINTR)
@@ -251,7 +300,7 @@ void SingleInstanceSocket::readFrom(int fd)
         {
             // Delivered later: the callback may run a modal loop, which must not
             // happen inside the event loop's file descriptor dispatch.
-            received.add(file::TextDecoder::utf8(connection->second));
+            received.add(file::TextDecoder::utf8(connection->second.bytes));
             triggerAsyncUpdate();
             ::send(fd, &acknowledgement, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         }

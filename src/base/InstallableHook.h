@@ -1,23 +1,26 @@
 #pragma once
 
+#include <atomic>
+
 // A process-wide slot for one implementation of a hook interface. The
 // implementation installs itself when it is created and uninstalls itself
-// before it goes away, so the slot never points at a deleted object.
+// before it goes away, so the slot never points at a deleted object. The slot
+// may be read on any thread.
 template <typename T> class InstallableHook
 {
 public:
     virtual ~InstallableHook() = default;
 
-    static void install(T* hook) { installed = hook; }
+    static void install(T* hook) { installed.store(hook); }
 
     static void uninstall(T* hook)
     {
-        if (installed == hook)
-            installed = nullptr;
+        auto* expected = hook;
+        installed.compare_exchange_strong(expected, nullptr);
     }
 
-    static T* getInstalled() { return installed; }
+    static T* getInstalled() { return installed.load(); }
 
 private:
-    static inline T* installed = nullptr;
+    static inline std::atomic<T*> installed{nullptr};
 };

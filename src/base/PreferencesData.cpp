@@ -1,6 +1,7 @@
 #include "base/PreferencesData.h"
 
 #include "base/ApplicationFolder.h"
+#include "base/FileReplacer.h"
 #include "base/XmlText.h"
 
 namespace x58147_preferences
@@ -98,7 +99,9 @@ void PreferencesData::insertDefaults()
 
 bool PreferencesData::save() const
 {
-    return file != juce::File() && root->writeTo(file);
+    // The same safe replace as the data files: the old file survives any failure.
+    return file != juce::File() &&
+           file::FileReplacer::replace(file, file::XmlText::toBytes(*root)) == x58147_file::WriteErrorNoError;
 }
 
 } // namespace x58147_preferences

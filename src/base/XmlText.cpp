@@ -2,6 +2,10 @@
 
 #include "base/TextDecoder.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace file
 {
 
@@ -16,40 +20,95 @@ juce::MemoryBlock XmlText::toBytes(const juce::XmlElement& element)
     return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
 }
 
-// Entity definitions can expand without bound and the parser descends recursively,
-// so both are checked on the raw text first. The depth count is an upper bound.
-// The parser can also loop forever on a processing instruction inside an element;
-// our documents have none but the declaration at the start.
+namespace
+{
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+} // namespace
+
+// The framework's parser descends recursively and skips comments, processing
+// instructions and CDATA wherever it expects white space or text, so the scan
+// accepts only the plain shape our writers make and counts what the parser will
+// build: each tag opened outside quotes is an element, each run of non-blank text
+// between tags a text element. Entity definitions (a DTD) could expand without
+// bound and are refused with every other "<!". Anything unterminated is refused.
 bool XmlText::isSafeToParse(const juce::String& text)
 {
-    if (text.containsIgnoreCase("<!DOCTYPE") || text.containsIgnoreCase("<!ENTITY"))
-        return false;
-    if (text.trimStart().substring(1).contains("<?"))
-        return false;
-
     const auto bytes = text.toStdString();
-    int depth = 0;
-    size_t end = 0;
-    for (auto i = bytes.find('<'); i != std::string::npos; i = bytes.find('<', i + 1))
+    const auto size = bytes.size();
+    size_t i = 0;
+    while (i < size && isBlank(bytes[i]))
+        ++i;
+    if (bytes.compare(i, 2, "<?") == 0)
     {
-        const auto next = i + 1 < bytes.size() ? bytes[i + 1] : '\0';
-        if (next == '/')
-            depth = std::max(0, depth - 1);
-        else if (next != '?' && next != '!')
+        const auto end = bytes.find("?>", i + 2);
+        if (end == std::string::npos)
+            return false;
+        i = end + 2;
+    }
+
+    int depth = 0;
+    int nodes = 0;
+    bool inText = false;
+    while (i < size)
+    {
+        if (bytes[i] != '<')
         {
-            if (end <= i)
-                end = bytes.find('>', i + 1);
-            if (end == std::string::npos)
-                return true; // unterminated: the parser reports it
-            if (bytes[end - 1] != '/' && ++depth > maximumDepth)
-                return false;
+            if (!inText && !isBlank(bytes[i]))
+            {
+                inText = true;
+                if (++nodes > maximumNodes)
+                    return false;
+            }
+            ++i;
+            continue;
         }
+        inText = false;
+        const auto next = i + 1 < size ? bytes[i + 1] : '\0';
+        if (next == '!' || next == '?')
+            return false;
+        if (next == '/')
+        {
+            // The parser ends a closing tag at its first ">", quotes or not.
+            const auto end = bytes.find('>', i + 2);
+            if (end == std::string::npos)
+                return false;
+            depth = std::max(0, depth - 1);
+            i = end + 1;
+            continue;
+        }
+
+        auto j = i + 1;
+        for (;; ++j)
+        {
+            if (j >= size || bytes[j] == '<')
+                return false;
+            if (bytes[j] == '>')
+                break;
+            if (bytes[j] == '"' || bytes[j] == '\'')
+            {
+                const auto close = bytes.find(bytes[j], j + 1);
+                if (close == std::string::npos ||
+                    std::string_view(bytes).substr(j + 1, close - j - 1).find('<') != std::string_view::npos)
+                    return false;
+                j = close;
+            }
+        }
+        if (++nodes > maximumNodes)
+            return false;
+        if (bytes[j - 1] != '/' && ++depth > maximumDepth)
+            return false;
+        i = j + 1;
     }
     return true;
 }
 
 std::unique_ptr<juce::XmlElement> XmlText::parse(const void* bytes, size_t size)
 {
+    if (size > maximumBytes)
+        return nullptr;
     const auto text = TextDecoder::utf8(bytes, size);
     if (!isSafeToParse(text))
         return nullptr;

@@ -16,14 +16,20 @@ public:
     // The document as UTF-8 bytes, without a terminator.
     static juce::MemoryBlock toBytes(const juce::XmlElement& element);
 
-    // Parses UTF-8 bytes; null when they hold no document element. Documents with
-    // a DTD or nested deeper than any of ours are refused before parsing.
+    // Parses UTF-8 bytes; null when they hold no document element. Documents that
+    // our writers could not have made (a DTD, comments, CDATA, processing instructions
+    // after the declaration, a raw "<" inside a tag or a quoted value) or that are
+    // larger or deeper than any of ours are refused before parsing.
     static std::unique_ptr<juce::XmlElement> parse(const void* bytes, size_t size);
     static std::unique_ptr<juce::XmlElement> parse(const juce::MemoryBlock& block);
 
+    // Ours are a few kilobytes with a few hundred elements.
     static constexpr int maximumDepth = 64;
+    static constexpr size_t maximumBytes = 1024 * 1024;
+    static constexpr int maximumNodes = 65536;
 
-private:
+    // Whether the text passes the checks above; the parser's recursion then stays
+    // within maximumDepth and its tree within maximumNodes elements and texts.
     static bool isSafeToParse(const juce::String& text);
 };
 

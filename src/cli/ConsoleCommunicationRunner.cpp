@@ -29,7 +29,8 @@ int ConsoleCommunicationRunner::RunProcess(const juce::String&, midi::MidiCommun
     lastMessage.clear();
     lastPercent = -1;
     midi::MidiCommunicationThread thread(process);
-    thread.startThread();
+    // A thread that cannot start has ended the run already, with its error.
+    thread.Start();
     // The run needs nothing from the message loop; sleeping on the thread's end
     // keeps the console from spinning while the synthesizer answers.
     do

@@ -1,3 +1,4 @@
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "data/LibraryData.h"
 #include "data/PresetData.h"
@@ -31,7 +32,7 @@ juce::String hex(const std::uint8_t* bytes, size_t size)
 void printProgram(std::ostream& out, int number, const x58147_data::ProgramData& program)
 {
     using Descriptor = x58147_data::ProgramParameterDescriptor;
-    out << "program\t" << number << "\t" << program.getProgramName().trimEnd() << "\t"
+    out << "program\t" << number << "\t" << CliText::printable(program.getProgramName().trimEnd()) << "\t"
         << Descriptor::voiceMode().getText(program) << "\t" << Descriptor::vco1Wave().getText(program) << "\t"
         << Descriptor::vco2Wave().getText(program) << "\t" << Descriptor::sliderAssign().getText(program)
         << "\t" << x58147_data::ProgramTuning::getEntryName(program.getTuningIndex()) << "\n";
@@ -89,9 +90,10 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
             return readError(err, result);
         const auto& information = preset->getPresetInformation();
         out << "kind\tpreset\n";
-        out << "preset\t" << information.getDataID() << "\t" << information.getName() << "\t"
-            << information.getAuthor() << "\t" << information.getVersion() << "\t"
-            << information.getNumOfProg() << "\t" << information.getDate() << "\n";
+        out << "preset\t" << CliText::printable(information.getDataID()) << "\t"
+            << CliText::printable(information.getName()) << "\t"
+            << CliText::printable(information.getAuthor()) << "\t" << information.getVersion() << "\t"
+            << information.getNumOfProg() << "\t" << CliText::printable(information.getDate()) << "\n";
         for (int i = 0; i < preset->numPrograms; ++i)
             printProgram(out, i + 1, preset->getProgram(i));
         return 0;

@@ -1,5 +1,7 @@
 #include "editing/CQJEClipboard.h"
 
+#include "editing/ClipboardTextReader.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
@@ -47,16 +49,22 @@ bool CQJEClipboard::decode(const juce::String& name, const juce::String& text, j
     return true;
 }
 
+bool CQJEClipboard::readAndDecode(const juce::String& name, juce::MemoryBlock& block)
+{
+    const auto text = application::ClipboardTextReader::read(maximumTextBytes);
+    return text.has_value() && decode(name, *text, block);
+}
+
 bool CQJEClipboard::isFormatAvailable(const juce::String& name)
 {
     juce::MemoryBlock ignored;
-    return decode(name, juce::SystemClipboard::getTextFromClipboard(), ignored);
+    return readAndDecode(name, ignored);
 }
 
 bool CQJEClipboard::getData(const juce::String& name, juce::MemoryBlock& block)
 {
     juce::MemoryBlock decoded;
-    if (!decode(name, juce::SystemClipboard::getTextFromClipboard(), decoded))
+    if (!readAndDecode(name, decoded))
         return false;
     block = std::move(decoded);
     return true;

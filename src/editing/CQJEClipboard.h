@@ -8,11 +8,14 @@
 // Named data formats on the desktop clipboard. The clipboard itself carries
 // text only, so a block of a named format travels as text of one exact form:
 // the format name on the first line, then the block in base64, nothing else.
-// Any other text is not that format. The name "TEXT" is plain text.
+// Any other text is not that format. The name "TEXT" is plain text. Each call
+// reads the clipboard once, and only texts up to maximumTextBytes.
 class CQJEClipboard : public Singleton<CQJEClipboard>, public juce::DeletedAtShutdown
 {
 public:
     static constexpr unsigned int textFormat = 13;
+    // A program travels in a few kilobytes.
+    static constexpr size_t maximumTextBytes = 1024 * 1024;
 
     CQJEClipboard() = default;
 
@@ -24,8 +27,11 @@ public:
     bool getData(const juce::String& name, juce::MemoryBlock& block);
     bool setData(const juce::String& name, const void* bytes, size_t length);
 
-private:
+    // Whether a clipboard text is a block of the named format; the block when it is.
     static bool decode(const juce::String& name, const juce::String& text, juce::MemoryBlock& block);
+
+private:
+    static bool readAndDecode(const juce::String& name, juce::MemoryBlock& block);
 
     std::map<juce::String, unsigned int> formats;
 

@@ -44,7 +44,8 @@ bool ProgramClipboard::pasteProgram()
     const int number = firstSelectedProgram();
     auto* clipboard = CQJEClipboard::getInstance();
     juce::MemoryBlock block;
-    if (number < 0 || !clipboard->isFormatAvailable(formatName) || !clipboard->getData(formatName, block))
+    // One read: what was checked is what is pasted.
+    if (number < 0 || !clipboard->getData(formatName, block))
         return false;
 
     x58147_data::ProgramData program;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/WriteErrorCode.h"
+
 #include <juce_core/juce_core.h>
 
 namespace x58147_file
@@ -43,15 +45,6 @@ enum ReadErrorCode
     ReadErrorFailedToImportScalaData,
     ReadErrorFailedToImportMapData,
     numReadErrorCodes
-};
-
-enum WriteErrorCode
-{
-    WriteErrorNoError = 0,
-    WriteErrorDeleteFile,
-    WriteErrorOpenFile,
-    WriteErrorWriteData,
-    numWriteErrorCodes
 };
 
 // The string table key of a code; empty for a number that is no code.

@@ -2,13 +2,13 @@
 
 #include "base/ApplicationFolder.h"
 #include "base/ChildFile.h"
+#include "base/FileReplacer.h"
 #include "base/XmlChildText.h"
 #include "base/XmlText.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "file/FileErrorCodes.h"
-#include "file/FileReplacer.h"
 #include "file/PresetFileReader.h"
 
 #include <algorithm>
@@ -25,6 +25,32 @@ constexpr const char* indexRootName = "selvarine_PresetInformation";
 constexpr const char* entryName = "Preset";
 constexpr const char* dataIDName = "DataID";
 constexpr const char* fileName = "File";
+
+// A preset file is about 100 kB; anything far larger is no preset file.
+constexpr int maximumPresetFileBytes = 16 * 1024 * 1024;
+
+// Reads the whole file in one pass, so that what is checked is what is stored
+// even when the file changes meanwhile (or is a pipe).
+bool readOnce(const juce::File& path, juce::MemoryBlock& bytes)
+{
+    juce::FileInputStream in(path);
+    if (!in.openedOk())
+        return false;
+    juce::MemoryOutputStream out(bytes, false);
+    char chunk[65536];
+    for (;;)
+    {
+        const auto count = in.read(chunk, sizeof(chunk));
+        if (count <= 0)
+            break;
+        out.write(chunk, static_cast<size_t>(count));
+        if (out.getDataSize() > static_cast<size_t>(maximumPresetFileBytes))
+            return false;
+    }
+    out.flush();
+    bytes.setSize(out.getDataSize());
+    return in.getStatus().wasOk();
+}
 } // namespace
 
 PresetFileManager::PresetFileManager()
@@ -76,28 +102,44 @@ bool PresetFileManager::isUsableFileName(const juce::String& name)
     const auto bytes = name.getNumBytesAsUTF8();
     // A juce::String ends at a zero character, so the text read from a file
     // cannot carry one into the name.
-    return bytes > 0 && bytes <= static_cast<size_t>(maximumDataIDBytes) && !name.containsChar('/') &&
+    return bytes > 0 && bytes <= static_cast<size_t>(maximumStoredNameBytes) && !name.containsChar('/') &&
            name != "." && name != "..";
+}
+
+juce::String PresetFileManager::getStoredFileName(const juce::String& dataID)
+{
+    return dataID + storedFileExtension;
+}
+
+bool PresetFileManager::isUsableDataID(const juce::String& dataID)
+{
+    return dataID.isNotEmpty() && isUsableFileName(getStoredFileName(dataID));
 }
 
 bool PresetFileManager::importPresetFile(const juce::File& path)
 {
+    juce::MemoryBlock bytes;
+    return readOnce(path, bytes) && installPresetData(bytes.getData(), bytes.getSize());
+}
+
+bool PresetFileManager::importPrivateCopy(const juce::File& copy, const juce::MemoryBlock& bytes)
+{
     auto preset = std::make_unique<x58147_data::PresetData>();
-    if (PresetFileReader(preset.get()).read(path) != ReadErrorNoError)
+    if (PresetFileReader(preset.get()).read(copy) != ReadErrorNoError)
         return false;
     const auto dataID = preset->getPresetInformation().getDataID();
-    if (!isUsableFileName(dataID))
+    if (!isUsableDataID(dataID))
         return false;
 
     if (const auto position = findDataID(dataID); position >= 0)
     {
         // A failed copy keeps the stored file that was there.
-        copyFile(path, getPresetFilePath(position));
+        store(bytes, getPresetFilePath(position));
         return true;
     }
 
-    const auto storedName = dataID + storedFileExtension;
-    if (!copyFile(path, file::ChildFile::of(getPresetFolder(), storedName)))
+    const auto storedName = getStoredFileName(dataID);
+    if (!store(bytes, file::ChildFile::of(getPresetFolder(), storedName)))
         return false;
     entries.push_back({dataID, storedName});
     saveIndex();
@@ -116,16 +158,15 @@ bool PresetFileManager::installPresetData(const void* data, size_t size)
         return false;
     const juce::File folder(juce::String::fromUTF8(pattern.c_str()));
     const auto file = folder.getChildFile(temporaryFileName);
-    const auto imported = file.replaceWithData(data, size) && importPresetFile(file);
+    const juce::MemoryBlock bytes(data, size);
+    const auto imported = file.replaceWithData(data, size) && importPrivateCopy(file, bytes);
     folder.deleteRecursively();
     return imported;
 }
 
-bool PresetFileManager::copyFile(const juce::File& source, const juce::File& target)
+bool PresetFileManager::store(const juce::MemoryBlock& bytes, const juce::File& target)
 {
-    juce::MemoryBlock bytes;
-    return target != juce::File() && source.loadFileAsData(bytes) &&
-           file::FileReplacer::replace(target, bytes) == WriteErrorNoError;
+    return target != juce::File() && file::FileReplacer::replace(target, bytes) == WriteErrorNoError;
 }
 
 bool PresetFileManager::deleteSelectedPresets()

@@ -20,7 +20,9 @@ public:
     static constexpr const char* indexFileName = "PresetFileInformation.xml";
     static constexpr const char* storedFileExtension = ".islvrpreset";
     static constexpr const char* temporaryFileName = "TempPresetData.slvrpreset";
-    static constexpr int maximumDataIDBytes = 200;
+    // The longest file name the usual Linux file systems take (255 bytes), less the
+    // 8 that the safe replace's temporary name adds.
+    static constexpr int maximumStoredNameBytes = 247;
 
     // Loads the index; a missing or unreadable index file gives an empty one.
     PresetFileManager();
@@ -31,9 +33,9 @@ public:
     // Stores a copy of a preset file and lists it: a listed DataID keeps its
     // position and gets the new copy, a new one is appended. False when the file
     // cannot be read, its DataID cannot name a file in the folder, or a new
-    // entry's copy cannot be written.
+    // entry's copy cannot be written. The file is read once, into memory.
     bool importPresetFile(const juce::File& path);
-    // Imports preset file bytes through a file in the system's temporary folder.
+    // Imports preset file bytes through a private folder in the system's temporary folder.
     bool installPresetData(const void* data, size_t size);
 
     // Removes the selected entries (their stored files stay) and clears the
@@ -58,8 +60,12 @@ public:
     // A write error code.
     int saveIndex() const;
 
-    // A DataID becomes a file name: it must name exactly one file in the folder.
+    // A stored file's name must name exactly one file in the folder. The same rule
+    // holds at import, when the index is read and when a preset file is made.
     static bool isUsableFileName(const juce::String& name);
+    // The stored file name of a DataID; whether a DataID can be imported.
+    static juce::String getStoredFileName(const juce::String& dataID);
+    static bool isUsableDataID(const juce::String& dataID);
 
 private:
     struct Entry
@@ -71,7 +77,9 @@ private:
     void loadIndex();
     int findDataID(const juce::String& dataID) const;
     juce::File getStoredFile(const juce::String& name) const;
-    static bool copyFile(const juce::File& source, const juce::File& target);
+    // Imports a copy no one else can change, holding the given bytes.
+    bool importPrivateCopy(const juce::File& copy, const juce::MemoryBlock& bytes);
+    static bool store(const juce::MemoryBlock& bytes, const juce::File& target);
 
     std::vector<Entry> entries;
     std::vector<int> selection;

@@ -23,6 +23,14 @@ bool childText(const juce::XmlElement& parent, const char* name, juce::String& t
     return true;
 }
 
+int countNodes(const juce::XmlElement& element)
+{
+    int count = 1;
+    for (const auto* child : element.getChildIterator())
+        count += countNodes(*child);
+    return count;
+}
+
 // Adds a listed record unless its list is full (false then); an unlisted one is passed over.
 template <typename Entry>
 bool addRecord(std::vector<Entry>& list, size_t maximum, const Entry& entry, bool listed)
@@ -54,7 +62,7 @@ int ZipLibraryFileReader::readAll()
     if (zip.getNumEntries() == 0 || zip.uncompressAllEntries().isNotEmpty())
         return ReadErrorFailedToUncompressZipFile;
 
-    const auto root = file::XmlText::parse(zip.getEntryData("FileInformation.xml"));
+    const auto root = parse(zip.getEntryData("FileInformation.xml"));
     if (root == nullptr)
         return ReadErrorFailedToParseXmlDocument;
 
@@ -117,8 +125,20 @@ const juce::XmlElement* ZipLibraryFileReader::getDocument(const juce::String& me
 {
     auto found = documents.find(member);
     if (found == documents.end())
-        found = documents.emplace(member, file::XmlText::parse(zip.getEntryData(member))).first;
+        found = documents.emplace(member, parse(zip.getEntryData(member))).first;
     return found->second.get();
+}
+
+std::unique_ptr<juce::XmlElement> ZipLibraryFileReader::parse(const juce::MemoryBlock& bytes)
+{
+    auto document = file::XmlText::parse(bytes);
+    if (document != nullptr)
+    {
+        parsedNodes += countNodes(*document);
+        if (parsedNodes > file::XmlText::maximumNodes)
+            document.reset();
+    }
+    return document;
 }
 
 int ZipLibraryFileReader::readRecords()

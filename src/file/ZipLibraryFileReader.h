@@ -79,6 +79,9 @@ public:
 private:
     int readContents(const juce::XmlElement& contents, bool withFavorites);
     const juce::XmlElement* getDocument(const juce::String& member);
+    // Null when the bytes do not parse, or when their tree would take the file's
+    // documents together beyond what one document may hold.
+    std::unique_ptr<juce::XmlElement> parse(const juce::MemoryBlock& bytes);
     int readRecords();
     int readFavorite(FavoriteFileInformation& entry);
     int readPresetInformation(PresetInformationFileInformation& entry);
@@ -89,6 +92,7 @@ private:
     file::MemoryBasedZipUncompressor zip;
     // Each member is parsed once however often the directory names it; null when it does not parse.
     std::map<juce::String, std::unique_ptr<juce::XmlElement>> documents;
+    int parsedNodes = 0;
 };
 
 } // namespace x58147_file

@@ -1,5 +1,6 @@
 #include "file/ZipLibraryFileWriter.h"
 
+#include "base/FileReplacer.h"
 #include "base/XmlText.h"
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
 #include "data/xml/PresetInformationXmlReaderWriter.h"
@@ -7,7 +8,6 @@
 #include "data/xml/TuneOctInformationXmlReaderWriter.h"
 #include "data/xml/TuneScaleInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
-#include "file/FileReplacer.h"
 
 namespace x58147_file
 {

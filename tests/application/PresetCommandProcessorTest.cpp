@@ -168,4 +168,32 @@ TEST(PresetInformationEditComponent, LayoutAndStartingValues)
     EXPECT_FALSE(dialog.isConfirmed());
 }
 
+TEST(PresetInformationEditComponent, OkIsOfferedOnlyForADataIDThePresetFolderCanImport)
+{
+    test_support::TemporaryApplicationFolder temporary;
+    EXPECT_FALSE(Dialog().getOkButton().isEnabled());
+    const struct
+    {
+        juce::String dataID;
+        bool usable;
+    } cases[] = {
+        {"My Set", true},
+        {"", false},
+        {"a/b", false},
+        {juce::String::repeatedString("a", 235), true},
+        {juce::String::repeatedString("a", 236), false},
+        // Three bytes each in UTF-8.
+        {juce::String::repeatedString(juce::String::fromUTF8("\xe9\x9f\xb3"), 82), false},
+    };
+    for (const auto& c : cases)
+    {
+        Dialog dialog;
+        dialog.getEditor(Dialog::dataIdField).setText(c.dataID);
+        test_support::pumpMessages();
+        EXPECT_EQ(c.usable, dialog.getOkButton().isEnabled()) << c.dataID;
+        dialog.buttonClicked(&dialog.getOkButton());
+        EXPECT_EQ(c.usable, dialog.isConfirmed()) << c.dataID;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "TemporaryApplicationFolder.h"
 #include "application/CommandLineArguments.h"
 
+#include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -19,11 +20,23 @@ class SingleInstanceSocketTest : public ::testing::Test
 protected:
     juce::File socketFile() const { return temporary.folder().getChildFile("Instance.socket"); }
 
-    std::unique_ptr<SingleInstanceSocket> makeSocket(int acknowledgementTimeout = 2000)
+    std::unique_ptr<SingleInstanceSocket> makeSocket(int acknowledgementTimeout = 2000,
+                                                     int idleTimeout = 5000)
     {
         return std::make_unique<SingleInstanceSocket>(
             socketFile(), [this](const juce::String& commandLine) { received.add(commandLine); },
-            acknowledgementTimeout);
+            acknowledgementTimeout, idleTimeout);
+    }
+
+    // A client that connects and then sends nothing.
+    int connectSilently() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketFile().getFullPathName().copyToUTF8(address.sun_path, sizeof(address.sun_path));
+        EXPECT_EQ(0, ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)));
+        return fd;
     }
 
     // A later start, as another process: it waits for the answer while this thread runs the first.
@@ -134,6 +147,50 @@ TEST_F(SingleInstanceSocketTest, ClosingTheFirstRemovesTheSocket)
     makeSocket()->claimOrHandOver({});
     EXPECT_FALSE(socketFile().exists());
     EXPECT_EQ(SingleInstanceSocket::Outcome::listening, makeSocket()->claimOrHandOver({}));
+}
+
+// Whether the instance has closed its end: a read then ends at once.
+bool closedByInstance(int fd)
+{
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST_F(SingleInstanceSocketTest, SilentConnectionsAreCappedAndTimedOut)
+{
+    auto first = makeSocket(2000, 1000);
+    ASSERT_EQ(SingleInstanceSocket::Outcome::listening, first->claimOrHandOver({}));
+
+    // Each is accepted before the next, so the listening queue never fills.
+    std::vector<int> silent;
+    for (size_t i = 0; i < SingleInstanceSocket::maximumConnections; ++i)
+    {
+        silent.push_back(connectSilently());
+        test_support::pumpMessages(10);
+    }
+    const int oneTooMany = connectSilently();
+    EXPECT_TRUE(test_support::pumpUntil([&] { return closedByInstance(oneTooMany); }, 2000));
+    EXPECT_FALSE(closedByInstance(silent.front()));
+
+    EXPECT_TRUE(test_support::pumpUntil(
+        [&] { return std::all_of(silent.begin(), silent.end(), closedByInstance); }, 3000));
+    // With the silent ones gone, a later start is heard again.
+    EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver, startAnother("after"));
+    for (const auto fd : silent)
+        ::close(fd);
+    ::close(oneTooMany);
+}
+
+TEST_F(SingleInstanceSocketTest, ClosingLeavesASocketThatAnotherInstancePutInItsPlace)
+{
+    auto first = makeSocket();
+    ASSERT_EQ(SingleInstanceSocket::Outcome::listening, first->claimOrHandOver({}));
+    // Another instance took the socket for a crashed run's and replaced it.
+    ASSERT_EQ(0, ::unlink(socketFile().getFullPathName().toRawUTF8()));
+    const int other = bindRawSocket();
+    first.reset();
+    EXPECT_TRUE(socketFile().exists());
+    ::close(other);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "base/PreferencesDataChangeBroadcaster.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using x58147_preferences::PreferencesData;
 
@@ -75,6 +77,32 @@ TEST_F(PreferencesDataTest, UnreadableFileStartsWithDefaultsAndIsOverwritten)
             << contents.substring(0, 80);
         EXPECT_EQ(juce::String(defaultFile), startAndShutDown()) << contents.substring(0, 80);
     }
+}
+
+// The same safe replace as library files: private when new, a link keeps naming
+// its file, and no temporary file is left.
+TEST_F(PreferencesDataTest, SavingIsTheSafeReplaceOfDataFiles)
+{
+    const auto previousMask = ::umask(022);
+    startAndShutDown();
+    ::umask(previousMask);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(0, ::lstat(preferencesFile().getFullPathName().toRawUTF8(), &status));
+    EXPECT_EQ(0600u, status.st_mode & 07777u);
+
+    const auto real = folder.folder().getChildFile("elsewhere").getChildFile("Preferences.xml");
+    ASSERT_TRUE(real.getParentDirectory().createDirectory());
+    ASSERT_TRUE(preferencesFile().moveFileTo(real));
+    ASSERT_EQ(0,
+              ::symlink(real.getFullPathName().toRawUTF8(), preferencesFile().getFullPathName().toRawUTF8()));
+    PreferencesData::getInstance()->setInt("ProgramListHeight", 31);
+    const auto text = startAndShutDown();
+    EXPECT_TRUE(preferencesFile().isSymbolicLink());
+    EXPECT_TRUE(real.loadFileAsString().contains("<ProgramListHeight Value=\"31\"/>"));
+    EXPECT_EQ(text, real.loadFileAsString());
+    EXPECT_EQ(2, folder.folder().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"));
 }
 
 TEST_F(PreferencesDataTest, SettersReplaceTheFirstElementOrAppend)

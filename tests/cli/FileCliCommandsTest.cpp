@@ -66,6 +66,16 @@ TEST_F(FileCliCommandsTest, ConvertExtractsTheChosenProgramAndTuning)
     EXPECT_EQ(run({"convert", path("l.slvrlib"), path("p.slvrprog"), "--program", "201"}), 2);
 }
 
+// A name read from a file could otherwise steer the terminal or split a line.
+TEST_F(FileCliCommandsTest, NamesFromFilesArePrintedWithControlCharactersEscaped)
+{
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    library->getProgram(0).setProgramName(juce::String("A\x1b[2J\tB\\\nC"));
+    ASSERT_EQ(x58147_file::LibraryFileWriter(library.get()).write(folder.file("l.slvrlib")), 0);
+    ASSERT_EQ(run({"info", path("l.slvrlib")}), 0) << err.str();
+    EXPECT_TRUE(outLines()[1].startsWith("program\t1\tA\\x1b[2J\\x09B\\x5c\\x0aC\tPOLY")) << outLines()[1];
+}
+
 TEST_F(FileCliCommandsTest, ErrorsNameTheirCodeAndMessage)
 {
     folder.file("bad.slvrlib").replaceWithText("not an archive");

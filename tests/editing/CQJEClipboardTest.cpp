@@ -1,5 +1,6 @@
 #include "editing/CQJEClipboard.h"
 #include "TestSupport.h"
+#include "editing/ForeignSelectionOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,53 @@ TEST_F(CQJEClipboardTest, OtherTextIsNotTheFormat)
         EXPECT_EQ(juce::MemoryBlock("keep", 4), block);
     }
     EXPECT_TRUE(clipboard->isFormatAvailable("TEXT"));
+}
+
+using editing_test_support::ForeignSelectionOwner;
+
+TEST_F(CQJEClipboardTest, AnotherProgramsClipboardIsReadUpToTheCap)
+{
+    auto* clipboard = CQJEClipboard::getInstance();
+    const juce::uint8 bytes[] = {0, 1, 2, 0xff, 'x', 0x80};
+    {
+        ForeignSelectionOwner owner({{"CLIPBOARD", std::string(format) + "\nAAEC/3iA"}});
+        ASSERT_TRUE(owner.isConnected());
+        juce::MemoryBlock block;
+        ASSERT_TRUE(clipboard->getData(format, block));
+        EXPECT_EQ(juce::MemoryBlock(bytes, sizeof(bytes)), block);
+    }
+    {
+        // Bytes that are no UTF-8 are decoded strictly, never trusted.
+        ForeignSelectionOwner owner({{"CLIPBOARD", std::string(format) + "\nAAEC\xc1+AAA/3iA"}});
+        ASSERT_TRUE(owner.isConnected());
+        juce::MemoryBlock block;
+        EXPECT_FALSE(clipboard->getData(format, block));
+    }
+    juce::MemoryOutputStream large;
+    large << format << "\n";
+    const juce::MemoryBlock payload(CQJEClipboard::maximumTextBytes, true);
+    juce::Base64::convertToBase64(large, payload.getData(), payload.getSize());
+    ForeignSelectionOwner owner({{"CLIPBOARD", large.toString().toStdString()}});
+    ASSERT_TRUE(owner.isConnected());
+    juce::MemoryBlock block("keep", 4);
+    EXPECT_FALSE(clipboard->getData(format, block));
+    EXPECT_EQ(juce::MemoryBlock("keep", 4), block);
+}
+
+// The primary selection is whatever text is highlighted anywhere: never a paste.
+TEST_F(CQJEClipboardTest, TheHighlightedTextOfAnotherProgramIsNeverTaken)
+{
+    auto* clipboard = CQJEClipboard::getInstance();
+    const std::string program = std::string(format) + "\nAAEC/3iA";
+    {
+        ForeignSelectionOwner both({{"CLIPBOARD", ""}, {"PRIMARY", program}});
+        ASSERT_TRUE(both.isConnected());
+        EXPECT_FALSE(clipboard->isFormatAvailable(format));
+    }
+    // That owner has gone, so the clipboard has none at all now.
+    ForeignSelectionOwner primaryOnly({{"PRIMARY", program}});
+    ASSERT_TRUE(primaryOnly.isConnected());
+    juce::MemoryBlock block;
+    EXPECT_FALSE(clipboard->getData(format, block));
+    EXPECT_FALSE(clipboard->isFormatAvailable(format));
 }

@@ -264,6 +264,24 @@ TEST_F(ContainerFileTest, DamagedFilesGiveTheCodeOfTheirFault)
          Target::library, ReadErrorFailedToReadFavoriteData},
         {"2 preset records", listMore("<PresetInformation><File>a</File></PresetInformation>", 2),
          Target::preset, ReadErrorFailedToReadPresetInformation},
+        {"nesting hidden from a plain scan in comments", listMore("<a><!--</-->", 60000), Target::library,
+         ReadErrorFailedToParseXmlDocument},
+        {"nesting hidden from a plain scan in quotes",
+         [](Members& m)
+         {
+             replaceText(m, "Prog_009.prog_info", "<Programmer>",
+                         juce::String::repeatedString("<a x=\"/>\">", 60000) + "<Programmer>");
+         },
+         Target::library, ReadErrorFailedToReadProgramInformation},
+        {"element bomb", listMore("<a/>", 100000), Target::library, ReadErrorFailedToParseXmlDocument},
+        {"documents that add up to an element bomb",
+         [](Members& m)
+         {
+             for (int i = 0; i < 10; ++i)
+                 replaceText(m, "Prog_00" + juce::String(i) + ".prog_info", "<Programmer>",
+                             juce::String::repeatedString("<a/>", 10000) + "<Programmer>");
+         },
+         Target::library, ReadErrorFailedToReadProgramInformation},
         {"every program in one member",
          [](Members& m)
          {
@@ -297,13 +315,14 @@ TEST_F(ContainerFileTest, FavoritesAndPresetDocumentsFillOnlyWhatTheyHold)
             [](Members& m)
             {
                 const juce::String three =
-                    "<selvarine_Favorite><Bank><Data>5</Data><Data> -7x</Data><Data>abc</Data>"
+                    "<selvarine_Favorite><Bank><Data>5</Data><Data> +7x</Data><Data>abc</Data>"
+                    "<Data>1000</Data><Data>-1</Data><Data>200</Data>"
                     "</Bank><Bank><Data>9</Data></Bank></selvarine_Favorite>";
                 member(m, "FavoriteData.fav_data") = juce::MemoryBlock(three.toRawUTF8(), three.length());
             });
     auto library = std::make_unique<x58147_data::LibraryData>();
     ASSERT_EQ(LibraryFileReader(library.get()).read(path), ReadErrorNoError);
-    const int expected[] = {5, -7, 0, 95, 108, 136, 151, 176};
+    const int expected[] = {5, 7, 0, 95, 108, 136, 151, 176};
     for (int slot = 0; slot < 8; ++slot)
         EXPECT_EQ(library->getFavoriteData().getFavorite(0, slot), expected[slot]) << slot;
 

@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using x58147_file::PresetFileManager;
 
@@ -177,6 +183,53 @@ TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndStopsAtAnUn
     EXPECT_EQ(1, counter.calls);
 }
 
+// A pipe can be read only once: importing from one works only when the checked
+// bytes are the stored bytes.
+TEST_F(PresetFileManagerTest, TheImportedFileIsReadOnce)
+{
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(writePreset("Piped", "Piped").loadFileAsData(bytes));
+    const auto pipe = sources.file("pipe.slvrpreset");
+    ASSERT_EQ(0, ::mkfifo(pipe.getFullPathName().toRawUTF8(), 0600));
+
+    std::thread writer(
+        [&]
+        {
+            // A reader that never comes (or goes early) must not keep this thread.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            int descriptor = -1;
+            for (int tries = 0; tries < 500 && descriptor < 0; ++tries)
+            {
+                descriptor = ::open(pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK);
+                if (descriptor < 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (descriptor < 0)
+                return;
+            ::fcntl(descriptor, F_SETFL, 0);
+            const auto* data = static_cast<const char*>(bytes.getData());
+            for (size_t done = 0; done < bytes.getSize();)
+            {
+                const auto written = ::write(descriptor, data + done, bytes.getSize() - done);
+                if (written <= 0)
+                    break;
+                done += static_cast<size_t>(written);
+            }
+            ::close(descriptor);
+        });
+    const auto imported = manager().importPresetFile(pipe);
+    writer.join();
+
+    ASSERT_TRUE(imported);
+    EXPECT_EQ("Piped", listedIDs());
+    juce::MemoryBlock stored;
+    ASSERT_TRUE(manager().getPresetFilePath(0).loadFileAsData(stored));
+    EXPECT_EQ(bytes, stored);
+}
+
 // Every file below the root outside the preset folder, one per line.
 juce::String filesOutsidePresetFolder(const juce::File& root, const juce::File& presetFolder)
 {
@@ -202,14 +255,15 @@ TEST_F(PresetFileManagerTest, AHostileDataIDFailsTheImportAndWritesNothingOutsid
     };
     const Case cases[] = {
         {"", false},
-        {std::string(201, 'a'), false},
+        // With ".islvrpreset" added, the longest name the folder takes, and one byte more.
+        {std::string(235, 'a'), true},
+        {std::string(236, 'a'), false},
         {"../../escaped", false},
         {"sub/name", false},
-        {".", false},
-        {"..", false},
+        {".", true},
+        {"..", true},
         {std::string("zero\0/../escaped", 16), false},
         {"~escaped", true},
-        {std::string(200, 'a'), true},
     };
     for (const auto& c : cases)
     {
@@ -229,8 +283,13 @@ TEST_F(PresetFileManagerTest, AHostileDataIDFailsTheImportAndWritesNothingOutsid
         EXPECT_EQ("", filesOutsidePresetFolder(workingFolder.get(), presetFolder)) << c.dataID;
         EXPECT_EQ("", filesOutsidePresetFolder(homeRoot, presetFolder)) << c.dataID;
     }
-    EXPECT_EQ(2, manager().getNumPresets());
+    EXPECT_EQ(4, manager().getNumPresets());
     EXPECT_TRUE(juce::File(presetFolder.getFullPathName() + "/~escaped.islvrpreset").existsAsFile());
+
+    // Whatever was imported also loads from the folder at the next start.
+    test_support::resetSingletons();
+    EXPECT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    EXPECT_EQ(4, x58147_data::DataCenter::getInstance()->getPresetLibrary().getNumPresets());
     previousWorkingFolder.setAsCurrentWorkingDirectory();
 }
 

@@ -1,8 +1,8 @@
 #include "TempFolder.h"
 #include "TestSupport.h"
+#include "base/FileReplacer.h"
 #include "data/LibraryData.h"
 #include "file/FileErrorCodes.h"
-#include "file/FileReplacer.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
 
@@ -129,6 +129,29 @@ TEST_F(SafeSaveTest, TheNewFileKeepsTheOldFilesMode)
         ASSERT_EQ(save(), WriteErrorNoError);
         EXPECT_EQ(modeOf(target) & 07777, mode);
     }
+}
+
+// While it is written the file must not be readable by others, and nothing placed
+// at the temporary name may redirect the bytes.
+TEST_F(SafeSaveTest, ANewFileIsPrivateAndALinkAtTheTemporaryNameIsNotFollowed)
+{
+    const auto previousMask = ::umask(022);
+    const auto fresh = folder.file("fresh.slvrlib");
+    const auto freshSaved = LibraryFileWriter(library.get()).write(fresh);
+    ::umask(previousMask);
+    ASSERT_EQ(freshSaved, WriteErrorNoError);
+    EXPECT_EQ(modeOf(fresh) & 07777, mode_t(0600));
+
+    const TempFolder elsewhere;
+    const auto victim = elsewhere.file("victim");
+    ASSERT_TRUE(victim.replaceWithText("someone else's file"));
+    const auto temporary = file::FileReplacer::getTemporaryFile(target);
+    ASSERT_EQ(::symlink(victim.getFullPathName().toRawUTF8(), temporary.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ(save(), WriteErrorNoError);
+    EXPECT_EQ(victim.loadFileAsString(), "someone else's file");
+    EXPECT_FALSE(temporary.exists() || temporary.isSymbolicLink());
+    auto read = std::make_unique<x58147_data::LibraryData>();
+    EXPECT_EQ(LibraryFileReader(read.get()).read(target), ReadErrorNoError);
 }
 
 TEST_F(SafeSaveTest, TemporaryFileLeftByACrashIsRemovedByTheNextSave)

@@ -1,6 +1,7 @@
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
 
 #include "base/XmlChildText.h"
+#include "data/LibraryData.h"
 
 namespace x58147_data
 {
@@ -28,7 +29,12 @@ bool FavoriteDataXmlReaderWriter::readXml(FavoriteData& favorites, const juce::X
         {
             if (slot >= FavoriteData::numSlots)
                 break;
-            favorites.setFavorite(bankNumber, slot++, file::XmlChildText::toInt(data->getAllSubText()));
+            // A number beyond the programs would reach the synthesizer as some other program:
+            // that slot keeps its starting value, and the rest of the file still opens.
+            const auto program = file::XmlChildText::toInt(data->getAllSubText());
+            if (juce::isPositiveAndBelow(program, LibraryData::numPrograms))
+                favorites.setFavorite(bankNumber, slot, program);
+            ++slot;
         }
         ++bankNumber;
     }

@@ -1,6 +1,6 @@
 #include "file/scala/TextScalaFileWriter.h"
 
-#include "file/FileReplacer.h"
+#include "base/FileReplacer.h"
 
 namespace x58147_file
 {

@@ -122,8 +122,11 @@ int VoicingEditorLibraryDataImporter::readGlobalData(juce::InputStream& in, juce
                                       ReadErrorInvalidType8, header, bytes, globalDataSize);
         result != ReadErrorNoError)
         return result;
+    // A number beyond the programs would reach the synthesizer as some other program:
+    // that slot keeps its value.
     for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
-        target->getFavoriteData().setFavorite(0, slot, bytes[favoritesOffset + slot]);
+        if (bytes[favoritesOffset + slot] < x58147_data::LibraryData::numPrograms)
+            target->getFavoriteData().setFavorite(0, slot, bytes[favoritesOffset + slot]);
     return ReadErrorNoError;
 }
 

@@ -43,7 +43,14 @@ public:
         {
             // A thread that has just left its loop is only returning; it must be gone before a restart.
             waitForThreadToExit(-1);
-            startThread();
+            if (!startThread())
+            {
+                // Nothing runs: Stop() must not wait for a send that never comes.
+                const std::scoped_lock lock(mutex);
+                pending = false;
+                active = false;
+                idle.notify_all();
+            }
         }
     }
 

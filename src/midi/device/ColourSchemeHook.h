@@ -2,6 +2,8 @@
 
 #include "base/InstallableHook.h"
 
+#include <juce_events/juce_events.h>
+
 namespace midi
 {
 
@@ -12,11 +14,18 @@ class ColourSchemeHook : public InstallableHook<ColourSchemeHook>
 public:
     virtual void applyColourScheme() = 0;
 
-    // Calls the installed hook, if any.
+    // Calls the installed hook, if any, on the message thread: the hook is installed
+    // and removed there, so its owner cannot go away while it is being called.
     static void notifyMemberCodeKnown()
     {
-        if (auto* hook = getInstalled())
-            hook->applyColourScheme();
+        if (juce::MessageManager::getInstanceWithoutCreating() == nullptr)
+            return;
+        juce::MessageManager::callAsync(
+            []
+            {
+                if (auto* hook = getInstalled())
+                    hook->applyColourScheme();
+            });
     }
 };
 

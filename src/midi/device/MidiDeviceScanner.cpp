@@ -70,7 +70,9 @@ void MidiDeviceScanner::StartScanning()
         return;
     }
     juce::Thread::sleep(100);
-    startThread();
+    // Without its thread the scan ends at once, finding nothing, so quitting is never held up.
+    if (!startThread())
+        triggerAsyncUpdate();
 }
 
 void MidiDeviceScanner::run()

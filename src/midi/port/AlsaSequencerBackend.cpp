@@ -1,5 +1,6 @@
 #include "midi/port/AlsaSequencerBackend.h"
 
+#include "midi/port/CSysExBuffer.h"
 #include "midi/port/MidiInputPort.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -46,19 +47,7 @@ public:
 private:
     void handleIncomingMidiMessage(juce::MidiInput*, const juce::MidiMessage& message) override
     {
-        const auto* bytes = message.getRawData();
-        const auto size = message.getRawDataSize();
-        if (size <= 0)
-            return;
-        if (message.isSysEx())
-        {
-            port.receiveBytes(bytes, static_cast<size_t>(size));
-            return;
-        }
-        uint32_t word = 0;
-        for (int i = 0; i < std::min(size, 3); ++i)
-            word |= static_cast<uint32_t>(bytes[i]) << (8 * i);
-        port.receiveShortMessage(word);
+        AlsaSequencerBackend::passOn(message, port);
     }
 
     MidiInputPort& port;
@@ -96,6 +85,24 @@ juce::StringArray namesOf(const juce::Array<juce::MidiDeviceInfo>& devices)
 }
 
 } // namespace
+
+void AlsaSequencerBackend::passOn(const juce::MidiMessage& message, MidiInputPort& port)
+{
+    const auto* bytes = message.getRawData();
+    const auto size = message.getRawDataSize();
+    if (size <= 0)
+        return;
+    if (message.isSysEx())
+    {
+        if (static_cast<size_t>(size) <= CSysExBuffer::maximumSize)
+            port.receiveBytes(bytes, static_cast<size_t>(size));
+        return;
+    }
+    uint32_t word = 0;
+    for (int i = 0; i < std::min(size, 3); ++i)
+        word |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+    port.receiveShortMessage(word);
+}
 
 // Without the sequencer device the ALSA library would only complain on every query.
 bool AlsaSequencerBackend::sequencerPresent()

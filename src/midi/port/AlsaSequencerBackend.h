@@ -2,6 +2,8 @@
 
 #include "midi/port/MidiDeviceBackend.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace midi
 {
 
@@ -15,6 +17,11 @@ public:
     juce::StringArray getOutputDeviceNames() override;
     std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) override;
     std::unique_ptr<MidiDeviceConnection> openOutput(int index) override;
+
+    // Hands one message of the sequencer to the port: a short message as such, a
+    // System Exclusive message as bytes unless it is longer than the port layer
+    // assembles from any input (the framework hands it over whole).
+    static void passOn(const juce::MidiMessage& message, MidiInputPort& port);
 
 private:
     static bool sequencerPresent();

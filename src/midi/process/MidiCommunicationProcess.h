@@ -48,10 +48,11 @@ public:
 
     void handleAsyncUpdate() override;
 
-protected:
-    void SetProgress(float value);
     // Sets the texts of a failing code and returns the code.
     int ReportResult(int code);
+
+protected:
+    void SetProgress(float value);
 
 private:
     std::atomic<float> progress{0.0f};

@@ -6,8 +6,8 @@
 namespace midi
 {
 
-MidiCommunicationThread::MidiCommunicationThread(MidiCommunicationProcess& processToRun)
-    : juce::Thread("MidiCommunicationThread"), process(processToRun)
+MidiCommunicationThread::MidiCommunicationThread(MidiCommunicationProcess& processToRun, size_t stackSize)
+    : juce::Thread("MidiCommunicationThread", stackSize), process(processToRun)
 {
 }
 
@@ -18,12 +18,35 @@ MidiCommunicationThread::~MidiCommunicationThread()
     process.SetThread(nullptr);
 }
 
+bool MidiCommunicationThread::Start()
+{
+    if (startThread())
+        return true;
+    finish(process.ReportResult(resultFailedToOpenDialog));
+    return false;
+}
+
 void MidiCommunicationThread::run()
 {
     process.SetThread(this);
     x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(&abandoned);
-    result.store(process.Execute());
+    int code = resultFailedToOpenDialog;
+    // An exception must not end the program, nor leave the dialog or the console waiting.
+    try
+    {
+        code = process.Execute();
+    }
+    catch (...)
+    {
+        code = process.ReportResult(resultFailedToOpenDialog);
+    }
     x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr);
+    finish(code);
+}
+
+void MidiCommunicationThread::finish(int code)
+{
+    result.store(code);
     ended.signal();
     triggerAsyncUpdate();
 }

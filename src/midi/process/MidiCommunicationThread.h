@@ -17,14 +17,20 @@ public:
     virtual void OnThreadFinished() = 0;
 };
 
-// Runs one process; listeners hear of the end on the message thread.
+// Runs one process; listeners hear of the end on the message thread. A run that
+// cannot start or whose process throws ends with resultFailedToOpenDialog.
 class MidiCommunicationThread : public juce::Thread,
                                 public ListenerHolder<MidiCommunicationThreadListener>,
                                 public juce::AsyncUpdater
 {
 public:
-    explicit MidiCommunicationThread(MidiCommunicationProcess& process);
+    // A stack size of 0 is the system's default.
+    explicit MidiCommunicationThread(MidiCommunicationProcess& process, size_t stackSize = 0);
     ~MidiCommunicationThread() override;
+
+    // Starts the run. When no thread can be started the run ends at once, as any
+    // run ends (result, WaitForEnd, listeners), and this is false.
+    bool Start();
 
     using ListenerHolder<MidiCommunicationThreadListener>::addListener;
     using ListenerHolder<MidiCommunicationThreadListener>::removeListener;
@@ -45,6 +51,8 @@ public:
     void Abandon();
 
 private:
+    void finish(int code);
+
     MidiCommunicationProcess& process;
     std::atomic<int> result{resultNoError};
     std::atomic<bool> abandoned{false};

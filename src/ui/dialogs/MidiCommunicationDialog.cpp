@@ -80,8 +80,9 @@ void MidiCommunicationDialog::visibilityChanged()
 void MidiCommunicationDialog::start()
 {
     started = true;
+    // A thread that cannot start ends the run with its error, which the dialog shows.
     if (MidiDeviceManager::getInstance()->OpenPorts())
-        thread->startThread();
+        thread->Start();
     else
         triggerAsyncUpdate();
 }

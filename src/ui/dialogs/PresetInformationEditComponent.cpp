@@ -1,5 +1,7 @@
 #include "ui/dialogs/PresetInformationEditComponent.h"
 
+#include "file/PresetFileManager.h"
+
 namespace ui
 {
 
@@ -23,6 +25,8 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         editor.setBounds(152, y, 288, 24);
         addChild(editor);
     }
+    getEditor(dataIdField).onTextChange = [this] { okButton.setEnabled(hasUsableDataID()); };
+    okButton.setEnabled(hasUsableDataID());
     setUpLabel(labels[numFields], "version", {24, 224, 120, 24});
     setUpSlider(versionSlider, 1000.0, {152, 224, 150, 24});
     setUpLabel(labels[numFields + 1], "Program       1  ~", {24, 264, 96, 24});
@@ -71,7 +75,7 @@ void PresetInformationEditComponent::paint(juce::Graphics& g)
 
 void PresetInformationEditComponent::buttonClicked(juce::Button* button)
 {
-    if (button == &okButton)
+    if (button == &okButton && hasUsableDataID())
     {
         takeInformation();
         confirmed = true;
@@ -81,6 +85,11 @@ void PresetInformationEditComponent::buttonClicked(juce::Button* button)
     {
         finish(1);
     }
+}
+
+bool PresetInformationEditComponent::hasUsableDataID()
+{
+    return x58147_file::PresetFileManager::isUsableDataID(getEditor(dataIdField).getText());
 }
 
 void PresetInformationEditComponent::takeInformation()

@@ -11,6 +11,7 @@ namespace ui
 // The "Preset Information" dialog's content: the information a made preset
 // file carries. OK (0) takes the editors and sliders into the information;
 // Cancel ends with 1. Only OK confirms: a dialog closed any other way took nothing.
+// OK is offered only for a data ID that the preset folder can import.
 class PresetInformationEditComponent : public DialogContentComponent,
                                        public juce::Slider::Listener,
                                        public juce::Button::Listener
@@ -45,6 +46,7 @@ private:
     void setUpLabel(juce::Label&, const juce::String& text, juce::Rectangle<int> bounds);
     void setUpSlider(juce::Slider&, double maximum, juce::Rectangle<int> bounds);
     void takeInformation();
+    bool hasUsableDataID();
 
     x58147_data::PresetInformation information;
     bool confirmed = false;

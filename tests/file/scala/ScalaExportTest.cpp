@@ -1,4 +1,4 @@
-#include "file/FileReplacer.h"
+#include "base/FileReplacer.h"
 #include "file/scala/ScalaKeyboardMap.h"
 #include "file/scala/ScalaScale.h"
 #include "file/scala/ScalaTuningCalculator.h"

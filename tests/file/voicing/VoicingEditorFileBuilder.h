@@ -24,6 +24,7 @@ struct VoicingEditorFile
     const char* firstTag = "8147AllD";
     bool withGlobal = true;
     bool withExtra = true;
+    int firstFavorite = 190; // favorite slot k holds this plus k
 
     Bytes build() const
     {
@@ -43,7 +44,7 @@ struct VoicingEditorFile
         chunkHeader(global, globalTag, 96, 1);
         std::vector<juce::uint8> globalPayload(96, 0);
         for (int slot = 0; slot < 8; ++slot)
-            globalPayload[static_cast<size_t>(64 + slot)] = static_cast<juce::uint8>(190 + slot);
+            globalPayload[static_cast<size_t>(64 + slot)] = static_cast<juce::uint8>(firstFavorite + slot);
         global.raw(globalPayload);
 
         Bytes body;

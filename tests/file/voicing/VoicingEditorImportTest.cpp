@@ -48,12 +48,13 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
     const auto valid = VoicingEditorFile().build();
     const auto programsEnd = 32 + 32 + 200 * (32 + 592);
 
-    VoicingEditorFile wrongFirst, fewPrograms, wrongProgram, wrongGlobal, twoChunks;
+    VoicingEditorFile wrongFirst, fewPrograms, wrongProgram, wrongGlobal, twoChunks, favoriteOutOfRange;
     wrongFirst.firstTag = "8147XXXX";
     fewPrograms.numPrograms = 199;
     wrongProgram.programTag = "8147PrgX";
     wrongGlobal.globalTag = "8147GlbX"; // no longer a global chunk: ignored
     twoChunks.withExtra = false;
+    favoriteOutOfRange.firstFavorite = 193; // the last slot names program 200, which there is not
 
     const struct
     {
@@ -77,6 +78,11 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
         library = std::make_unique<x58147_data::LibraryData>();
         EXPECT_EQ(import(c.file), c.expected) << c.what;
     }
+    // A favorite beyond the programs keeps the slot's value; the file still imports.
+    library = std::make_unique<x58147_data::LibraryData>();
+    EXPECT_EQ(import(favoriteOutOfRange.build()), ReadErrorNoError);
+    EXPECT_EQ(library->getFavoriteData().getFavorite(0, 6), 199);
+    EXPECT_EQ(library->getFavoriteData().getFavorite(0, 7), 176);
     EXPECT_EQ(VoicingEditorLibraryDataImporter(library.get()).read(folder.file("absent.slvre_all")),
               ReadErrorOpenFile);
 }

@@ -36,7 +36,7 @@ Bytes sysEx(size_t length, uint8_t fill)
     return bytes;
 }
 
-bool waitFor(const std::function<bool()>& condition)
+bool waitForPeer(const std::function<bool()>& condition)
 {
     for (int i = 0; i < 1500 && !condition(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -68,7 +68,7 @@ TEST_F(SocketPortTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
 
     const auto request = sysEx(600, 0x21);
     ASSERT_TRUE(port.Out(static_cast<int>(request.size()), request.data()));
-    ASSERT_TRUE(waitFor([&] { return peer.received().size() == request.size(); }));
+    ASSERT_TRUE(waitForPeer([&] { return peer.received().size() == request.size(); }));
     EXPECT_EQ(peer.received(), request);
     EXPECT_EQ(peer.connectionCount(), 1);
 
@@ -77,7 +77,7 @@ TEST_F(SocketPortTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
     peer.send(Bytes(reply.begin(), reply.begin() + 1000));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     peer.send(Bytes(reply.begin() + 1000, reply.end()));
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(waitForPeer(
         [&]
         {
             const auto lines = listener.lines();
@@ -103,12 +103,12 @@ TEST_F(SocketPortTest, PeerClosingMidMessageFailsSendsWithoutHanging)
 {
     ASSERT_TRUE(port.MidiInOpen(0));
     ASSERT_TRUE(port.MidiOutOpen(0));
-    ASSERT_TRUE(waitFor([&] { return peer.connectionCount() == 1; }));
+    ASSERT_TRUE(waitForPeer([&] { return peer.connectionCount() == 1; }));
 
     peer.send({0xF0, 0x42, 0x30, 0x00});
     peer.closeConnection();
     const auto message = sysEx(8, 0x01);
-    EXPECT_TRUE(waitFor([&] { return !port.Out(8, message.data()); }));
+    EXPECT_TRUE(waitForPeer([&] { return !port.Out(8, message.data()); }));
     port.MidiInClose();
     port.MidiOutClose();
     for (const auto& line : listener.lines())
@@ -119,14 +119,14 @@ TEST_F(SocketPortTest, AnEndlessExclusiveMessageIsAbandonedAndTheNextOneArrives)
 {
     ASSERT_TRUE(port.MidiInOpen(0));
     ASSERT_TRUE(port.MidiOutOpen(0));
-    ASSERT_TRUE(waitFor([&] { return peer.connectionCount() == 1; }));
+    ASSERT_TRUE(waitForPeer([&] { return peer.connectionCount() == 1; }));
 
     // Longer than any message may be, yet short enough that no input buffer runs out.
     const auto flood = sysEx(CSysExBuffer::maximumSize + 30000, 0x55);
     const Bytes next = {0xF0, 0x7E, 0x01, 0xF7};
     peer.send(flood);
     peer.send(next);
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(waitForPeer(
         [&]
         {
             const auto lines = listener.lines();
@@ -181,7 +181,7 @@ TEST(ByteStreamSendTest, AWaitingSendEndsWhenThePortClosesOrTheSendIsAborted)
         SCOPED_TRACE(name);
         StalledSend stalled(SocketPeer::Reading::nothing, 600000);
         // Bytes waiting at the peer mean the send is under way.
-        ASSERT_TRUE(waitFor([&] { return stalled.peer.unreadBytes() > 0; }));
+        ASSERT_TRUE(waitForPeer([&] { return stalled.peer.unreadBytes() > 0; }));
         action(stalled.port);
         ASSERT_TRUE(stalled.ended());
         EXPECT_FALSE(stalled.sent.get());

@@ -1,7 +1,8 @@
-#include "file/FileReplacer.h"
+#include "base/FileReplacer.h"
 
-#include "file/FileErrorCodes.h"
+#include "base/WriteErrorCode.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +23,64 @@ void syncFolder(const juce::File& folder)
         return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+// The temporary file's descriptor; finish() syncs the bytes to disk and closes it.
+class DescriptorOutputStream : public juce::OutputStream
+{
+public:
+    explicit DescriptorOutputStream(int descriptorToOwn) : descriptor(descriptorToOwn) {}
+    ~DescriptorOutputStream() override
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    void flush() override {}
+    bool setPosition(juce::int64) override { return false; }
+    juce::int64 getPosition() override { return position; }
+
+    bool write(const void* data, size_t size) override
+    {
+        const auto* bytes = static_cast<const char*>(data);
+        while (size > 0)
+        {
+            const auto written = ::write(descriptor, bytes, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            bytes += written;
+            size -= static_cast<size_t>(written);
+            position += written;
+        }
+        return true;
+    }
+
+    bool setMode(mode_t mode) { return ::fchmod(descriptor, mode) == 0; }
+
+    bool finish()
+    {
+        const auto synced = ::fsync(descriptor) == 0;
+        const auto closed = ::close(descriptor) == 0;
+        descriptor = -1;
+        return synced && closed;
+    }
+
+private:
+    int descriptor;
+    juce::int64 position = 0;
+};
+
+// Created afresh and private: O_EXCL refuses whatever appeared at the name since it was
+// removed, and O_NOFOLLOW a link, so nothing another user planted is followed or appended to.
+std::unique_ptr<DescriptorOutputStream> createPrivateFile(const juce::File& file)
+{
+    const int descriptor = ::open(file.getFullPathName().toRawUTF8(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return nullptr;
+    return std::make_unique<DescriptorOutputStream>(descriptor);
 }
 
 } // namespace
@@ -89,22 +148,29 @@ int FileReplacer::replace(const juce::File& path, const juce::MemoryBlock& data)
     std::unique_ptr<juce::OutputStream> out;
     if (hooks.openTemporary)
         out = hooks.openTemporary(temporary);
-    else if (auto fileOut = std::make_unique<juce::FileOutputStream>(temporary); fileOut->openedOk())
-        out = std::move(fileOut);
+    else
+        out = createPrivateFile(temporary);
     if (out == nullptr)
     {
-        temporary.deleteFile();
+        // Only a file this call created may be removed: a failed exclusive create made none.
+        if (hooks.openTemporary)
+            temporary.deleteFile();
         return targetExists ? WriteErrorDeleteFile : WriteErrorOpenFile;
     }
-    // Before any byte is written, so a private file is never readable by others. Some file
-    // systems (FAT) refuse modes; saving must work there all the same.
+    // Before any byte is written; a new file stays private. Some file systems (FAT) refuse
+    // modes; saving must work there all the same.
     if (keepMode)
-        ::chmod(temporary.getFullPathName().toRawUTF8(), status.st_mode & 07777);
+    {
+        if (auto* fileOut = dynamic_cast<DescriptorOutputStream*>(out.get()))
+            fileOut->setMode(status.st_mode & 07777);
+        else
+            ::chmod(temporary.getFullPathName().toRawUTF8(), status.st_mode & 07777);
+    }
 
     auto written = out->write(data.getData(), data.getSize());
     out->flush();
-    if (auto* fileOut = dynamic_cast<juce::FileOutputStream*>(out.get()))
-        written = written && fileOut->getStatus().wasOk();
+    if (auto* fileOut = dynamic_cast<DescriptorOutputStream*>(out.get()))
+        written = fileOut->finish() && written;
     out.reset();
 
     if (!written)

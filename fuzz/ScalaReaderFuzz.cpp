@@ -1,0 +1,23 @@
+#include "file/scala/ScalaKeyboardMap.h"
+#include "file/scala/ScalaScale.h"
+#include "file/scala/ScalaTuningCalculator.h"
+
+// The input is read as a scale and as a keyboard map; what both accept is laid
+// onto both kinds of tuning, with and without the map.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const juce::MemoryBlock text(data, size);
+    const auto scale = x58147_file::ScalaScale::parse(text);
+    x58147_file::ScalaKeyboardMap map;
+    const auto mapped = map.parse(text, "fuzz.kbm");
+    if (!scale.has_value())
+        return 0;
+    const auto fits = mapped && map.isInEffect() && map.getFormalOctaveDegree() == scale->getNoteCount();
+    for (const auto octave : {false, true})
+    {
+        x58147_file::ScalaTuningCalculator::calculate(*scale, nullptr, octave);
+        if (fits)
+            x58147_file::ScalaTuningCalculator::calculate(*scale, &map, octave);
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace x58147_file
+{
+
+// Results of the file writers and of replacing a file; the message of each comes
+// from the string table under the code's key (file/FileErrorCodes.h).
+enum WriteErrorCode
+{
+    WriteErrorNoError = 0,
+    WriteErrorDeleteFile,
+    WriteErrorOpenFile,
+    WriteErrorWriteData,
+    numWriteErrorCodes
+};
+
+} // namespace x58147_file
