@@ -106,6 +106,9 @@ bool PresetFileManager::importPresetFile(const juce::File& path)
 
 bool PresetFileManager::installPresetData(const void* data, size_t size)
 {
+    // Every start installs the same factory preset: a stored copy of the very bytes is left alone.
+    if (holdsCopyOf(data, size))
+        return true;
     // A folder of our own: a fixed name directly in the shared temporary folder
     // could be taken over by another user's link.
     const auto temporaryRoot = juce::File::getSpecialLocation(juce::File::tempDirectory);
@@ -119,6 +122,19 @@ bool PresetFileManager::installPresetData(const void* data, size_t size)
     const auto imported = file.replaceWithData(data, size) && importPresetFile(file);
     folder.deleteRecursively();
     return imported;
+}
+
+bool PresetFileManager::holdsCopyOf(const void* data, size_t size) const
+{
+    for (int position = 0; position < getNumPresets(); ++position)
+    {
+        const auto stored = getPresetFilePath(position);
+        juce::MemoryBlock bytes;
+        if (stored.getSize() == static_cast<juce::int64>(size) && stored.loadFileAsData(bytes) &&
+            bytes.matches(data, size))
+            return true;
+    }
+    return false;
 }
 
 bool PresetFileManager::copyFile(const juce::File& source, const juce::File& target)

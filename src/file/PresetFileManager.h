@@ -33,7 +33,8 @@ public:
     // cannot be read, its DataID cannot name a file in the folder, or a new
     // entry's copy cannot be written.
     bool importPresetFile(const juce::File& path);
-    // Imports preset file bytes through a file in the system's temporary folder.
+    // Imports preset file bytes through a file in the system's temporary folder;
+    // writes nothing when a listed preset's stored file holds these very bytes.
     bool installPresetData(const void* data, size_t size);
 
     // Removes the selected entries (their stored files stay) and clears the
@@ -70,6 +71,8 @@ private:
 
     void loadIndex();
     int findDataID(const juce::String& dataID) const;
+    // True when a listed preset's stored file holds exactly these bytes.
+    bool holdsCopyOf(const void* data, size_t size) const;
     juce::File getStoredFile(const juce::String& name) const;
     static bool copyFile(const juce::File& source, const juce::File& target);
 
