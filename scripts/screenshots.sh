@@ -1,25 +1,32 @@
 #!/bin/bash
 # Saves pictures of the main window, on each of its two tabs, in both colour
-# schemes and both languages into docs/screenshots, drawn under a virtual X display.
+# schemes and both languages into docs/screenshots, drawn under a virtual X
+# display: at the interface's own size, and at 200 % (the "-200" pictures).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="${BUILD_DIR:-$root/build-dev}"
 cmake --build "$build" --parallel 2 --target selvarine-screenshot
-out="$root/docs/screenshots"
+out="${SCREENSHOT_DIR:-$root/docs/screenshots}"
 mkdir -p "$out"
 # Each picture starts from fresh settings, so no stored window size carries over.
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
+shoot() # file, then the screenshot program's arguments
+{
+    local file="$1"
+    shift
+    rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
+    HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 2560x2048x24" \
+        "$build/selvarine-screenshot" "$out/$file" "$@"
+}
 for language in en ja; do
     locale="en_US.UTF-8"
     [ "$language" = ja ] && locale="ja_JP.UTF-8"
     for scheme in light dark; do
-        rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
-        HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
-            "$build/selvarine-screenshot" "$out/main-window-$scheme-$language.png" "$scheme"
-        rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
-        HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
-            "$build/selvarine-screenshot" "$out/microtuning-$scheme-$language.png" "$scheme" tuning
+        shoot "main-window-$scheme-$language.png" "$scheme"
+        shoot "microtuning-$scheme-$language.png" "$scheme" tuning
+        shoot "main-window-$scheme-$language-200.png" "$scheme" 200
+        shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
     done
 done
 echo "Screenshots in $out"

@@ -296,6 +296,7 @@ bool ApplicationMenuCommands::editPreferences()
     if (preferences->getBool(x58147_preferences::keys::midiPortAutoScan, true))
         midi::MidiDeviceManager::getInstance()->StartScan();
     updater.applyListFontSize();
+    updater.applyInterfaceSize();
     return true;
 }
 

@@ -151,6 +151,7 @@ void ApplicationStartupProcess::applyPreferences()
     const x58147_preferences::PreferencesDataUpdater updater;
     updater.applyPortSettings();
     updater.applyListFontSize();
+    updater.applyInterfaceSize();
 }
 
 void ApplicationStartupProcess::installFactoryPreset()

@@ -4,6 +4,7 @@
 #include "base/PreferencesDataChangeBroadcaster.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
+#include "ui/InterfaceScale.h"
 
 namespace x58147_preferences
 {
@@ -28,6 +29,11 @@ void PreferencesDataUpdater::applyListFontSize() const
 {
     ui::FontLibrary::getInstance()->setListFontHeight(getListFontHeight());
     application::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
+}
+
+void PreferencesDataUpdater::applyInterfaceSize() const
+{
+    ui::InterfaceScale::apply(ui::InterfaceScale::chosenPercent());
 }
 
 int PreferencesDataUpdater::getListFontHeight()

@@ -13,6 +13,9 @@ public:
     // List fonts follow the stored row height; the lists re-read it when notified.
     void applyListFontSize() const;
 
+    // Every window and dialog at the stored interface size, or the desktop's.
+    void applyInterfaceSize() const;
+
     // 0.6 of the stored list row height, truncated (15 for the default 25).
     static int getListFontHeight();
 };

@@ -28,6 +28,7 @@ inline constexpr const char* presetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
+inline constexpr const char* interfaceSize = "InterfaceSize";
 } // namespace keys
 
 // The user's settings, kept as the parsed root element of the preferences

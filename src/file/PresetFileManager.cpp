@@ -148,6 +148,9 @@ bool PresetFileManager::importPrivateCopy(const juce::File& copy, const juce::Me
 
 bool PresetFileManager::installPresetData(const void* data, size_t size)
 {
+    // Every start installs the same factory preset: a stored copy of the very bytes is left alone.
+    if (holdsCopyOf(data, size))
+        return true;
     // A folder of our own: a fixed name directly in the shared temporary folder
     // could be taken over by another user's link.
     const auto temporaryRoot = juce::File::getSpecialLocation(juce::File::tempDirectory);
@@ -162,6 +165,19 @@ bool PresetFileManager::installPresetData(const void* data, size_t size)
     const auto imported = file.replaceWithData(data, size) && importPrivateCopy(file, bytes);
     folder.deleteRecursively();
     return imported;
+}
+
+bool PresetFileManager::holdsCopyOf(const void* data, size_t size) const
+{
+    for (int position = 0; position < getNumPresets(); ++position)
+    {
+        const auto stored = getPresetFilePath(position);
+        juce::MemoryBlock bytes;
+        if (stored.getSize() == static_cast<juce::int64>(size) && stored.loadFileAsData(bytes) &&
+            bytes.matches(data, size))
+            return true;
+    }
+    return false;
 }
 
 bool PresetFileManager::store(const juce::MemoryBlock& bytes, const juce::File& target)

@@ -35,7 +35,8 @@ public:
     // cannot be read, its DataID cannot name a file in the folder, or a new
     // entry's copy cannot be written. The file is read once, into memory.
     bool importPresetFile(const juce::File& path);
-    // Imports preset file bytes through a private folder in the system's temporary folder.
+    // Imports preset file bytes through a private folder in the system's temporary folder;
+    // writes nothing when a listed preset's stored file holds these very bytes.
     bool installPresetData(const void* data, size_t size);
 
     // Removes the selected entries (their stored files stay) and clears the
@@ -76,6 +77,8 @@ private:
 
     void loadIndex();
     int findDataID(const juce::String& dataID) const;
+    // True when a listed preset's stored file holds exactly these bytes.
+    bool holdsCopyOf(const void* data, size_t size) const;
     juce::File getStoredFile(const juce::String& name) const;
     // Imports a copy no one else can change, holding the given bytes.
     bool importPrivateCopy(const juce::File& copy, const juce::MemoryBlock& bytes);

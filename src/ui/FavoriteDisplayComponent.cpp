@@ -12,9 +12,7 @@
 namespace x58147_ui
 {
 
-FavoriteDisplayComponent::FavoriteDisplayComponent(int bank, int slot)
-    : bank(bank), slot(slot), normalImage(ui::BuiltInImages::get("FavoritePadNormal")),
-      highlightImage(ui::BuiltInImages::get("FavoritePadLit"))
+FavoriteDisplayComponent::FavoriteDisplayComponent(int bank, int slot) : bank(bank), slot(slot)
 {
     setName("Favorite " + juce::String(bank) + ":" + juce::String(slot));
     setSize(width, height);
@@ -52,7 +50,7 @@ void FavoriteDisplayComponent::refresh()
 
 void FavoriteDisplayComponent::paint(juce::Graphics& g)
 {
-    const auto& image = dropHighlight ? highlightImage : normalImage;
+    const auto image = ui::BuiltInImages::get(dropHighlight ? "FavoritePadLit" : "FavoritePadNormal");
     if (image.isValid())
         g.drawImage(image, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
     g.setColour(juce::Colours::white);

@@ -53,8 +53,6 @@ private:
     juce::String nameText;
     int programNumber = -1;
     juce::String numberText;
-    juce::Image normalImage;
-    juce::Image highlightImage;
 };
 
 } // namespace x58147_ui

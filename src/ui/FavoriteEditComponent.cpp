@@ -2,6 +2,7 @@
 
 #include "ui/BuiltInImages.h"
 #include "ui/DefaultLookAndFeel.h"
+#include "ui/PanelArtwork.h"
 
 namespace x58147_ui
 {
@@ -9,12 +10,6 @@ namespace x58147_ui
 FavoriteEditComponent::FavoriteEditComponent()
 {
     setName("FavoriteEdit");
-    for (int dark = 0; dark < 2; ++dark)
-    {
-        auto drawable = std::make_unique<juce::DrawableImage>();
-        drawable->setImage(ui::BuiltInImages::getForScheme("FavoritesPane", dark != 0));
-        backgrounds[dark] = std::move(drawable);
-    }
     for (int slot = 0; slot < static_cast<int>(pads.size()); ++slot)
     {
         pads[static_cast<size_t>(slot)] = std::make_unique<FavoriteDisplayComponent>(0, slot);
@@ -25,8 +20,20 @@ FavoriteEditComponent::FavoriteEditComponent()
 
 void FavoriteEditComponent::paint(juce::Graphics& g)
 {
-    backgrounds[DefaultLookAndFeel::isDarkScheme() ? 1 : 0]->drawWithin(
-        g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+    const auto dark = DefaultLookAndFeel::isDarkScheme() ? 1 : 0;
+    if (ui::PanelArtwork::isEnlarged(g))
+    {
+        g.addTransform(juce::AffineTransform::scale(
+            static_cast<float>(getWidth()) / ui::PanelArtwork::favoritesTextureWidth,
+            static_cast<float>(getHeight()) / ui::PanelArtwork::favoritesTextureHeight));
+        ui::PanelArtwork::paintFavoritesTexture(g, dark != 0);
+        return;
+    }
+    auto& background = backgrounds[dark];
+    if (background == nullptr)
+        background = std::make_unique<juce::DrawableImage>(
+            ui::BuiltInImages::getForScheme("FavoritesPane", dark != 0));
+    background->drawWithin(g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
 }
 
 void FavoriteEditComponent::resized()

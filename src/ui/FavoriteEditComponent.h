@@ -21,6 +21,7 @@ public:
     void resized() override;
 
 private:
+    // Made when the scheme's background is first painted.
     std::unique_ptr<juce::Drawable> backgrounds[2];
     std::array<std::unique_ptr<FavoriteDisplayComponent>, 8> pads;
 };

@@ -20,8 +20,6 @@ MainComponent::MainComponent()
     tabs.getTabbedButtonBar().addChangeListener(&getTuningPane()->getEditor());
     addAndMakeVisible(tabs);
     addAndMakeVisible(header);
-    for (int dark = 0; dark < 2; ++dark)
-        backgrounds[dark] = ui::BuiltInImages::getForScheme("Background", dark != 0);
     for (int i = 0; i < tabs.getNumTabs(); ++i)
         tabs.getTabbedButtonBar().getTabButton(i)->setLookAndFeel(&lookAndFeel);
     setSize(initialWidth, initialHeight);
@@ -57,8 +55,9 @@ void MainComponent::paint(juce::Graphics& g)
             tabs.setTabBackgroundColour(i, tabColour);
         getTuningPane()->getEditor().refreshColourScheme();
     }
-    g.drawImage(backgrounds[memberCode == DefaultLookAndFeel::darkMemberCode ? 1 : 0],
-                getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+    g.drawImage(
+        ui::BuiltInImages::getForScheme("Background", memberCode == DefaultLookAndFeel::darkMemberCode),
+        getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 
 void MainComponent::resized()

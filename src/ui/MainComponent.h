@@ -38,7 +38,6 @@ private:
     DefaultLookAndFeel lookAndFeel;
     ui::CustomTabbedComponent tabs;
     HeaderComponent header;
-    juce::Image backgrounds[2];
     int lastMemberCode = -2;
 };
 

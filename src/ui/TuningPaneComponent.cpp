@@ -2,6 +2,7 @@
 
 #include "ui/BuiltInImages.h"
 #include "ui/DefaultLookAndFeel.h"
+#include "ui/PanelArtwork.h"
 
 namespace x58147_ui
 {
@@ -9,11 +10,6 @@ namespace x58147_ui
 TuningPaneComponent::TuningPaneComponent()
 {
     setName("TuningPane");
-    for (int dark = 0; dark < 2; ++dark)
-    {
-        backgrounds[dark] = ui::BuiltInImages::getForScheme("Background", dark != 0);
-        decorations[dark] = ui::BuiltInImages::getForScheme("TuningDecoration", dark != 0);
-    }
     addAndMakeVisible(editor);
 }
 
@@ -24,10 +20,21 @@ void TuningPaneComponent::resized()
 
 void TuningPaneComponent::paint(juce::Graphics& g)
 {
-    const auto dark = DefaultLookAndFeel::isDarkScheme() ? 1 : 0;
-    g.drawImage(backgrounds[dark], getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
-    g.drawImage(decorations[dark], juce::Rectangle<float>(0.0f, 0.0f, 2160.0f, 458.0f),
+    const auto dark = DefaultLookAndFeel::isDarkScheme();
+    g.drawImage(ui::BuiltInImages::getForScheme("Background", dark), getLocalBounds().toFloat(),
                 juce::RectanglePlacement::stretchToFit);
+    const auto height = static_cast<float>(ui::PanelArtwork::tuningDecorationHeight(false));
+    if (!ui::PanelArtwork::isEnlarged(g))
+    {
+        g.drawImage(ui::BuiltInImages::getForScheme("TuningDecoration", dark),
+                    juce::Rectangle<float>(0.0f, 0.0f, ui::PanelArtwork::tuningDecorationWidth, height),
+                    juce::RectanglePlacement::stretchToFit);
+        return;
+    }
+    // The dark picture is drawn taller and squeezed to the light one's height.
+    g.addTransform(juce::AffineTransform::scale(
+        1.0f, height / static_cast<float>(ui::PanelArtwork::tuningDecorationHeight(dark))));
+    ui::PanelArtwork::paintTuningDecoration(g, dark);
 }
 
 } // namespace x58147_ui

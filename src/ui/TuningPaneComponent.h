@@ -22,8 +22,6 @@ public:
 
 private:
     TuningEditComponent editor;
-    juce::Image backgrounds[2];
-    juce::Image decorations[2];
 };
 
 } // namespace x58147_ui

@@ -95,6 +95,27 @@ TEST_F(PresetFileManagerTest, FirstInstallCreatesTheFolderTheStoredFileAndOneInd
               index.toString());
 }
 
+TEST_F(PresetFileManagerTest, InstallingTheSameBytesAgainLeavesTheStoredCopyAloneAndRepairsAChangedOne)
+{
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(writePreset("Factory Preset", "First").loadFileAsData(bytes));
+    ASSERT_TRUE(manager().installPresetData(bytes.getData(), bytes.getSize()));
+    const auto stored = manager().getPresetFilePath(0);
+    const juce::Time longAgo(2001, 0, 1, 0, 0);
+    ASSERT_TRUE(stored.setLastModificationTime(longAgo));
+
+    ASSERT_TRUE(manager().installPresetData(bytes.getData(), bytes.getSize()));
+    EXPECT_EQ(longAgo, stored.getLastModificationTime());
+
+    // A copy that lost its last byte is written afresh.
+    ASSERT_TRUE(stored.replaceWithData(bytes.getData(), bytes.getSize() - 1));
+    ASSERT_TRUE(manager().installPresetData(bytes.getData(), bytes.getSize()));
+    juce::MemoryBlock repaired;
+    ASSERT_TRUE(stored.loadFileAsData(repaired));
+    EXPECT_EQ(bytes, repaired);
+    EXPECT_EQ("Factory Preset", listedIDs());
+}
+
 TEST_F(PresetFileManagerTest, InstallingLeavesNothingInTheTemporaryFolder)
 {
     const TempFolder temporary;

@@ -3,6 +3,8 @@
 // same build gives the same files. Usage: selvarine-image-generator [folder]
 // (default: resources/images under the current folder).
 
+#include "ui/PanelArtwork.h"
+
 #include <cstdio>
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -200,17 +202,8 @@ float letteringWidth(const juce::String& text, float xHeight, float weight = 0.1
 Image brushedPanel(int width, int height, Colour base, float grain, int seed)
 {
     Image image(Image::RGB, width, height, false);
-    juce::Random random(seed);
-    juce::Image::BitmapData pixels(image, Image::BitmapData::writeOnly);
-    float smooth = 0.0f;
-    for (int y = 0; y < height; ++y)
-    {
-        smooth = smooth * 0.6f + (random.nextFloat() - 0.5f) * 0.4f;
-        const auto shade = 1.0f - 0.06f * std::abs(static_cast<float>(y) / height - 0.35f);
-        const auto colour = base.withMultipliedBrightness(shade + grain * smooth);
-        for (int x = 0; x < width; ++x)
-            pixels.setPixelColour(x, y, colour);
-    }
+    Graphics g(image);
+    ui::PanelArtwork::paintBrushedPanel(g, width, height, base, grain, seed);
     return image;
 }
 
@@ -356,63 +349,12 @@ Image buttonImage(bool lit)
 
 Image tuningDecoration(bool dark)
 {
-    const int height = dark ? 1400 : 458;
-    Image image(Image::ARGB, 2160, height, true);
+    Image image(Image::ARGB, ui::PanelArtwork::tuningDecorationWidth,
+                ui::PanelArtwork::tuningDecorationHeight(dark), true);
     Graphics g(image);
-    const auto h = static_cast<float>(height);
-    // A recessed field with an engraved rule near its foot.
-    g.setColour(Colour(dark ? 0x30000000u : 0x14000000u));
-    g.fillRect(0.0f, 0.0f, 2160.0f, h * 0.92f);
-    g.setColour(Colour(dark ? 0x18ffffffu : 0x60ffffffu));
-    g.fillRect(0.0f, h * 0.92f, 2160.0f, h * 0.006f);
-    g.setColour(ledRed.withAlpha(dark ? 0.7f : 0.55f));
-    g.fillRect(0.0f, h * 0.926f, 2160.0f, h * 0.004f);
-    if (!dark)
-    {
-        // A dark strip behind the tuning editor's octave blocks, so that their
-        // white labels read on the light panel.
-        const Rectangle<float> strip(120.0f, 356.0f, 484.0f, 50.0f);
-        g.setColour(Colour(0xff2c2c2e));
-        g.fillRoundedRectangle(strip, 6.0f);
-        g.setColour(Colour(0x60ffffff));
-        g.drawRoundedRectangle(strip.reduced(0.5f), 6.0f, 1.0f);
-    }
+    ui::PanelArtwork::paintTuningDecoration(g, dark);
     return image;
 }
-
-// One octave of keys in keyboard units: 7 white keys 64 wide from x = 1, black
-// keys 38 wide and 100 long; the key lamps and note boxes follow this layout.
-struct KeyLayout
-{
-    static bool isBlack(int pitchClass) { return juce::Array<int>{1, 3, 6, 8, 10}.contains(pitchClass); }
-
-    static Rectangle<float> blackKey(int pitchClass, float scale)
-    {
-        const float centres[12] = {0, 58, 0, 136, 0, 0, 250, 0, 321, 0, 392, 0};
-        return Rectangle<float>(centres[pitchClass] - 19.0f, 0.0f, 38.0f, 100.0f) * scale;
-    }
-
-    static Path whiteKey(int pitchClass, float scale)
-    {
-        const int whiteIndex[12] = {0, 0, 1, 0, 2, 3, 0, 4, 0, 5, 0, 6};
-        Path key;
-        key.addRectangle(Rectangle<float>(1.0f + 64.0f * whiteIndex[pitchClass], 0.0f, 64.0f, 186.0f) *
-                         scale);
-        for (int c = 0; c < 12; ++c)
-            if (isBlack(c))
-                key = subtract(key, blackKey(c, scale));
-        return key;
-    }
-
-    static Path subtract(const Path& key, Rectangle<float> hole)
-    {
-        Path result(key);
-        result.setUsingNonZeroWinding(false);
-        if (key.getBounds().intersects(hole))
-            result.addRectangle(hole.getIntersection(key.getBounds()));
-        return result;
-    }
-};
 
 Image tuningEditorPicture(bool dark)
 {
@@ -432,9 +374,9 @@ Image tuningEditorPicture(bool dark)
     g.fillRect(0.0f, -8.0f, 902.0f, 380.0f);
     for (int c = 0; c < 12; ++c)
     {
-        if (KeyLayout::isBlack(c))
+        if (ui::PanelArtwork::isBlackKey(c))
             continue;
-        const auto key = KeyLayout::whiteKey(c, 2.0f).getBounds();
+        const auto key = ui::PanelArtwork::whiteKey(c, 2.0f).getBounds();
         const auto inner = key.reduced(2.0f, 0.0f).withTrimmedBottom(2.0f);
         g.setGradientFill(juce::ColourGradient(Colour(0xffd8d6d0), 0, 0, Colour(0xfffbfaf6), 0, 300, false));
         g.fillRoundedRectangle(inner, 5.0f);
@@ -443,9 +385,9 @@ Image tuningEditorPicture(bool dark)
     }
     for (int c = 0; c < 12; ++c)
     {
-        if (!KeyLayout::isBlack(c))
+        if (!ui::PanelArtwork::isBlackKey(c))
             continue;
-        const auto key = KeyLayout::blackKey(c, 2.0f);
+        const auto key = ui::PanelArtwork::blackKey(c, 2.0f);
         g.setColour(Colour(0xff000000));
         g.fillRoundedRectangle(key.expanded(2.0f, 0.0f).withTrimmedBottom(-2.0f), 4.0f);
         g.setGradientFill(
@@ -456,88 +398,39 @@ Image tuningEditorPicture(bool dark)
     return image;
 }
 
-const Colour lampColour = Colour(0xffff3020).withAlpha(0.55f);
-
 Image keyHighlight(int pitchClass)
 {
-    Image image(Image::ARGB, 450, 186, true);
+    Image image(Image::ARGB, ui::PanelArtwork::keyHighlightWidth, ui::PanelArtwork::keyHighlightHeight, true);
     Graphics g(image);
-    g.setColour(lampColour);
-    if (KeyLayout::isBlack(pitchClass))
-        g.fillRoundedRectangle(
-            KeyLayout::blackKey(pitchClass, 1.0f).reduced(2.0f, 0.0f).withTrimmedBottom(4.0f), 2.0f);
-    else
-        g.fillPath(KeyLayout::whiteKey(pitchClass, 1.0f));
+    ui::PanelArtwork::paintKeyHighlight(g, pitchClass);
     return image;
 }
 
-// Octave blocks: 6 pixels per white key, black keys 4 wide and 10 long; the
-// short block holds C to G (notes 120-127).
-constexpr int blockWhiteWidth = 6;
-
-int whiteKeysOf(int numKeys)
-{
-    int count = 0;
-    for (int c = 0; c < numKeys; ++c)
-        count += KeyLayout::isBlack(c) ? 0 : 1;
-    return count;
-}
-
-Rectangle<float> miniKey(int pitchClass)
-{
-    if (KeyLayout::isBlack(pitchClass))
-    {
-        const auto boundary = static_cast<float>(whiteKeysOf(pitchClass) * blockWhiteWidth);
-        return {boundary - 2.0f, 0.0f, 4.0f, 10.0f};
-    }
-    return {static_cast<float>(whiteKeysOf(pitchClass) * blockWhiteWidth), 0.0f,
-            static_cast<float>(blockWhiteWidth), 16.0f};
-}
-
+// The short block holds C to G (notes 120-127).
 Image octaveBlock(int numKeys)
 {
-    Image image(Image::ARGB, whiteKeysOf(numKeys) * blockWhiteWidth, 16, true);
+    Image image(Image::ARGB, ui::PanelArtwork::octaveBlockWidth(numKeys), ui::PanelArtwork::octaveBlockHeight,
+                true);
     Graphics g(image);
-    g.fillAll(Colour(0xff101010));
-    for (int c = 0; c < numKeys; ++c)
-        if (!KeyLayout::isBlack(c))
-        {
-            g.setColour(Colour(0xfff4f2ec));
-            g.fillRect(miniKey(c).reduced(0.5f, 0.0f).withTrimmedBottom(1.0f));
-        }
-    g.setColour(Colour(0xff101010));
-    for (int c = 0; c < numKeys; ++c)
-        if (KeyLayout::isBlack(c))
-            g.fillRect(miniKey(c));
+    ui::PanelArtwork::paintOctaveBlock(g, numKeys);
     return image;
 }
 
 Image noteHighlight(int pitchClass, int numKeys)
 {
-    Image image(Image::ARGB, whiteKeysOf(numKeys) * blockWhiteWidth, 16, true);
+    Image image(Image::ARGB, ui::PanelArtwork::octaveBlockWidth(numKeys), ui::PanelArtwork::octaveBlockHeight,
+                true);
     Graphics g(image);
-    g.setColour(Colour(0xffff2a1a));
-    auto key = miniKey(pitchClass);
-    g.fillRect(KeyLayout::isBlack(pitchClass) ? key : key.reduced(0.5f, 0.0f).withTrimmedBottom(1.0f));
-    if (!KeyLayout::isBlack(pitchClass))
-    {
-        g.setColour(Colour(0xff101010));
-        for (int c = 0; c < numKeys; ++c)
-            if (KeyLayout::isBlack(c) && miniKey(c).intersects(key))
-                g.fillRect(miniKey(c));
-    }
+    ui::PanelArtwork::paintNoteHighlight(g, pitchClass, numKeys);
     return image;
 }
 
 Image favoritesTexture(bool dark)
 {
-    auto image = brushedPanel(2160, 200, dark ? Colour(0xff141517) : Colour(0xffc4c5c3), dark ? 0.12f : 0.04f,
-                              dark ? 23 : 19);
+    Image image(Image::RGB, ui::PanelArtwork::favoritesTextureWidth, ui::PanelArtwork::favoritesTextureHeight,
+                false);
     Graphics g(image);
-    g.setColour(Colour(dark ? 0xff000000u : 0xff8e9092u));
-    g.fillRect(0, 0, 2160, 3);
-    g.setColour(Colour(dark ? 0x20ffffffu : 0x90ffffffu));
-    g.fillRect(0, 3, 2160, 2);
+    ui::PanelArtwork::paintFavoritesTexture(g, dark);
     return image;
 }
 

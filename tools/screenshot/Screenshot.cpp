@@ -1,7 +1,8 @@
 // Opens the main window as the program does and saves a picture of it.
-// Usage: selvarine-screenshot <file.png> [dark] [tuning]. The locale picks the
-// language; "dark" answers as a synthesizer with member code 8 would; "tuning"
-// shows the MICROTUNING tab.
+// Usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT]. The locale picks
+// the language; "dark" answers as a synthesizer with member code 8 would; "tuning"
+// shows the MICROTUNING tab; a number (125, 150, 200) draws the interface at that
+// size, and the picture with as many pixels.
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
@@ -11,6 +12,7 @@
 #include "base/PreferencesData.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
+#include "ui/InterfaceScale.h"
 #include "ui/MainAppWindow.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
@@ -33,7 +35,7 @@ int main(int argc, char* argv[])
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: selvarine-screenshot <file.png> [dark] [tuning]\n");
+        std::fprintf(stderr, "usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT]\n");
         return 2;
     }
     XSetErrorHandler(&ignoreXError);
@@ -41,10 +43,14 @@ int main(int argc, char* argv[])
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]);
     bool dark = false;
     bool tuning = false;
+    int percent = 100;
     for (int i = 2; i < argc; ++i)
     {
-        dark = dark || juce::String(argv[i]) == "dark";
-        tuning = tuning || juce::String(argv[i]) == "tuning";
+        const juce::String argument(argv[i]);
+        dark = dark || argument == "dark";
+        tuning = tuning || argument == "tuning";
+        if (argument.containsOnly("0123456789"))
+            percent = argument.getIntValue();
     }
 
     CQJEResource::getInstance();
@@ -58,6 +64,7 @@ int main(int argc, char* argv[])
     ui::FontLibrary::getInstance()->buildTable();
     x58147_preferences::PreferencesDataUpdater().applyListFontSize();
     x58147_menu::ApplicationMenuManager::getInstance();
+    ui::InterfaceScale::apply(percent);
 
     auto* windows = x58147_ui::MainWindowManager::getInstance();
     windows->createMainWindow();
@@ -67,7 +74,8 @@ int main(int argc, char* argv[])
     juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
 
     auto* window = windows->getMainWindow();
-    const auto image = window->createComponentSnapshot(window->getLocalBounds());
+    const auto image =
+        window->createComponentSnapshot(window->getLocalBounds(), true, static_cast<float>(percent) / 100.0f);
     file.deleteFile();
     juce::FileOutputStream stream(file);
     const auto written = stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream);

@@ -431,13 +431,25 @@ int CQJEMidi::ParseExclusive(const uint8_t* data, int count, int start)
     for (int position = start; position < count; ++position)
     {
         const auto byte = data[position];
-        if (byte < 0x80 && sysExBuffer.IsFull())
+        if (byte < 0x80)
         {
-            // The data bytes up to the next status byte are skipped by the outside rules.
-            AbandonExclusive();
-            return position;
+            if (sysExBuffer.IsFull())
+            {
+                // The data bytes up to the next status byte are skipped by the outside rules.
+                AbandonExclusive();
+                return position;
+            }
+            // The whole run of data bytes at once, as far as the buffer has room.
+            auto end = position + 1;
+            while (end < count && data[end] < 0x80)
+                ++end;
+            const auto length = std::min(static_cast<size_t>(end - position), sysExBuffer.GetRoom());
+            SetReceiving(true);
+            sysExBuffer.Append(data + position, length);
+            sysExBuffer.SetInProgress(true);
+            position += static_cast<int>(length) - 1;
         }
-        if (byte < 0x80 || (byte == 0xF0 && position == start && startsMessage))
+        else if (byte == 0xF0 && position == start && startsMessage)
         {
             SetReceiving(true);
             sysExBuffer.Append(byte);

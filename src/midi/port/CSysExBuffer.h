@@ -13,7 +13,10 @@ public:
 
     void Clear();
     void Append(uint8_t byte) { bytes.push_back(byte); }
+    void Append(const uint8_t* data, size_t count) { bytes.insert(bytes.end(), data, data + count); }
     bool IsFull() const { return bytes.size() >= maximumSize; }
+    // How many more bytes fit before the buffer is full.
+    size_t GetRoom() const { return bytes.size() < maximumSize ? maximumSize - bytes.size() : 0; }
 
     bool IsInProgress() const { return inProgress; }
     void SetInProgress(bool value) { inProgress = value; }

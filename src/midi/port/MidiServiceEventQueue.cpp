@@ -15,6 +15,7 @@ namespace
 {
 
 // The poll set begins with the wake-up and the timer.
+constexpr size_t timerInPollSet = 1;
 constexpr size_t firstInputInPollSet = 2;
 
 } // namespace
@@ -49,8 +50,9 @@ void MidiServiceEventQueue::postLate(const MidiServiceEvent& event)
         std::lock_guard<std::mutex> guard(lock);
         events.push_back(event);
         inPoll = polling && timerDescriptor >= 0;
-        // Armed once per sleep: arming again would move the time on, without end while late events keep
-        // coming.
+        // Set only when not running: arming again would move the time on, without end while late events keep
+        // coming. It runs on across the sleeps of many exchanges, so it is set once per late time at most,
+        // not for every message sent.
         arm = inPoll && !std::exchange(lateTimerArmed, true);
     }
     if (!inPoll)
@@ -129,7 +131,8 @@ MidiServiceEvent MidiServiceEventQueue::take()
             std::lock_guard<std::mutex> guard(lock);
             polling = false;
             takerInPoll = false;
-            lateTimerArmed = false;
+            if (pollSet[timerInPollSet].revents != 0)
+                lateTimerArmed = false;
             if (unwatchWaiting)
                 pollLeft.notify_all();
         }

@@ -79,7 +79,7 @@ private:
     bool polling = false;
     // Set from the taking thread's decision to poll until its poll has returned.
     bool takerInPoll = false;
-    // Set while the late-event timer runs for the current poll.
+    // Set from the arming of the late-event timer until the taker sees it run out.
     bool lateTimerArmed = false;
     // An unwatch waits on pollLeft until the poll that may hold its device has returned.
     bool unwatchWaiting = false;

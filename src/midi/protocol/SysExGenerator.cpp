@@ -114,14 +114,14 @@ std::vector<uint8_t> SysExGenerator::pack(const uint8_t* data, size_t size)
 
 std::vector<uint8_t> SysExGenerator::unpack(const uint8_t* packed, size_t size)
 {
-    std::vector<uint8_t> data;
-    data.reserve(size);
+    std::vector<uint8_t> data(size);
     for (size_t start = 0; start < size; start += 7)
     {
         const auto count = std::min<size_t>(7, size - start);
-        const auto topBits = *packed++;
+        const unsigned topBits = *packed++;
         for (size_t j = 0; j < count; ++j)
-            data.push_back(static_cast<uint8_t>((*packed++ & 0x7F) | (((topBits >> j) & 1) << 7)));
+            data[start + j] = static_cast<uint8_t>((packed[j] & 0x7Fu) | (((topBits >> j) & 1u) << 7));
+        packed += count;
     }
     return data;
 }

@@ -4,6 +4,7 @@
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "ui/InterfaceScale.h"
 
 #include <cstdio>
 
@@ -35,7 +36,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     midiGroup.setText(CQJEResource::text("PreferencesDialogGroupMidiPort"));
     midiGroup.setBounds(8, 8, 520, 136);
     otherGroup.setText(CQJEResource::text("PreferencesDialogGroupOther"));
-    otherGroup.setBounds(8, 144, 520, 120);
+    otherGroup.setBounds(8, 144, 520, 152);
 
     manualPortsToggle.setButtonText(CQJEResource::text("PreferencesDialogMidiPortManualSetting"));
     manualPortsToggle.setBounds(32, 32, 344, 24);
@@ -76,23 +77,35 @@ PreferencesEditComponent::PreferencesEditComponent()
     listSizeSlider.setValue(stepForRowHeight(initialRowHeight), juce::dontSendNotification);
     listSizeSlider.onValueChange();
 
+    setUpLabel(interfaceSizeLabel, CQJEResource::text("PreferencesDialogInterfaceSize"));
+    interfaceSizeLabel.setBounds(48, 256, 160, 24);
+    interfaceSizeBox.setBounds(216, 256, 184, 24);
+    initialInterfaceSize = InterfaceScale::chosenPercent();
+    for (size_t i = 0; i < InterfaceScale::sizes.size(); ++i)
+    {
+        const auto size = InterfaceScale::sizes[i];
+        interfaceSizeBox.addItem(juce::String(size) + " %", static_cast<int>(i) + 1);
+        if (size == initialInterfaceSize)
+            interfaceSizeBox.setSelectedId(static_cast<int>(i) + 1, juce::dontSendNotification);
+    }
+
     fillDevices(midiInBox, inputNames, true, keys::midiInPort);
     fillDevices(midiOutBox, outputNames, false, keys::midiOutPort);
     enablePortChoice();
 
     okButton.setButtonText(CQJEResource::text("CommonOK"));
-    okButton.setBounds(328, 278, 94, 24);
+    okButton.setBounds(328, 310, 94, 24);
     okButton.onClick = [this] { storeAndClose(); };
     cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
-    cancelButton.setBounds(432, 278, 94, 24);
+    cancelButton.setBounds(432, 310, 94, 24);
     cancelButton.onClick = [this] { restoreAndClose(); };
 
     for (auto* child : std::initializer_list<juce::Component*>{
              &midiGroup, &manualPortsToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox,
              &otherGroup, &autoReceiveToggle, &warnToggle, &listSizeLabel, &listSizeSlider,
-             &listSizeValueLabel, &okButton, &cancelButton})
+             &listSizeValueLabel, &interfaceSizeLabel, &interfaceSizeBox, &okButton, &cancelButton})
         addChild(*child);
-    setSize(540, 315);
+    setSize(540, 347);
 }
 
 int PreferencesEditComponent::stepForRowHeight(int rowHeight)
@@ -147,6 +160,9 @@ void PreferencesEditComponent::storeAndClose()
     preferences->setInt(
         keys::programListHeight,
         rowHeights[static_cast<size_t>(juce::jlimit(0, 4, static_cast<int>(listSizeSlider.getValue())))]);
+    if (const auto item = interfaceSizeBox.getSelectedItemIndex(); item >= 0)
+        if (const auto size = InterfaceScale::sizes[static_cast<size_t>(item)]; size != initialInterfaceSize)
+            preferences->setInt(keys::interfaceSize, size);
     finish(1);
 }
 

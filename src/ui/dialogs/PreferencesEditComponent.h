@@ -8,7 +8,7 @@ namespace ui
 {
 
 // The preferences: how the MIDI ports are found, automatic receive, the write
-// warning and the list size. OK (1) stores every setting; Cancel (0) puts
+// warning, the list size and the interface size. OK (1) stores every setting; Cancel (0) puts
 // back the row height the dialog started with and lets the lists rebuild.
 class PreferencesEditComponent : public DialogContentComponent
 {
@@ -26,6 +26,8 @@ public:
     juce::ComboBox& getMidiOutBox() { return midiOutBox; }
     juce::Slider& getListSizeSlider() { return listSizeSlider; }
     const juce::Label& getListSizeValueLabel() const { return listSizeValueLabel; }
+    // Items 1-4: 100, 125, 150 and 200 %.
+    juce::ComboBox& getInterfaceSizeBox() { return interfaceSizeBox; }
     juce::TextButton& getOkButton() { return okButton; }
     juce::TextButton& getCancelButton() { return cancelButton; }
 
@@ -36,6 +38,9 @@ private:
     void restoreAndClose();
 
     int initialRowHeight = 0;
+    // The size shown when the dialog opened: OK stores the size only when it was changed, so an
+    // unstored size keeps following the desktop.
+    int initialInterfaceSize = 0;
     juce::StringArray inputNames;
     juce::StringArray outputNames;
 
@@ -51,6 +56,8 @@ private:
     juce::Label listSizeLabel;
     juce::Slider listSizeSlider;
     juce::Label listSizeValueLabel;
+    juce::Label interfaceSizeLabel;
+    juce::ComboBox interfaceSizeBox;
     juce::TextButton okButton;
     juce::TextButton cancelButton;
 };

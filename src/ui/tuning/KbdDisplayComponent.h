@@ -29,7 +29,6 @@ public:
 
 private:
     const int octave;
-    juce::Image picture;
     bool lit = false;
 };
 

@@ -21,8 +21,6 @@ public:
 private:
     const int note;
     const x58147_midi::NoteOnOffReceiver& receiver;
-    juce::Image lamp;
-    juce::Image empty;
 };
 
 } // namespace x58147_ui

@@ -25,7 +25,6 @@ public:
 private:
     const int pitchClass;
     const x58147_midi::NoteOnOffReceiver& receiver;
-    juce::Image lamp;
 };
 
 } // namespace x58147_ui

@@ -85,8 +85,6 @@ TuningEditComponent::TuningEditComponent()
     setName("TuningEditor");
     setWantsKeyboardFocus(true);
     darkScheme = DefaultLookAndFeel::isDarkScheme();
-    for (int dark = 0; dark < 2; ++dark)
-        pictures[dark] = ui::BuiltInImages::getForScheme("TuningEditor", dark != 0);
     litButton = ui::BuiltInImages::get("ButtonLit");
     unlitButton = ui::BuiltInImages::get("ButtonUnlit");
     const auto buttonFont = ui::FontLibrary::getInstance()->getFont("HeaderModeButton");
@@ -253,7 +251,8 @@ void TuningEditComponent::refreshColourScheme()
 
 void TuningEditComponent::paint(juce::Graphics& g)
 {
-    g.drawImage(pictures[darkScheme ? 1 : 0], pictureArea, juce::RectanglePlacement::centred);
+    g.drawImage(ui::BuiltInImages::getForScheme("TuningEditor", darkScheme), pictureArea,
+                juce::RectanglePlacement::centred);
 }
 
 void TuningEditComponent::handleAsyncUpdate()

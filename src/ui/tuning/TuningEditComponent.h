@@ -129,7 +129,6 @@ private:
     std::array<juce::Label, numOctaves> octaveLabels;
     std::array<std::unique_ptr<OctGuidDisplayComponent>, numKeys> keyLamps;
     std::array<std::unique_ptr<KbdGuidDisplayComponent>, numNotes> noteLamps;
-    juce::Image pictures[2];
     juce::Image litButton;
     juce::Image unlitButton;
 

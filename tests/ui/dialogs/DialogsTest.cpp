@@ -144,6 +144,27 @@ TEST_F(DialogsTest, PreferencesListSizeStepsAndCancelRestoringTheRowHeight)
     application::PreferencesDataChangeBroadcaster::getInstance()->removeListener(&observer);
 }
 
+TEST_F(DialogsTest, PreferencesStoreTheInterfaceSizeOnlyWhenItWasChanged)
+{
+    auto* preferences = PreferencesData::getInstance();
+    {
+        ui::PreferencesEditComponent dialog;
+        EXPECT_EQ(juce::Rectangle<int>(0, 0, 540, 347), dialog.getLocalBounds());
+        EXPECT_EQ(4, dialog.getInterfaceSizeBox().getNumItems());
+        EXPECT_EQ("150 %", dialog.getInterfaceSizeBox().getItemText(2));
+        dialog.getOkButton().triggerClick();
+        test_support::pumpMessages();
+    }
+    // Left alone, the size goes on following the desktop.
+    EXPECT_EQ(-1, preferences->getInt("InterfaceSize", -1));
+
+    ui::PreferencesEditComponent dialog;
+    dialog.getInterfaceSizeBox().setSelectedItemIndex(3, juce::dontSendNotification);
+    dialog.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ(200, preferences->getInt("InterfaceSize", -1));
+}
+
 TEST_F(DialogsTest, PreferencesPortChoiceFollowsTheManualToggle)
 {
     PreferencesData::getInstance()->setBool("MidiPortAutoScan", true);

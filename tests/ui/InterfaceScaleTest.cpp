@@ -1,0 +1,104 @@
+#include "ui/InterfaceScale.h"
+#include "TestSupport.h"
+#include "application/ApplicationMenuManager.h"
+#include "application/MainWindowFixture.h"
+#include "application/TemporaryApplicationFolder.h"
+#include "base/PreferencesData.h"
+#include "ui/BuiltInImages.h"
+#include "ui/MainAppWindow.h"
+#include "ui/MainComponent.h"
+#include "ui/MainWindowManager.h"
+#include "ui/tuning/KbdDisplayComponent.h"
+
+#include <gtest/gtest.h>
+
+using ui::InterfaceScale;
+
+namespace
+{
+
+TEST(InterfaceScaleTest, TheDesktopSizeComesFromGdkScaleThenXftDpi)
+{
+    struct Case
+    {
+        const char* gdkScale;
+        const char* xResources;
+        int percent;
+    };
+    for (const auto& c : {
+             Case{"2", "Xft.dpi:\t96\n", 200},
+             Case{" 1 ", "", 100},
+             Case{"", "Xft.antialias:\t1\nXft.dpi:\t144\n", 150},
+             Case{"", "Xft.dpi: 120", 125},
+             Case{"", "Xft.dpi:\t110.5", 125},
+             Case{"", "Xft.dpi:\t400", 200},
+             Case{"", "Xft.dpi:\t72", 100},
+             Case{"0", "Xft.dpi:\t192", 200},
+             Case{"1.5", "", 0},
+             Case{"", "Xft.dpi:\tlarge\n!Xft.dpi: 192", 0},
+             Case{"", "", 0},
+         })
+        EXPECT_EQ(c.percent, InterfaceScale::percentFor(c.gdkScale, c.xResources))
+            << "GDK_SCALE=\"" << c.gdkScale << "\", resources \"" << c.xResources << "\"";
+}
+
+TEST(InterfaceScaleTest, AStoredSizeWinsOverTheDesktopAndAStrayOneIsIgnored)
+{
+    const test_support::TemporaryApplicationFolder temporary;
+    auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    preferences->setInt(x58147_preferences::keys::interfaceSize, 150);
+    EXPECT_EQ(150, InterfaceScale::chosenPercent());
+    preferences->setInt(x58147_preferences::keys::interfaceSize, 170);
+    EXPECT_EQ(InterfaceScale::desktopPercent(), InterfaceScale::chosenPercent());
+}
+
+// The share of pixels in the picture that are neither the drawing's dark nor its
+// light colour: the blur of a picture enlarged from fewer pixels.
+double blurredShare(const juce::Image& image)
+{
+    int blurred = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto brightness = image.getPixelAt(x, y).getBrightness();
+            blurred += brightness > 0.15f && brightness < 0.85f ? 1 : 0;
+        }
+    return static_cast<double>(blurred) / (image.getWidth() * image.getHeight());
+}
+
+TEST(InterfaceScaleTest, AnOctaveBlockDrawnAtTwiceItsSizeKeepsHardEdges)
+{
+    x58147_ui::KbdDisplayComponent block(0);
+    block.setLit(true);
+    block.setBounds(0, 0, x58147_ui::KbdDisplayComponent::width, x58147_ui::KbdDisplayComponent::height);
+    const auto twice = block.createComponentSnapshot(block.getLocalBounds(), true, 2.0f);
+    ASSERT_EQ(2 * x58147_ui::KbdDisplayComponent::width, twice.getWidth());
+    // The image enlarged would blur every half-pixel key edge over a quarter of the block.
+    const auto enlarged = ui::BuiltInImages::get("OctaveBlock").rescaled(twice.getWidth(), twice.getHeight());
+    EXPECT_GT(blurredShare(enlarged), 0.1);
+    EXPECT_LT(blurredShare(twice), 0.01);
+    test_support::resetSingletons();
+}
+
+class InterfaceScaleWindowTest : public test_support::MainWindowFixture
+{
+};
+
+TEST_F(InterfaceScaleWindowTest, TheWindowDecodesOnlyThePicturesItShows)
+{
+    x58147_menu::ApplicationMenuManager::getInstance();
+    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+    auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+    window->createComponentSnapshot(window->getLocalBounds());
+    EXPECT_TRUE(ui::BuiltInImages::isDecoded("BackgroundLight"));
+    for (const auto* unseen : {"BackgroundDark", "TuningDecorationLight", "TuningEditorLight",
+                               "TuningEditorDark", "FavoritesPaneDark", "AboutPicture"})
+        EXPECT_FALSE(ui::BuiltInImages::isDecoded(unseen)) << unseen;
+
+    window->getMainComponent()->getTabs().setCurrentTabIndex(1);
+    window->createComponentSnapshot(window->getLocalBounds());
+    EXPECT_TRUE(ui::BuiltInImages::isDecoded("TuningEditorLight"));
+    EXPECT_FALSE(ui::BuiltInImages::isDecoded("TuningEditorDark"));
+}
+
+} // namespace
