@@ -11,9 +11,8 @@
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
-#include "editing/InitializeProgramDataAction.h"
+#include "editing/LibraryEdits.h"
 #include "editing/ProgramClipboard.h"
-#include "editing/SetProgramDataAction.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/DebugWindowManager.h"
 #include "ui/ModalDialogState.h"
@@ -262,10 +261,7 @@ bool ApplicationMenuCommands::clearSelectedPrograms()
     const auto selected = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     if (selected.empty())
         return true;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("ClearProgramData");
-    for (const auto program : selected)
-        undoManager->perform(new x58147_action::InitializeProgramDataAction(program));
+    editing::LibraryEdits::clearPrograms(selected);
     return true;
 }
 
@@ -284,9 +280,7 @@ bool ApplicationMenuCommands::chooseProgramTuning()
     const auto programNumber = selection->getSelected(0);
     auto program = x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(programNumber);
     program.setTuning(x58147_data::ProgramTuning::entryToRawValue(entry));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteProgramData");
-    undoManager->perform(new x58147_action::SetProgramDataAction(programNumber, program));
+    editing::LibraryEdits::pasteProgram(programNumber, program);
     return true;
 }
 

@@ -2,14 +2,9 @@
 
 #include "base/PreferencesData.h"
 #include "data/DataCenter.h"
-#include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditStatus.h"
-#include "editing/ApplicationUndoManager.h"
-#include "editing/SetLibraryDataAction.h"
-#include "editing/SetProgramDataAction.h"
-#include "editing/SetTuneOctDataAction.h"
-#include "editing/SetTuneScaleDataAction.h"
+#include "editing/LibraryEdits.h"
 #include "file/history/HistoryRecorder.h"
 #include "midi/communication/DeviceHistory.h"
 #include "midi/communication/WriteConfirmation.h"
@@ -45,16 +40,6 @@ bool isUserTuning(int selectedIndex)
     return selectedIndex >= 0 && selectedIndex < TuningEditStatus::numUserTunings;
 }
 
-void beginTransaction(const juce::String& name)
-{
-    application::ApplicationUndoManager::getInstance()->beginNewTransaction(name);
-}
-
-void perform(juce::UndoableAction* action)
-{
-    application::ApplicationUndoManager::getInstance()->perform(action);
-}
-
 bool backUpBeforeWriting()
 {
     return x58147_preferences::PreferencesData::getInstance()->getBool(
@@ -85,9 +70,7 @@ bool MidiCommunicationManager::ReceiveLibrary()
     if (ExecuteProcess(process) != midi::resultNoError)
         return true;
     Record(HistoryEntry::ofLibrary(EntryKind::receive, *received), process);
-    beginTransaction("Receive Library");
-    perform(new x58147_action::SetLibraryDataAction(*received));
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    editing::LibraryEdits::receiveLibrary(*received);
     return true;
 }
 
@@ -113,10 +96,7 @@ bool MidiCommunicationManager::ReceiveSelectedPrograms()
     if (ExecuteProcess(process) != midi::resultNoError)
         return true;
     Record(HistoryEntry::ofPrograms(EntryKind::receive, *received, numbers), process);
-    beginTransaction("Receive Selected Programs");
-    for (const auto number : numbers)
-        perform(new x58147_action::SetProgramDataAction(number, received->getProgram(number)));
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    editing::LibraryEdits::receivePrograms(numbers, *received);
     return true;
 }
 
@@ -151,8 +131,7 @@ void MidiCommunicationManager::ReceiveTuneOct(int index)
     if (ExecuteProcess(process) != midi::resultNoError)
         return;
     Record(HistoryEntry::ofOctave(EntryKind::receive, index, received), process);
-    beginTransaction("Receive Tune Oct");
-    perform(new x58147_action::SetTuneOctDataAction(index, received));
+    editing::LibraryEdits::receiveTuneOct(index, received);
 }
 
 void MidiCommunicationManager::ReceiveTuneScale(int index)
@@ -163,8 +142,7 @@ void MidiCommunicationManager::ReceiveTuneScale(int index)
     if (ExecuteProcess(process) != midi::resultNoError)
         return;
     Record(HistoryEntry::ofScale(EntryKind::receive, index, *received), process);
-    beginTransaction("Receive Tune Scale");
-    perform(new x58147_action::SetTuneScaleDataAction(index, *received));
+    editing::LibraryEdits::receiveTuneScale(index, *received);
 }
 
 bool MidiCommunicationManager::WriteTuning(int selectedIndex)
