@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     juce-modules-source
     libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev
-    libfreetype-dev libfontconfig-dev zlib1g-dev libpng-dev libjpeg-dev
+    libfreetype-dev libfontconfig-dev zlib1g-dev libpng-dev libjpeg-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xauth x11-utils imagemagick fontconfig fonts-ipafont-gothic fonts-dejavu-core

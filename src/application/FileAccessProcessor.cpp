@@ -7,6 +7,7 @@
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
 #include "file/PresetFileManager.h"
+#include "file/PresetFileReader.h"
 #include "file/PresetFileWriter.h"
 #include "file/ProgramFileReader.h"
 #include "file/ProgramFileWriter.h"
@@ -14,6 +15,7 @@
 #include "file/TuneOctFileWriter.h"
 #include "file/TuneScaleFileReader.h"
 #include "file/TuneScaleFileWriter.h"
+#include "file/history/HistoryRecorder.h"
 #include "file/voicing/VoicingEditorLibraryDataImporter.h"
 
 #include <memory>
@@ -29,6 +31,16 @@ x58147_data::LibraryData& library()
 {
     return x58147_data::DataCenter::getInstance()->getLibraryData();
 }
+
+// Queues a file that was opened or saved for the history.
+void record(history::HistoryEntry entry, const juce::File& path)
+{
+    entry.source = path.getFullPathName();
+    history::HistoryRecorder::getInstance()->record(std::move(entry));
+}
+
+using history::EntryKind;
+using history::HistoryEntry;
 } // namespace
 
 int FileAccessProcessor::loadLibrary(const juce::File& path) const
@@ -36,6 +48,7 @@ int FileAccessProcessor::loadLibrary(const juce::File& path) const
     auto loaded = std::make_unique<x58147_data::LibraryData>();
     if (const auto result = LibraryFileReader(loaded.get()).read(path); result != ReadErrorNoError)
         return result;
+    record(HistoryEntry::ofLibrary(EntryKind::open, *loaded), path);
     editing::LibraryEdits::replaceLibrary(*loaded, path.getFullPathName());
     return ReadErrorNoError;
 }
@@ -44,7 +57,10 @@ int FileAccessProcessor::storeLibrary(const juce::File& path) const
 {
     const auto result = LibraryFileWriter(&library()).write(path);
     if (result == WriteErrorNoError)
+    {
+        record(HistoryEntry::ofLibrary(EntryKind::save, library()), path);
         editing::LibraryEdits::markSaved(path.getFullPathName());
+    }
     return result;
 }
 
@@ -59,6 +75,7 @@ int FileAccessProcessor::importVoicingEditorLibrary(const juce::File& path) cons
     if (const auto result = VoicingEditorLibraryDataImporter(imported.get()).read(path);
         result != ReadErrorNoError)
         return result;
+    record(HistoryEntry::ofLibrary(EntryKind::open, *imported), path);
     editing::LibraryEdits::replaceLibrary(*imported, {});
     return ReadErrorNoError;
 }
@@ -68,13 +85,18 @@ int FileAccessProcessor::loadProgram(const juce::File& path, int index) const
     x58147_data::ProgramData program;
     if (const auto result = ProgramFileReader(&program).read(path); result != ReadErrorNoError)
         return result;
+    record(HistoryEntry::ofProgram(EntryKind::open, program), path);
     editing::LibraryEdits::loadProgram(index, program);
     return ReadErrorNoError;
 }
 
 int FileAccessProcessor::storeProgram(const juce::File& path, int index) const
 {
-    return ProgramFileWriter(&library().getProgram(index)).write(path);
+    const auto& program = library().getProgram(index);
+    const auto result = ProgramFileWriter(&program).write(path);
+    if (result == WriteErrorNoError)
+        record(HistoryEntry::ofProgram(EntryKind::save, program), path);
+    return result;
 }
 
 int FileAccessProcessor::loadTuneOct(const juce::File& path, int slot) const
@@ -109,6 +131,9 @@ int FileAccessProcessor::importPresetFile(const juce::File& path) const
 {
     if (!PresetFileManager::getInstance()->importPresetFile(path))
         return ReadErrorFailedToImportPresetData;
+    if (auto preset = std::make_unique<x58147_data::PresetData>();
+        PresetFileReader(preset.get()).read(path) == ReadErrorNoError)
+        record(HistoryEntry::ofPreset(EntryKind::open, *preset), path);
     return reloadPresets();
 }
 
@@ -133,7 +158,10 @@ int FileAccessProcessor::makePresetFile(const juce::File& path,
         program.setInformation(programInformation);
         preset->getProgram(i) = program;
     }
-    return PresetFileWriter(preset.get()).write(path);
+    const auto result = PresetFileWriter(preset.get()).write(path);
+    if (result == WriteErrorNoError)
+        record(HistoryEntry::ofPreset(EntryKind::save, *preset), path);
+    return result;
 }
 
 } // namespace x58147_application

@@ -5,6 +5,7 @@
 #include "application/MainWindowFileCommandDialogs.h"
 #include "application/SingleInstanceSocket.h"
 #include "application/TerminationSignalWatcher.h"
+#include "ui/dialogs/HistoryProblemAlert.h"
 #include "ui/dialogs/MidiCommunicationDialogRunner.h"
 #include "ui/dialogs/WriteWarningConfirmation.h"
 
@@ -40,6 +41,7 @@ private:
 
     midi::MidiCommunicationDialogRunner communicationRunner;
     ui::WriteWarningConfirmation writeConfirmation;
+    ui::HistoryProblemAlert historyProblemAlert;
     x58147_application::MainWindowFileCommandDialogs fileCommandDialogs;
     x58147_application::FileDropProcessor fileDropProcessor;
     x58147_application::ApplicationStartupProcess startupProcess;

@@ -17,6 +17,8 @@ inline constexpr const char* midiPortAutoScan = "MidiPortAutoScan";
 inline constexpr const char* midiInPort = "MidiInPort";
 inline constexpr const char* midiOutPort = "MidiOutPort";
 inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
+// Read with the default true and not inserted, so the preferences file keeps its layout.
+inline constexpr const char* backUpBeforeWriting = "BackUpBeforeWriting";
 inline constexpr const char* lastSavedFolder = "LastSavedFolder";
 inline constexpr const char* showPresetWindow = "ShowPresetWindow";
 inline constexpr const char* programListHeight = "ProgramListHeight";

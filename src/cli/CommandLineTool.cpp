@@ -13,7 +13,8 @@ juce::File argumentFile(const juce::String& argument)
 std::vector<CliCommand> CommandLineTool::allCommands()
 {
     std::vector<CliCommand> commands;
-    for (auto* list : {&fileCliCommands, &scalaCliCommands, &transportCliCommands, &deviceCliCommands})
+    for (auto* list : {&fileCliCommands, &scalaCliCommands, &transportCliCommands, &deviceCliCommands,
+                       &historyCliCommands})
         for (auto& command : (*list)())
             commands.push_back(std::move(command));
     return commands;

@@ -1,10 +1,12 @@
 #include "base/CQJEResource.h"
+#include "cli/CliHistory.h"
 #include "cli/CommandLineTool.h"
 #include "cli/ConsoleCommunicationRunner.h"
 #include "data/LibraryData.h"
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "midi/communication/DeviceHistory.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/process/ReceiveSelectedProgramProcess.h"
@@ -31,6 +33,7 @@ struct DeviceArguments
     juce::String midiIn;
     juce::String midiOut;
     bool confirmed = false;
+    bool backUp = true;
 };
 
 std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments, std::ostream& err)
@@ -50,6 +53,8 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
         }
         else if (argument == "--yes")
             parsed.confirmed = true;
+        else if (argument == "--no-backup")
+            parsed.backUp = false;
         else if (argument.startsWith("--"))
         {
             usageProblem(err, "unknown option " + argument);
@@ -144,6 +149,16 @@ int runProcess(const DeviceArguments& arguments, midi::MidiCommunicationProcess&
     return midiError(err, runner.GetLastResult(), process.GetMessageText(), process.GetDetailText());
 }
 
+bool record(history::HistoryEntry entry, const x58147_midi::DeviceCommunicationProcess& process,
+            std::ostream& err)
+{
+    x58147_midi::DeviceHistory::describe(entry, process);
+    return CliHistory::record(std::move(entry), err);
+}
+
+using history::EntryKind;
+using history::HistoryEntry;
+
 bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.confirmed)
@@ -190,6 +205,7 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
     x58147_midi::ReceiveLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
+    record(HistoryEntry::ofLibrary(EntryKind::receive, *library), process, err);
     return writeLibrary(argumentFile(arguments->positional[0]), *library, err);
 }
 
@@ -203,8 +219,22 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
     if (!readLibrary(argumentFile(arguments->positional[0]), *library, err) ||
         !confirmWrite(*arguments, out, err))
         return status::failure;
+    if (arguments->backUp)
+    {
+        // What the write overwrites goes into the history first.
+        auto memory = std::make_unique<x58147_data::LibraryData>();
+        x58147_midi::ReceiveLibraryProcess backup(*memory);
+        if (const auto result = runProcess(*arguments, backup, out, err))
+            return result;
+        if (!record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), backup, err))
+            return failure(err, "nothing written: the selvarine's memory could not be kept in the history "
+                                "(--no-backup writes anyway)");
+    }
     x58147_midi::WriteLibraryProcess process(*library);
-    return runProcess(*arguments, process, out, err);
+    if (const auto result = runProcess(*arguments, process, out, err))
+        return result;
+    record(HistoryEntry::ofLibrary(EntryKind::write, *library), process, err);
+    return status::success;
 }
 
 int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
@@ -225,6 +255,7 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     x58147_midi::ReceiveSelectedProgramProcess process(*numbers, *received);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
+    record(HistoryEntry::ofPrograms(EntryKind::receive, *received, *numbers), process, err);
     for (const auto n : *numbers)
         library->getProgram(n) = received->getProgram(n);
     return writeLibrary(file, *library, err);
@@ -244,7 +275,10 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
         !confirmWrite(*arguments, out, err))
         return status::failure;
     x58147_midi::WriteSelectedProgramProcess process(*numbers, *library);
-    return runProcess(*arguments, process, out, err);
+    if (const auto result = runProcess(*arguments, process, out, err))
+        return result;
+    record(HistoryEntry::ofPrograms(EntryKind::write, *library, *numbers), process, err);
+    return status::success;
 }
 
 CliCommand makeCommand(const char* name, const juce::String& arguments, const char* help,
@@ -269,10 +303,11 @@ std::vector<CliCommand> deviceCliCommands()
             "The ports are found by a scan unless --in and --out name them.",
             receiveCommand),
         makeCommand(
-            "write", "IN.slvrlib [--yes]",
+            "write", "IN.slvrlib [--yes] [--no-backup]",
             "Writes a library file to the selvarine: its programs, favorites and tunings replace the\n"
             "synthesizer's. Asks first unless --yes is given; refuses without --yes when standard\n"
-            "input is not a terminal.",
+            "input is not a terminal. First receives the synthesizer's memory into the history, so\n"
+            "what the write overwrites can be restored (history export); --no-backup skips that.",
             writeCommand),
         makeCommand("receive-programs", "LIST OUT.slvrlib",
                     "Receives the listed programs (numbers 1-200, like 1,5,10-12) into their slots of OUT.\n"

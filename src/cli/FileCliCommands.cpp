@@ -1,9 +1,8 @@
 #include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
+#include "cli/LibraryPrinter.h"
 #include "data/LibraryData.h"
 #include "data/PresetData.h"
-#include "data/ProgramParameterDescriptor.h"
-#include "data/ProgramTuning.h"
 #include "file/DataFileKind.h"
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
@@ -24,38 +23,6 @@ namespace cli
 namespace
 {
 using x58147_file::DataFileKind;
-juce::String hex(const std::uint8_t* bytes, size_t size)
-{
-    return juce::String::toHexString(bytes, static_cast<int>(size), 0);
-}
-
-void printProgram(std::ostream& out, int number, const x58147_data::ProgramData& program)
-{
-    using Descriptor = x58147_data::ProgramParameterDescriptor;
-    out << "program\t" << number << "\t" << CliText::printable(program.getProgramName().trimEnd()) << "\t"
-        << Descriptor::voiceMode().getText(program) << "\t" << Descriptor::vco1Wave().getText(program) << "\t"
-        << Descriptor::vco2Wave().getText(program) << "\t" << Descriptor::sliderAssign().getText(program)
-        << "\t" << x58147_data::ProgramTuning::getEntryName(program.getTuningIndex()) << "\n";
-}
-
-void printLibrary(std::ostream& out, const x58147_data::LibraryData& library, bool withTunings)
-{
-    for (int i = 0; i < library.numPrograms; ++i)
-        printProgram(out, i + 1, library.getProgram(i));
-    juce::StringArray favorites;
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
-        favorites.add(juce::String(library.getFavoriteData().getFavorite(0, slot)));
-    out << "favorites\t" << favorites.joinIntoString(" ") << "\n";
-    if (!withTunings)
-        return;
-    for (int i = 0; i < library.numTunings; ++i)
-        out << "scale\t" << i + 1 << "\t"
-            << hex(library.getTuneScale(i).getBytes(), x58147_data::TuneScaleData::size) << "\n";
-    for (int i = 0; i < library.numTunings; ++i)
-        out << "octave\t" << i + 1 << "\t"
-            << hex(library.getTuneOct(i).getBytes(), x58147_data::TuneOctData::size) << "\n";
-}
-
 // Reads a library from a library file or a voicing editor file.
 int readLibrary(const juce::File& file, DataFileKind::Kind kind, x58147_data::LibraryData& library)
 {
@@ -79,7 +46,7 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
         if (const auto result = readLibrary(file, kind, *library); result != x58147_file::ReadErrorNoError)
             return readError(err, result);
         out << "kind\t" << DataFileKind::getName(kind) << "\n";
-        printLibrary(out, *library, kind == DataFileKind::library);
+        LibraryPrinter::printLibrary(out, *library, kind == DataFileKind::library);
         return 0;
     }
     if (kind == DataFileKind::preset)
@@ -95,7 +62,7 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
             << CliText::printable(information.getAuthor()) << "\t" << information.getVersion() << "\t"
             << information.getNumOfProg() << "\t" << CliText::printable(information.getDate()) << "\n";
         for (int i = 0; i < preset->numPrograms; ++i)
-            printProgram(out, i + 1, preset->getProgram(i));
+            LibraryPrinter::printProgram(out, i + 1, preset->getProgram(i));
         return 0;
     }
 
@@ -112,13 +79,11 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 
     out << "kind\t" << DataFileKind::getName(kind) << "\n";
     if (kind == DataFileKind::program)
-        printProgram(out, 1, reader.programs.front().program);
+        LibraryPrinter::printProgram(out, 1, reader.programs.front().program);
     else if (kind == DataFileKind::scale)
-        out << "scale\t1\t"
-            << hex(reader.tuneScales.front().tuning.getBytes(), x58147_data::TuneScaleData::size) << "\n";
+        LibraryPrinter::printScale(out, 1, reader.tuneScales.front().tuning);
     else
-        out << "octave\t1\t" << hex(reader.tuneOcts.front().tuning.getBytes(), x58147_data::TuneOctData::size)
-            << "\n";
+        LibraryPrinter::printOctave(out, 1, reader.tuneOcts.front().tuning);
     return 0;
 }
 

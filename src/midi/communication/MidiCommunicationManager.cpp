@@ -5,6 +5,8 @@
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditStatus.h"
 #include "editing/LibraryEdits.h"
+#include "file/history/HistoryRecorder.h"
+#include "midi/communication/DeviceHistory.h"
 #include "midi/communication/WriteConfirmation.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/MidiCommunicationRunner.h"
@@ -38,6 +40,15 @@ bool isUserTuning(int selectedIndex)
     return selectedIndex >= 0 && selectedIndex < TuningEditStatus::numUserTunings;
 }
 
+bool backUpBeforeWriting()
+{
+    return x58147_preferences::PreferencesData::getInstance()->getBool(
+        x58147_preferences::keys::backUpBeforeWriting, true);
+}
+
+using history::EntryKind;
+using history::HistoryEntry;
+
 } // namespace
 
 MidiCommunicationManager::MidiCommunicationManager()
@@ -58,17 +69,21 @@ bool MidiCommunicationManager::ReceiveLibrary()
     ReceiveLibraryProcess process(*received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return true;
+    Record(HistoryEntry::ofLibrary(EntryKind::receive, *received), process);
     editing::LibraryEdits::receiveLibrary(*received);
     return true;
 }
 
 bool MidiCommunicationManager::WriteLibrary()
 {
-    if (!ConfirmWrite())
+    if (!ConfirmWrite(backUpBeforeWriting()))
         return true;
     EnumerateDevices();
+    if (backUpBeforeWriting() && !KeepMemoryInHistory())
+        return true;
     WriteLibraryProcess process(library());
-    ExecuteProcess(process);
+    if (ExecuteProcess(process) == midi::resultNoError)
+        Record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
     return true;
 }
 
@@ -80,18 +95,20 @@ bool MidiCommunicationManager::ReceiveSelectedPrograms()
     ReceiveSelectedProgramProcess process(numbers, *received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return true;
+    Record(HistoryEntry::ofPrograms(EntryKind::receive, *received, numbers), process);
     editing::LibraryEdits::receivePrograms(numbers, *received);
     return true;
 }
 
 bool MidiCommunicationManager::WriteSelectedPrograms()
 {
-    if (!ConfirmWrite())
+    if (!ConfirmWrite(false))
         return true;
     const auto numbers = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     EnumerateDevices();
     WriteSelectedProgramProcess process(numbers, library());
-    ExecuteProcess(process);
+    if (ExecuteProcess(process) == midi::resultNoError)
+        Record(HistoryEntry::ofPrograms(EntryKind::write, library(), numbers), process);
     return true;
 }
 
@@ -113,6 +130,7 @@ void MidiCommunicationManager::ReceiveTuneOct(int index)
     ReceiveTuneOctProcess process(index, received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return;
+    Record(HistoryEntry::ofOctave(EntryKind::receive, index, received), process);
     editing::LibraryEdits::receiveTuneOct(index, received);
 }
 
@@ -123,31 +141,36 @@ void MidiCommunicationManager::ReceiveTuneScale(int index)
     ReceiveTuneScaleProcess process(index, *received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return;
+    Record(HistoryEntry::ofScale(EntryKind::receive, index, *received), process);
     editing::LibraryEdits::receiveTuneScale(index, *received);
 }
 
 bool MidiCommunicationManager::WriteTuning(int selectedIndex)
 {
-    if (!isUserTuning(selectedIndex) || !ConfirmWrite())
+    if (!isUserTuning(selectedIndex) || !ConfirmWrite(false))
         return true;
     EnumerateDevices();
     if (selectedIndex < numUserOctaves)
     {
         TransmitTuneOctProcess process(selectedIndex, library().getTuneOct(selectedIndex));
-        ExecuteProcess(process);
+        if (ExecuteProcess(process) == midi::resultNoError)
+            Record(
+                HistoryEntry::ofOctave(EntryKind::write, selectedIndex, library().getTuneOct(selectedIndex)),
+                process);
     }
     else
     {
         const auto index = selectedIndex - numUserOctaves;
         TransmitTuneScaleProcess process(index, library().getTuneScale(index));
-        ExecuteProcess(process);
+        if (ExecuteProcess(process) == midi::resultNoError)
+            Record(HistoryEntry::ofScale(EntryKind::write, index, library().getTuneScale(index)), process);
     }
     return true;
 }
 
 bool MidiCommunicationManager::TransmitCurrentTuning(int selectedIndex)
 {
-    if (!isUserTuning(selectedIndex) || !ConfirmWrite())
+    if (!isUserTuning(selectedIndex) || !ConfirmWrite(false))
         return true;
     if (selectedIndex < numUserOctaves)
         TransmitCurrentTuneOct(library().getTuneOct(selectedIndex));
@@ -179,13 +202,35 @@ bool MidiCommunicationManager::IsAutomaticSendActive() const
     return programTransmitter.IsActive() || scaleTransmitter.IsActive() || octaveTransmitter.IsActive();
 }
 
-bool MidiCommunicationManager::ConfirmWrite()
+bool MidiCommunicationManager::KeepMemoryInHistory()
+{
+    if (receivedThisRun.contains(DeviceHistory::currentSource()))
+        return true;
+    auto memory = std::make_unique<x58147_data::LibraryData>();
+    ReceiveLibraryProcess process(*memory);
+    if (ExecuteProcess(process) != midi::resultNoError)
+        return false;
+    Record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), process);
+    return true;
+}
+
+void MidiCommunicationManager::Record(history::HistoryEntry entry, const DeviceCommunicationProcess& process)
+{
+    DeviceHistory::describe(entry, process);
+    if (entry.kind == EntryKind::write)
+        receivedThisRun.removeString(entry.source);
+    else if (entry.isWhole())
+        receivedThisRun.addIfNotAlreadyThere(entry.source);
+    history::HistoryRecorder::getInstance()->record(std::move(entry));
+}
+
+bool MidiCommunicationManager::ConfirmWrite(bool keptInHistory)
 {
     namespace keys = x58147_preferences::keys;
     if (!x58147_preferences::PreferencesData::getInstance()->getBool(keys::warnBeforeWriting, true))
         return true;
     auto* confirmation = WriteConfirmation::getInstalled();
-    return confirmation != nullptr && confirmation->ConfirmWrite();
+    return confirmation != nullptr && confirmation->ConfirmWrite(keptInHistory);
 }
 
 void MidiCommunicationManager::EnumerateDevices()

@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "data/CurrentDataTransmitter.h"
+#include "file/history/HistoryEntry.h"
 #include "midi/communication/AsyncCurrentProgramTransmitter.h"
 #include "midi/communication/AsyncCurrentTuneOctTransmitter.h"
 #include "midi/communication/AsyncCurrentTuneScaleTransmitter.h"
@@ -15,6 +16,8 @@ class MidiCommunicationProcess;
 
 namespace x58147_midi
 {
+
+class DeviceCommunicationProcess;
 
 // The one way the program talks to the synthesizer: receive and write
 // operations run their process through the installed runner (the
@@ -64,13 +67,20 @@ public:
 private:
     void ReceiveTuneOct(int index);
     void ReceiveTuneScale(int index);
-    static bool ConfirmWrite();
+    static bool ConfirmWrite(bool keptInHistory);
+    // Before a whole write: receives the synthesizer's memory into the history unless this run
+    // already did with no write since. False when that receive failed, so nothing is written.
+    bool KeepMemoryInHistory();
+    // Queues what a successful conversation received or wrote for the history.
+    void Record(history::HistoryEntry entry, const DeviceCommunicationProcess& process);
     // Makes the framework refresh its device lists before a process is created.
     static void EnumerateDevices();
     // Stops the automatic transmitters, runs the process in the dialog and returns its result.
     int ExecuteProcess(midi::MidiCommunicationProcess& process);
 
     bool busy = false;
+    // Output ports whose whole memory this run received into the history, with no write since.
+    juce::StringArray receivedThisRun;
     // Destroyed in reverse order: octave, scale, program.
     AsyncCurrentProgramTransmitter programTransmitter;
     AsyncCurrentTuneScaleTransmitter scaleTransmitter;

@@ -11,7 +11,8 @@ class WriteConfirmation : public InstallableHook<WriteConfirmation>
 {
 public:
     // True when the user accepted; false when refused or another modal dialog is showing.
-    virtual bool ConfirmWrite() = 0;
+    // keptInHistory: the synthesizer's memory is in the history before the write.
+    virtual bool ConfirmWrite(bool keptInHistory) = 0;
 };
 
 } // namespace x58147_midi

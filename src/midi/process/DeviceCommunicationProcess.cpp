@@ -18,6 +18,7 @@ int DeviceCommunicationProcess::Open(DeviceInquiry& inquiry)
     if (result != midi::resultNoError)
         return ReportResult(result);
     channel = inquiry.GetChannel();
+    deviceIdentity = inquiry.GetIdentity();
     return midi::resultNoError;
 }
 

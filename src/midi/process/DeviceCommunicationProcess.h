@@ -18,6 +18,8 @@ public:
 
     juce::String GetTitle() const override { return CQJEResource::text(titleKey); }
     bool IsCancelable() const override { return cancelable; }
+    // The synthesizer's identity from the opening inquiry; empty until it succeeded.
+    const juce::String& GetDeviceIdentity() const { return deviceIdentity; }
 
 protected:
     // Resets progress and texts and runs the inquiry; nonzero on failure (texts set).
@@ -42,6 +44,7 @@ protected:
     int channel = 0;
 
 private:
+    juce::String deviceIdentity;
     const char* titleKey;
     const char* statusKey;
     bool cancelable;

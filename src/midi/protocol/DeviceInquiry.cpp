@@ -29,7 +29,15 @@ int DeviceInquiry::Inquire()
     midi::ColourSchemeHook::notifyMemberCodeKnown();
     channel = r[2] & 0x0F;
     version = {r[10], r[11], r[12]};
+    this->memberCode = memberCode;
     return midi::resultNoError;
+}
+
+juce::String DeviceInquiry::GetIdentity() const
+{
+    return "member " + juce::String(memberCode) + " version " + juce::String(version[0]) + "." +
+           juce::String(version[1]) + "." + juce::String(version[2]) + " channel " +
+           juce::String(GetChannel() + 1);
 }
 
 } // namespace x58147_midi

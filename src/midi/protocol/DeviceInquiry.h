@@ -17,9 +17,13 @@ public:
     int Inquire();
 
     const std::array<uint8_t, 3>& GetVersion() const { return version; }
+    int GetMemberCode() const { return memberCode; }
+    // "member M version A.B.C channel N" of the last successful inquiry.
+    juce::String GetIdentity() const;
 
 private:
     std::array<uint8_t, 3> version{};
+    int memberCode = -1;
 };
 
 } // namespace x58147_midi

@@ -7,13 +7,26 @@
 namespace ui
 {
 
-WriteWarningComponent::WriteWarningComponent()
+namespace
+{
+
+juce::String CQJEResource::text(const char* key)
+{
+    return CQJEResource::getInstance()->getLocalizedText(key);
+}
+
+} // namespace
+
+WriteWarningComponent::WriteWarningComponent(bool keptInHistory)
 {
     const auto font = FontLibrary::getInstance()->getFont("DialogText");
     const std::pair<juce::Label*, const char*> lines[] = {{&firstLine, "WriteWarningDialogLine1"},
-                                                          {&secondLine, "WriteWarningDialogLine2"}};
+                                                          {&secondLine, "WriteWarningDialogLine2"},
+                                                          {&historyLine, "WriteWarningDialogHistoryLine"}};
     for (const auto& [label, key] : lines)
     {
+        if (label == &historyLine && !keptInHistory)
+            continue;
         label->setText(CQJEResource::text(key), juce::dontSendNotification);
         label->setFont(font);
         label->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
@@ -22,13 +35,15 @@ WriteWarningComponent::WriteWarningComponent()
     }
     firstLine.setBounds(16, 16, 424, 16);
     secondLine.setBounds(16, 40, 424, 16);
+    historyLine.setBounds(16, 64, 424, 16);
+    const auto controlsTop = keptInHistory ? 96 : 72;
 
     dontConfirmToggle.setButtonText(CQJEResource::text("WriteWarningDialogDontConfirmNext"));
-    dontConfirmToggle.setBounds(16, 72, 256, 24);
+    dontConfirmToggle.setBounds(16, controlsTop, 256, 24);
     addChild(dontConfirmToggle);
 
     okButton.setButtonText(CQJEResource::text("CommonOK"));
-    okButton.setBounds(288, 72, 72, 24);
+    okButton.setBounds(288, controlsTop, 72, 24);
     okButton.onClick = [this]
     {
         x58147_preferences::PreferencesData::getInstance()->setBool(
@@ -38,11 +53,11 @@ WriteWarningComponent::WriteWarningComponent()
     addChild(okButton);
 
     cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
-    cancelButton.setBounds(368, 72, 72, 24);
+    cancelButton.setBounds(368, controlsTop, 72, 24);
     cancelButton.onClick = [this] { finish(0); };
     addChild(cancelButton);
 
-    setSize(455, 110);
+    setSize(455, controlsTop + 38);
 }
 
 } // namespace ui

@@ -10,7 +10,8 @@ namespace ui
 class WriteWarningComponent : public DialogContentComponent
 {
 public:
-    WriteWarningComponent();
+    // keptInHistory adds a line saying that the synthesizer's memory is received into the history first.
+    explicit WriteWarningComponent(bool keptInHistory = false);
 
     juce::ToggleButton& getDontConfirmToggle() { return dontConfirmToggle; }
     juce::TextButton& getOkButton() { return okButton; }
@@ -19,6 +20,7 @@ public:
 private:
     juce::Label firstLine;
     juce::Label secondLine;
+    juce::Label historyLine;
     juce::ToggleButton dontConfirmToggle;
     juce::TextButton okButton;
     juce::TextButton cancelButton;

@@ -17,9 +17,9 @@ WriteWarningConfirmation::~WriteWarningConfirmation()
     uninstall(this);
 }
 
-bool WriteWarningConfirmation::ConfirmWrite()
+bool WriteWarningConfirmation::ConfirmWrite(bool keptInHistory)
 {
-    WriteWarningComponent warning;
+    WriteWarningComponent warning(keptInHistory);
     const auto result = ModalDialogLauncher::show(CQJEResource::text("WriteWarningDialogTitle"), warning);
     return result == 1;
 }

@@ -14,7 +14,7 @@ public:
     WriteWarningConfirmation();
     ~WriteWarningConfirmation() override;
 
-    bool ConfirmWrite() override;
+    bool ConfirmWrite(bool keptInHistory) override;
 
     JUCE_DECLARE_NON_COPYABLE(WriteWarningConfirmation)
 };

@@ -5,6 +5,9 @@
 #include "editing/ApplicationUndoManager.h"
 #include "editing/DataEditStatus.h"
 #include "editing/SetProgramDataAction.h"
+#include "file/history/HistoryDatabase.h"
+#include "file/history/HistoryProblemReporter.h"
+#include "file/history/HistoryRecorder.h"
 #include "midi/DeviceProcessFixture.h"
 #include "midi/communication/WriteConfirmation.h"
 #include "midi/process/MidiCommunicationRunner.h"
@@ -69,19 +72,40 @@ public:
     FakeConfirmation() { install(this); }
     ~FakeConfirmation() override { uninstall(this); }
 
-    bool ConfirmWrite() override
+    bool ConfirmWrite(bool keptInHistory) override
     {
         ++asked;
+        lastKeptInHistory = keptInHistory;
         return answer;
     }
 
     int asked = 0;
     bool answer = true;
+    bool lastKeptInHistory = false;
+};
+
+class FakeProblemReporter : public history::HistoryProblemReporter
+{
+public:
+    FakeProblemReporter() { install(this); }
+    ~FakeProblemReporter() override { uninstall(this); }
+
+    void reportHistoryProblem(const juce::String& problem) override { problems.add(problem); }
+
+    juce::StringArray problems;
 };
 
 class MidiCommunicationManagerTest : public test_support::DeviceProcessFixture
 {
 protected:
+    void SetUp() override
+    {
+        DeviceProcessFixture::SetUp();
+        // Backing up before a write has tests of its own.
+        x58147_preferences::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", false);
+        recorder().setFile(historyFile());
+    }
+
     void TearDown() override
     {
         // The transmitters end before the device manager goes.
@@ -115,6 +139,17 @@ protected:
     {
         const auto messages = peer->received();
         return static_cast<int>(std::count_if(messages.begin(), messages.end(), isCurrentProgramDump));
+    }
+
+    static history::HistoryRecorder& recorder() { return *history::HistoryRecorder::getInstance(); }
+    juce::File historyFile() const { return temporary.folder().getChildFile("history.sqlite3"); }
+
+    std::vector<history::EntrySummary> historyEntries()
+    {
+        recorder().waitUntilIdle();
+        history::HistoryDatabase database;
+        EXPECT_TRUE(database.open(historyFile())) << database.getProblem();
+        return database.entries();
     }
 
     test_support::TemporaryApplicationFolder temporary;
@@ -266,6 +301,67 @@ TEST_F(MidiCommunicationManagerTest, AcceptedOrUnaskedWritesReachTheSynthesizer)
         EXPECT_EQ(5, peer->octaves[3][0]) << warn;
     }
     EXPECT_EQ(1, confirmation.asked);
+}
+
+TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryOncePerReceive)
+{
+    x58147_preferences::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
+    setWarnBeforeWriting(true);
+    peer->programs[12].fill(0x33);
+    const auto overwrittenProgram = peer->programs[12];
+    library().getProgram(12) = programNamed("Replacement");
+
+    manager().WriteLibrary();
+    EXPECT_TRUE(confirmation.lastKeptInHistory);
+    EXPECT_EQ(runner.titles, juce::StringArray({"Receive Library Data", "Write Library Data"}));
+    auto entries = historyEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].kind, "receive");
+    EXPECT_EQ(entries[0].kind, "write");
+    EXPECT_EQ(entries[0].source, juce::String(peer->path()));
+    EXPECT_TRUE(entries[0].device.startsWith("member 0 version ")) << entries[0].device;
+
+    history::HistoryDatabase database;
+    ASSERT_TRUE(database.open(historyFile()));
+    const auto overwritten = database.stateAt(entries[1].id);
+    EXPECT_EQ(0, std::memcmp(overwritten->library.getProgram(12).getBytes(), overwrittenProgram.data(), 448));
+    const auto known = database.knownState(entries[0].source);
+    EXPECT_EQ(known->library.getProgram(12).getProgramName().trimEnd(), "Replacement");
+
+    // A receive of this run with no write since is backup enough.
+    manager().ReceiveLibrary();
+    manager().WriteLibrary();
+    EXPECT_EQ(runner.titles.size(), 4);
+    // After that write the next one receives again; a failed receive writes nothing.
+    peer->setScript([&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
+                    { return isRequest(m, 0x1C, 0) ? std::vector<Message>{} : answer; });
+    manager().WriteLibrary();
+    EXPECT_EQ(runner.titles.size(), 5);
+    EXPECT_EQ(historyEntries().size(), 4u);
+}
+
+TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
+{
+    {
+        history::HistoryDatabase database;
+        ASSERT_TRUE(database.open(historyFile()));
+    }
+    // A write version above 2 in the header makes SQLite treat the file as read-only, even for root.
+    juce::MemoryBlock header;
+    ASSERT_TRUE(historyFile().loadFileAsData(header));
+    static_cast<std::uint8_t*>(header.getData())[18] = 3;
+    ASSERT_TRUE(historyFile().replaceWithData(header.getData(), header.getSize()));
+    FakeProblemReporter reporter;
+    peer->programs[40].fill(0x44);
+
+    for (int receive = 0; receive < 2; ++receive)
+    {
+        manager().ReceiveLibrary();
+        recorder().waitUntilIdle();
+        EXPECT_EQ(0, std::memcmp(library().getProgram(40).getBytes(), peer->programs[40].data(), 448));
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    EXPECT_EQ(reporter.problems.size(), 1) << reporter.problems.joinIntoString("\n");
 }
 
 } // namespace

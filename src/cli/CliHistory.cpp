@@ -1,0 +1,23 @@
+#include "cli/CliHistory.h"
+
+#include "file/history/HistoryDatabase.h"
+
+#include <ostream>
+
+namespace cli
+{
+
+bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
+{
+    history::HistoryDatabase database;
+    const auto opened = database.open(history::HistoryDatabase::defaultFile());
+    if (database.getMovedAside() != juce::File())
+        err << "selvarine-cli: warning: the history was damaged; it was moved to "
+            << database.getMovedAside().getFullPathName() << " and a new one was started\n";
+    if (opened && database.add(entry) != 0)
+        return true;
+    err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
+    return false;
+}
+
+} // namespace cli

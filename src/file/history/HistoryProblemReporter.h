@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/InstallableHook.h"
+
+#include <juce_core/juce_core.h>
+
+namespace history
+{
+
+// Shows the user a problem of the history (a locked, full, read-only or damaged
+// database). The program installs an alert; called on the message thread.
+class HistoryProblemReporter : public InstallableHook<HistoryProblemReporter>
+{
+public:
+    virtual void reportHistoryProblem(const juce::String& problem) = 0;
+};
+
+} // namespace history

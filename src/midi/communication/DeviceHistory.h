@@ -1,0 +1,20 @@
+#pragma once
+
+#include "file/history/HistoryEntry.h"
+
+namespace x58147_midi
+{
+
+class DeviceCommunicationProcess;
+
+// Names where a conversation with the synthesizer took place, for its history
+// entry: the ports the device manager opened and the identity the process's
+// inquiry learnt. The output port names the device in the history.
+class DeviceHistory
+{
+public:
+    static void describe(history::HistoryEntry& entry, const DeviceCommunicationProcess& process);
+    static juce::String currentSource();
+};
+
+} // namespace x58147_midi

@@ -1,0 +1,176 @@
+#include "cli/CommandLineTool.h"
+#include "data/LibraryData.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "file/TempFolder.h"
+#include "file/history/HistoryDatabase.h"
+#include "file/history/HistoryRecorder.h"
+#include "midi/DeviceProcessFixture.h"
+
+#include <sstream>
+
+namespace
+{
+
+class HistoryCliCommandsTest : public test_support::DeviceProcessFixture
+{
+protected:
+    void SetUp() override
+    {
+        DeviceProcessFixture::SetUp();
+        setenv("XDG_DATA_HOME", temp.get().getFullPathName().toRawUTF8(), 1);
+        resetDeviceManager();
+    }
+
+    void TearDown() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        DeviceProcessFixture::TearDown();
+    }
+
+    int cli(juce::StringArray arguments, bool toPeer = false)
+    {
+        arguments.insert(0, "selvarine-cli");
+        if (toPeer)
+            arguments.addArray({"--in", juce::String(peer->path()), "--out", juce::String(peer->path())});
+        out.str({});
+        err.str({});
+        const auto result = cli::CommandLineTool::run(arguments, out, err);
+        resetDeviceManager();
+        return result;
+    }
+
+    juce::StringArray lines() const
+    {
+        return juce::StringArray::fromLines(juce::String(out.str()).trimEnd());
+    }
+    juce::String file(const char* name) const { return temp.file(name).getFullPathName(); }
+
+    static std::unique_ptr<x58147_data::LibraryData> read(const juce::String& path)
+    {
+        auto library = std::make_unique<x58147_data::LibraryData>();
+        EXPECT_EQ(0, x58147_file::LibraryFileReader(library.get()).read(juce::File(path)));
+        return library;
+    }
+
+    TempFolder temp;
+    std::ostringstream out, err;
+};
+
+} // namespace
+
+TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
+{
+    peer->programs[7].fill(0x21);
+    std::copy_n("Glass Bells\0", 12, peer->programs[7].begin() + 4);
+    ASSERT_EQ(cli({"receive", file("before.slvrlib")}, true), 0) << err.str();
+    EXPECT_TRUE(err.str().empty()) << err.str();
+
+    auto changed = read(file("before.slvrlib"));
+    changed->getProgram(7).setProgramName("Overwritten");
+    ASSERT_EQ(0, x58147_file::LibraryFileWriter(changed.get()).write(juce::File(file("changed.slvrlib"))));
+    ASSERT_EQ(cli({"write", "--yes", "--no-backup", file("changed.slvrlib")}, true), 0) << err.str();
+
+    ASSERT_EQ(cli({"history"}), 0) << err.str();
+    const auto listed = lines();
+    ASSERT_EQ(listed.size(), 2) << out.str();
+    const auto write = juce::StringArray::fromTokens(listed[0], "\t", "");
+    const auto receive = juce::StringArray::fromTokens(listed[1], "\t", "");
+    ASSERT_EQ(receive.size(), 6);
+    EXPECT_EQ(receive[0], "entry");
+    EXPECT_TRUE(receive[2].endsWith("Z") && receive[2][10] == 'T') << receive[2];
+    EXPECT_EQ(receive[3], "receive");
+    EXPECT_EQ(receive[4], juce::String(peer->path()));
+    EXPECT_EQ(receive[5], "200");
+    EXPECT_EQ(write[3], "write");
+
+    ASSERT_EQ(cli({"history", "--limit", "1"}), 0);
+    EXPECT_EQ(lines(), juce::StringArray(listed[0]));
+
+    ASSERT_EQ(cli({"find", "glass"}), 0);
+    EXPECT_EQ(lines().joinIntoString("|"), "program\t" + receive[1] + "\t8\tGlass Bells");
+    ASSERT_EQ(cli({"history", "export", receive[1], file("restored.slvrlib")}), 0) << err.str();
+    EXPECT_TRUE(read(file("before.slvrlib"))->serialize() == read(file("restored.slvrlib"))->serialize());
+    // The exported file is recorded as saved.
+    ASSERT_EQ(cli({"history", "--limit", "1"}), 0);
+    EXPECT_TRUE(lines()[0].contains("\tsave\t" + file("restored.slvrlib") + "\t200")) << lines()[0];
+
+    ASSERT_EQ(cli({"history", "show", write[1]}), 0);
+    const auto shown = juce::String(out.str());
+    EXPECT_TRUE(shown.startsWith(listed[0] + "\nprogram\t1\t"));
+    EXPECT_TRUE(shown.contains("\nprogram\t8\tOverwritten\t"));
+    EXPECT_TRUE(shown.contains("\nfavorites\t"));
+    EXPECT_TRUE(shown.endsWith("\n") && shown.contains("\noctave\t6\t"));
+}
+
+TEST_F(HistoryCliCommandsTest, AddsFilesPrunesAndBacksUp)
+{
+    const auto library = std::make_unique<x58147_data::LibraryData>();
+    for (const auto* name : {"a.slvrlib", "b.slvrlib"})
+        ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(juce::File(file(name))));
+    temp.file("broken.slvrlib").replaceWithText("no zip");
+
+    EXPECT_EQ(cli({"history", "add", file("a.slvrlib"), file("broken.slvrlib"), file("b.slvrlib")}), 1);
+    EXPECT_NE(err.str().find("broken.slvrlib: read error 14"), std::string::npos) << err.str();
+    EXPECT_EQ(lines().size(), 2);
+    ASSERT_EQ(cli({"history", "add", file("a.slvrlib")}), 0);
+
+    ASSERT_EQ(cli({"history"}), 0);
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_TRUE(lines()[0].contains("\tadd\t" + file("a.slvrlib") + "\t200")) << lines()[0];
+    ASSERT_EQ(cli({"history", "prune", "--keep", "1"}), 0) << err.str();
+    EXPECT_EQ(lines(), juce::StringArray("removed\t1"));
+    ASSERT_EQ(cli({"history", "backup", file("copy.sqlite3")}), 0) << err.str();
+    history::HistoryDatabase copy;
+    ASSERT_TRUE(copy.open(juce::File(file("copy.sqlite3"))));
+    EXPECT_EQ(copy.entries().size(), 2u);
+}
+
+TEST_F(HistoryCliCommandsTest, CommandLinesThatCannotBeCarriedOut)
+{
+    const struct
+    {
+        juce::StringArray arguments;
+        int status;
+    } cases[] = {
+        {{"history", "--limit", "0"}, 2}, {{"history", "show"}, 2},
+        {{"history", "show", "x"}, 2},    {{"history", "export", "1"}, 2},
+        {{"history", "prune"}, 2},        {{"history", "prune", "--keep", "0"}, 2},
+        {{"history", "show", "99"}, 1},   {{"find"}, 2},
+        {{"history", "bogus"}, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cli(c.arguments), c.status) << c.arguments.joinIntoString(" ");
+}
+
+TEST_F(HistoryCliCommandsTest, TheProgramAndTheToolRecordAtOnce)
+{
+    juce::StringArray files;
+    const auto library = std::make_unique<x58147_data::LibraryData>();
+    for (int i = 0; i < 20; ++i)
+    {
+        library->getProgram(0).setProgramName("File " + juce::String(i));
+        files.add(file(("f" + std::to_string(i) + ".slvrlib").c_str()));
+        ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(juce::File(files[i])));
+    }
+    juce::StringArray command{SELVARINE_CLI_PATH, "history", "add"};
+    command.addArray(files);
+    juce::ChildProcess tool;
+    ASSERT_TRUE(tool.start(command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
+
+    history::HistoryRecorder recorder;
+    recorder.setFile(history::HistoryDatabase::defaultFile());
+    for (int i = 0; i < 20; ++i)
+    {
+        auto entry = history::HistoryEntry::ofLibrary(history::EntryKind::receive, *library);
+        entry.source = "port";
+        recorder.record(std::move(entry));
+    }
+    recorder.waitUntilIdle();
+    const auto toolOutput = tool.readAllProcessOutput();
+    EXPECT_EQ(tool.getExitCode(), 0u) << toolOutput;
+
+    history::HistoryDatabase database;
+    ASSERT_TRUE(database.open(history::HistoryDatabase::defaultFile()));
+    EXPECT_EQ(database.entries().size(), 40u);
+}

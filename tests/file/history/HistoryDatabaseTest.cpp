@@ -1,0 +1,311 @@
+#include "file/history/HistoryDatabase.h"
+#include "data/LibraryData.h"
+#include "file/FileErrorCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "file/TempFolder.h"
+#include "file/history/SqliteDatabase.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+using history::EntryKind;
+using history::HistoryDatabase;
+using history::HistoryEntry;
+
+namespace
+{
+
+// A library whose every program, tuning and favorite differs from the initial ones.
+std::unique_ptr<x58147_data::LibraryData> libraryWithSeed(int seed)
+{
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    juce::Random random(seed);
+    for (int n = 0; n < library->numPrograms; ++n)
+    {
+        std::array<std::uint8_t, x58147_data::ProgramData::size> bytes;
+        for (auto& byte : bytes)
+            byte = static_cast<std::uint8_t>(random.nextInt(256));
+        auto& program = library->getProgram(n);
+        program.setBytes(bytes.data(), bytes.size());
+        program.setProgramName("Sound " + juce::String(seed) + "-" + juce::String(n));
+    }
+    for (int n = 0; n < library->numTunings; ++n)
+    {
+        library->getTuneScale(n).setNote(n, random.nextInt(128));
+        library->getTuneOct(n).setCentH(n, random.nextInt(128));
+    }
+    library->getFavoriteData().setFavorite(0, 3, seed % 200);
+    return library;
+}
+
+void expectSameRecords(const x58147_data::LibraryData& expected, const x58147_data::LibraryData& actual)
+{
+    for (int n = 0; n < expected.numPrograms; ++n)
+        ASSERT_EQ(0, std::memcmp(expected.getProgram(n).getBytes(), actual.getProgram(n).getBytes(),
+                                 x58147_data::ProgramData::size))
+            << "program " << n;
+    for (int n = 0; n < expected.numTunings; ++n)
+    {
+        EXPECT_EQ(0, std::memcmp(expected.getTuneScale(n).getBytes(), actual.getTuneScale(n).getBytes(),
+                                 x58147_data::TuneScaleData::size));
+        EXPECT_EQ(0, std::memcmp(expected.getTuneOct(n).getBytes(), actual.getTuneOct(n).getBytes(),
+                                 x58147_data::TuneOctData::size));
+    }
+    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+        EXPECT_EQ(expected.getFavoriteData().getFavorite(0, slot),
+                  actual.getFavoriteData().getFavorite(0, slot));
+}
+
+HistoryEntry received(const x58147_data::LibraryData& library,
+                      const juce::String& source = "selvarine MIDI 1")
+{
+    auto entry = HistoryEntry::ofLibrary(EntryKind::receive, library);
+    entry.source = entry.portOut = entry.portIn = source;
+    entry.device = "member 0 version 1.0.0 channel 1";
+    return entry;
+}
+
+class HistoryDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(database.open(file())) << database.getProblem(); }
+
+    juce::File file() const { return temp.file("data/history.sqlite3"); }
+    std::int64_t count(const char* table)
+    {
+        history::SqliteDatabase raw;
+        raw.open(file(), true);
+        return raw.queryInteger((juce::String("SELECT count(*) FROM ") + table).toRawUTF8());
+    }
+
+    TempFolder temp;
+    HistoryDatabase database;
+};
+
+} // namespace
+
+TEST_F(HistoryDatabaseTest, IsPrivateToTheUserAndInWalMode)
+{
+    struct stat status
+    {
+    };
+    ASSERT_EQ(0, ::stat(file().getFullPathName().toRawUTF8(), &status));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(0, ::stat(file().getParentDirectory().getFullPathName().toRawUTF8(), &status));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    history::SqliteDatabase raw;
+    raw.open(file(), true);
+    EXPECT_EQ(1, raw.queryInteger("SELECT journal_mode = 'wal' FROM pragma_journal_mode"));
+    EXPECT_EQ(1, database.getSchemaVersion());
+}
+
+TEST_F(HistoryDatabaseTest, AnEntryExportsByteExactAsALibraryFile)
+{
+    const auto library = libraryWithSeed(1);
+    library->getProgram(5).setInformation(
+        []
+        {
+            x58147_data::ProgramInformation information;
+            information.setProgrammer("Ann");
+            information.setComment("warm pad");
+            return information;
+        }());
+    const auto id = database.add(received(*library));
+    ASSERT_NE(id, 0) << database.getProblem();
+
+    const auto state = database.stateAt(id);
+    ASSERT_NE(state, nullptr);
+    const auto exported = temp.file("exported.slvrlib");
+    ASSERT_EQ(x58147_file::WriteErrorNoError,
+              x58147_file::LibraryFileWriter(&state->library).write(exported));
+    auto reread = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(x58147_file::ReadErrorNoError, x58147_file::LibraryFileReader(reread.get()).read(exported));
+    expectSameRecords(*library, *reread);
+    EXPECT_EQ(reread->getProgram(5).getInformation().getProgrammer(), "Ann");
+    EXPECT_EQ(reread->getProgram(5).getInformation().getComment(), "warm pad");
+}
+
+TEST_F(HistoryDatabaseTest, StoresEachRecordOnceAndGroupsRenamedVersions)
+{
+    const auto library = libraryWithSeed(2);
+    ASSERT_NE(database.add(received(*library)), 0);
+    const auto sizeAfterFirst = count("programs");
+    ASSERT_NE(database.add(received(*library)), 0);
+    EXPECT_EQ(count("programs"), sizeAfterFirst);
+    EXPECT_EQ(count("tunings"), 12);
+    EXPECT_EQ(count("entry_programs"), 400);
+
+    auto renamed = *library;
+    renamed.getProgram(9).setProgramName("Renamed");
+    ASSERT_NE(database.add(received(renamed)), 0);
+    EXPECT_EQ(count("programs"), sizeAfterFirst + 1);
+    history::SqliteDatabase raw;
+    raw.open(file(), true);
+    EXPECT_EQ(2, raw.queryInteger("SELECT count(*) FROM programs GROUP BY sound ORDER BY count(*) DESC"));
+
+    const auto entries = database.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].changed, 1);
+    EXPECT_EQ(entries[1].changed, 0);
+    EXPECT_EQ(entries[2].changed, 200);
+    EXPECT_EQ(entries[0].programs, 200);
+}
+
+TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied)
+{
+    const auto first = libraryWithSeed(3);
+    const auto second = libraryWithSeed(4);
+    ASSERT_NE(database.add(received(*libraryWithSeed(5))), 0);
+    ASSERT_NE(database.add(received(*first)), 0);
+    // Another device's entry in between changes nothing here.
+    ASSERT_NE(database.add(received(*second, "other port")), 0);
+
+    auto write = HistoryEntry::ofPrograms(EntryKind::write, *second, {3, 150});
+    write.source = "selvarine MIDI 1";
+    ASSERT_NE(database.add(write), 0);
+    auto scale = HistoryEntry::ofScale(EntryKind::receive, 2, second->getTuneScale(2));
+    scale.source = "selvarine MIDI 1";
+    const auto last = database.add(scale);
+    ASSERT_NE(last, 0);
+
+    auto expected = *first;
+    expected.getProgram(3) = second->getProgram(3);
+    expected.getProgram(150) = second->getProgram(150);
+    expected.getTuneScale(2) = second->getTuneScale(2);
+    const auto state = database.knownState("selvarine MIDI 1");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->entry, last);
+    expectSameRecords(expected, state->library);
+    EXPECT_TRUE(state->programKnown[199]);
+
+    // As of the write, before the scale arrived.
+    const auto before = database.stateAt(last - 1);
+    EXPECT_EQ(0, std::memcmp(before->library.getTuneScale(2).getBytes(), first->getTuneScale(2).getBytes(),
+                             x58147_data::TuneScaleData::size));
+    EXPECT_TRUE(database.knownState("nowhere") == nullptr);
+}
+
+TEST_F(HistoryDatabaseTest, FindsProgramsByNameCaseInsensitivelyNewestSightingFirst)
+{
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    library->getProgram(4).setProgramName("Warm Pad");
+    library->getProgram(9).setProgramName("100% Lead");
+    const auto older = database.add(received(*library));
+    library->getProgram(4).setProgramName("Init Program");
+    library->getProgram(20).setProgramName("Warm Pad");
+    auto opened = HistoryEntry::ofLibrary(EntryKind::open, *library);
+    opened.source = "/music/set.slvrlib";
+    const auto newer = database.add(opened);
+
+    const struct
+    {
+        const char* text;
+        std::vector<std::pair<std::int64_t, int>> hits;
+    } cases[] = {
+        {"warm", {{newer, 20}}}, {"WARM PAD", {{newer, 20}}},
+        {"0%", {{newer, 9}}},    {"_", {}},
+        {"Lead", {{newer, 9}}},  {"nothing", {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::pair<std::int64_t, int>> hits;
+        for (const auto& hit : database.find(c.text))
+            hits.emplace_back(hit.entry, hit.slot);
+        EXPECT_EQ(hits, c.hits) << c.text;
+    }
+    // The 199 init programs of an entry are one program, seen last in the newer entry.
+    const auto init = database.find("init program");
+    ASSERT_EQ(init.size(), 2u);
+    EXPECT_EQ(init[0].entry, newer);
+    EXPECT_EQ(init[0].slot, 0);
+    EXPECT_EQ(init[1].entry, newer);
+    EXPECT_EQ(init[1].slot, 4);
+    EXPECT_NE(older, newer);
+}
+
+TEST_F(HistoryDatabaseTest, ADamagedFileIsMovedAsideAndANewOneStarted)
+{
+    ASSERT_NE(database.add(received(*libraryWithSeed(6))), 0);
+    database.close();
+    juce::File(file().getFullPathName() + "-wal").deleteFile();
+    juce::File(file().getFullPathName() + "-shm").deleteFile();
+    const juce::String garbage =
+        "this is not a database, but it is long enough to look like a file header....";
+    file().replaceWithText(garbage);
+
+    HistoryDatabase reopened;
+    ASSERT_TRUE(reopened.open(file())) << reopened.getProblem();
+    ASSERT_TRUE(reopened.getMovedAside().existsAsFile());
+    EXPECT_TRUE(reopened.getMovedAside().getFileName().startsWith("history.sqlite3.damaged-"));
+    EXPECT_EQ(reopened.getMovedAside().loadFileAsString(), garbage);
+    EXPECT_NE(reopened.add(received(*libraryWithSeed(7))), 0);
+    EXPECT_EQ(reopened.entries().size(), 1u);
+}
+
+TEST_F(HistoryDatabaseTest, AFailedMigrationLeavesTheOldFileUntouched)
+{
+    ASSERT_NE(database.add(received(*libraryWithSeed(8))), 0);
+    database.close();
+    const auto migrations = HistoryDatabase::migrations();
+    std::vector<history::Migration> failing(migrations.begin(), migrations.end());
+    failing.push_back({2, "ALTER TABLE entries ADD COLUMN note TEXT; SELECT * FROM no_such_table;"});
+    juce::MemoryBlock before;
+    file().loadFileAsData(before);
+
+    HistoryDatabase newer;
+    EXPECT_FALSE(newer.open(file(), failing));
+    EXPECT_TRUE(newer.getProblem().contains("unchanged")) << newer.getProblem();
+    juce::MemoryBlock after;
+    file().loadFileAsData(after);
+    EXPECT_EQ(before, after);
+    EXPECT_FALSE(temp.file("data/history.sqlite3.migrating").exists());
+
+    failing.back().sql = "ALTER TABLE entries ADD COLUMN note TEXT;";
+    ASSERT_TRUE(newer.open(file(), failing)) << newer.getProblem();
+    EXPECT_EQ(newer.getSchemaVersion(), 2);
+    EXPECT_EQ(newer.entries().size(), 1u);
+
+    // The older program still reads the newer file, but does not write to it.
+    HistoryDatabase older;
+    ASSERT_TRUE(older.open(file()));
+    EXPECT_EQ(older.entries().size(), 1u);
+    EXPECT_EQ(older.add(received(*libraryWithSeed(9))), 0);
+}
+
+TEST_F(HistoryDatabaseTest, TwoWritersAtOnceLoseNoEntry)
+{
+    const auto library = libraryWithSeed(10);
+    const auto writeEntries = [&](const juce::String& source)
+    {
+        HistoryDatabase own;
+        ASSERT_TRUE(own.open(file()));
+        for (int i = 0; i < 10; ++i)
+            EXPECT_NE(own.add(received(*library, source)), 0) << own.getProblem();
+    };
+    std::thread first(writeEntries, "first");
+    std::thread second(writeEntries, "second");
+    first.join();
+    second.join();
+    EXPECT_EQ(database.entries().size(), 20u);
+}
+
+TEST_F(HistoryDatabaseTest, PruneKeepsTheNewestEntriesOfEachSourceAndDropsUnusedRecords)
+{
+    for (int seed = 11; seed < 14; ++seed)
+        ASSERT_NE(database.add(received(*libraryWithSeed(seed))), 0);
+    const auto kept = database.add(received(*libraryWithSeed(14), "other"));
+    ASSERT_EQ(database.prune(1), 2);
+    const auto entries = database.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, kept);
+    EXPECT_EQ(count("programs"), 400);
+
+    const auto copy = temp.file("copy.sqlite3");
+    ASSERT_TRUE(database.backupTo(copy)) << database.getProblem();
+    HistoryDatabase restored;
+    ASSERT_TRUE(restored.open(copy));
+    EXPECT_EQ(restored.entries().size(), 2u);
+}
