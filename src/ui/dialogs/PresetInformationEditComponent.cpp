@@ -5,6 +5,8 @@ namespace ui
 
 PresetInformationEditComponent::PresetInformationEditComponent()
 {
+    // The face is white in both schemes, so its controls keep the light colours.
+    lookAndFeel.applyLightSchemeOnly();
     lookAndFeel.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::black);
 
     const char* const labelTexts[] = {"data ID", "display name", "author", "date", "copyright"};
@@ -21,6 +23,8 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         editor.setColour(juce::TextEditor::outlineColourId, juce::Colours::black);
         editor.setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
         editor.setBounds(152, y, 288, 24);
+        // Escape reaches the dialog window, which closes as with its close button.
+        editor.setEscapeAndReturnKeysConsumed(false);
         addChild(editor);
     }
     setUpLabel(labels[numFields], "version", {24, 224, 120, 24});
