@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a layer above its own, printing file:line for each."""
+"""Fails when a source file includes a header of a layer above its own, or a midi/ sub-folder includes one
+that it may not reach, printing file:line for each."""
 import pathlib
 import re
 import sys
@@ -18,6 +19,18 @@ LAYERS = [
     ("cli", ["src/cli", "tools"]),
 ]
 
+# The sub-folders of src/midi and the sub-folders each one builds on directly; a file may include its own
+# sub-folder and every one it builds on, directly or through others. The virtual synthesizer stands beside
+# the chain: a device backend that speaks the message formats, which nothing else in midi/ includes.
+MIDI_FOLDERS = {
+    "port": [],
+    "device": ["port"],
+    "protocol": ["device"],
+    "process": ["protocol"],
+    "communication": ["process"],
+    "virtual": ["port", "protocol"],
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
 
 
@@ -32,6 +45,22 @@ def layer_of(relative_path):
     if len(parts) == 2 and parts[0] == "src":
         return 0
     return None
+
+
+def midi_folder_of(relative_path):
+    """The midi/ sub-folder of a path relative to the repository root, or None outside them."""
+    parts = relative_path.parts
+    if len(parts) > 3 and parts[:2] == ("src", "midi") and parts[2] in MIDI_FOLDERS:
+        return parts[2]
+    return None
+
+
+def midi_reach(folder):
+    """The midi/ sub-folders a file of the folder may include: itself and all it builds on."""
+    reach = {folder}
+    for below in MIDI_FOLDERS[folder]:
+        reach |= midi_reach(below)
+    return reach
 
 
 def included_path(root, source, name):
@@ -67,6 +96,15 @@ def main():
                 print(
                     f"{source.relative_to(root)}:{number}: {LAYERS[own][0]} includes "
                     f"{match.group(1)} of the higher layer {LAYERS[other][0]}"
+                )
+                faults += 1
+                continue
+            own_midi = midi_folder_of(source.relative_to(root))
+            other_midi = midi_folder_of(target) if target is not None else None
+            if own_midi is not None and other_midi is not None and other_midi not in midi_reach(own_midi):
+                print(
+                    f"{source.relative_to(root)}:{number}: midi/{own_midi} includes "
+                    f"{match.group(1)}, which midi/{own_midi} does not build on"
                 )
                 faults += 1
     if faults:

@@ -11,9 +11,8 @@
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
-#include "editing/InitializeProgramDataAction.h"
+#include "editing/LibraryEdits.h"
 #include "editing/ProgramClipboard.h"
-#include "editing/SetProgramDataAction.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/DebugWindowManager.h"
 #include "ui/ModalDialogState.h"
@@ -93,7 +92,7 @@ const juce::String& textOf(int command)
     {
         juce::StringArray result;
         for (const auto& entry : commandTable)
-            result.add(entry.textKey != nullptr ? CQJEResource::getInstance()->getLocalizedText(entry.textKey)
+            result.add(entry.textKey != nullptr ? CQJEResource::text(entry.textKey)
                                                 : juce::String("Open Debug Window"));
         return result;
     }();
@@ -262,10 +261,7 @@ bool ApplicationMenuCommands::clearSelectedPrograms()
     const auto selected = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     if (selected.empty())
         return true;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("ClearProgramData");
-    for (const auto program : selected)
-        undoManager->perform(new x58147_action::InitializeProgramDataAction(program));
+    editing::LibraryEdits::clearPrograms(selected);
     return true;
 }
 
@@ -275,8 +271,7 @@ bool ApplicationMenuCommands::chooseProgramTuning()
     if (selection->getNumSelected() == 0)
         return true;
     ui::ProgramTuningEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(
-        CQJEResource::getInstance()->getLocalizedText("ProgramTuningDialogTitle"), dialog);
+    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("ProgramTuningDialogTitle"), dialog);
     const auto entry = dialog.getSelectedTuning();
     if (result != 1 || entry < 0)
         return true;
@@ -284,17 +279,14 @@ bool ApplicationMenuCommands::chooseProgramTuning()
     const auto programNumber = selection->getSelected(0);
     auto program = x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(programNumber);
     program.setTuning(x58147_data::ProgramTuning::entryToRawValue(entry));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteProgramData");
-    undoManager->perform(new x58147_action::SetProgramDataAction(programNumber, program));
+    editing::LibraryEdits::pasteProgram(programNumber, program);
     return true;
 }
 
 bool ApplicationMenuCommands::editPreferences()
 {
     ui::PreferencesEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(
-        CQJEResource::getInstance()->getLocalizedText("PreferencesDialogTitle"), dialog);
+    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("PreferencesDialogTitle"), dialog);
     if (result != 1)
         return true;
     auto* preferences = x58147_preferences::PreferencesData::getInstance();
@@ -310,7 +302,7 @@ bool ApplicationMenuCommands::editPreferences()
 bool ApplicationMenuCommands::showAbout()
 {
     ui::AboutComponent dialog;
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("AboutDialogTitle"), dialog);
+    ui::ModalDialogLauncher::show(CQJEResource::text("AboutDialogTitle"), dialog);
     return true;
 }
 

@@ -1,15 +1,8 @@
 #include "application/FileAccessProcessor.h"
 
-#include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "data/DataChangeBroadcaster.h"
 #include "data/PresetData.h"
-#include "editing/ApplicationUndoManager.h"
-#include "editing/DataEditStatus.h"
-#include "editing/LastSavedFileStatus.h"
-#include "editing/SetProgramDataAction.h"
-#include "editing/SetTuneOctDataAction.h"
-#include "editing/SetTuneScaleDataAction.h"
+#include "editing/LibraryEdits.h"
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
@@ -36,32 +29,14 @@ x58147_data::LibraryData& library()
 {
     return x58147_data::DataCenter::getInstance()->getLibraryData();
 }
-
-// Performs one action as its own named undo step.
-void performUndoStep(const juce::String& name, juce::UndoableAction* action)
-{
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction(name);
-    undoManager->perform(action);
-}
 } // namespace
-
-void FileAccessProcessor::replaceLibrary(const x58147_data::LibraryData& newLibrary, const juce::String& path)
-{
-    library() = newLibrary;
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-    x58147_data::CurrentProgramData::getInstance()->update();
-    application::LastSavedFileStatus::getInstance()->setPath(path);
-    application::DataEditStatus::getInstance()->setEdited(false);
-    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
-}
 
 int FileAccessProcessor::loadLibrary(const juce::File& path) const
 {
     auto loaded = std::make_unique<x58147_data::LibraryData>();
     if (const auto result = LibraryFileReader(loaded.get()).read(path); result != ReadErrorNoError)
         return result;
-    replaceLibrary(*loaded, path.getFullPathName());
+    editing::LibraryEdits::replaceLibrary(*loaded, path.getFullPathName());
     return ReadErrorNoError;
 }
 
@@ -69,16 +44,13 @@ int FileAccessProcessor::storeLibrary(const juce::File& path) const
 {
     const auto result = LibraryFileWriter(&library()).write(path);
     if (result == WriteErrorNoError)
-    {
-        application::LastSavedFileStatus::getInstance()->setPath(path.getFullPathName());
-        application::DataEditStatus::getInstance()->setEdited(false);
-    }
+        editing::LibraryEdits::markSaved(path.getFullPathName());
     return result;
 }
 
 void FileAccessProcessor::newLibrary() const
 {
-    replaceLibrary(*std::make_unique<x58147_data::LibraryData>(), {});
+    editing::LibraryEdits::replaceLibrary(*std::make_unique<x58147_data::LibraryData>(), {});
 }
 
 int FileAccessProcessor::importVoicingEditorLibrary(const juce::File& path) const
@@ -87,7 +59,7 @@ int FileAccessProcessor::importVoicingEditorLibrary(const juce::File& path) cons
     if (const auto result = VoicingEditorLibraryDataImporter(imported.get()).read(path);
         result != ReadErrorNoError)
         return result;
-    replaceLibrary(*imported, {});
+    editing::LibraryEdits::replaceLibrary(*imported, {});
     return ReadErrorNoError;
 }
 
@@ -96,7 +68,7 @@ int FileAccessProcessor::loadProgram(const juce::File& path, int index) const
     x58147_data::ProgramData program;
     if (const auto result = ProgramFileReader(&program).read(path); result != ReadErrorNoError)
         return result;
-    performUndoStep("LoadProgram", new x58147_action::SetProgramDataAction(index, program));
+    editing::LibraryEdits::loadProgram(index, program);
     return ReadErrorNoError;
 }
 
@@ -110,7 +82,7 @@ int FileAccessProcessor::loadTuneOct(const juce::File& path, int slot) const
     x58147_data::TuneOctData tuning;
     if (const auto result = TuneOctFileReader(&tuning).read(path); result != ReadErrorNoError)
         return result;
-    performUndoStep("LoadTuneOct", new x58147_action::SetTuneOctDataAction(slot, tuning));
+    editing::LibraryEdits::loadTuneOct(slot, tuning);
     return ReadErrorNoError;
 }
 
@@ -119,7 +91,7 @@ int FileAccessProcessor::loadTuneScale(const juce::File& path, int slot) const
     x58147_data::TuneScaleData tuning;
     if (const auto result = TuneScaleFileReader(&tuning).read(path); result != ReadErrorNoError)
         return result;
-    performUndoStep("LoadTuneScale", new x58147_action::SetTuneScaleDataAction(slot, tuning));
+    editing::LibraryEdits::loadTuneScale(slot, tuning);
     return ReadErrorNoError;
 }
 

@@ -42,9 +42,6 @@ public:
     // Writes a preset file of all 200 library programs, without their Programmer
     // and Comment texts, described by the given information (its prefix left empty).
     int makePresetFile(const juce::File& path, const x58147_data::PresetInformation& information) const;
-
-private:
-    static void replaceLibrary(const x58147_data::LibraryData& library, const juce::String& path);
 };
 
 } // namespace x58147_application

@@ -2,6 +2,7 @@
 
 #include "application/FileAccessProcessor.h"
 #include "application/FileDiscardChecker.h"
+#include "application/ScalaDataImporter.h"
 #include "base/CQJEResource.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -13,7 +14,6 @@
 #include "file/FileExtensionChecker.h"
 #include "file/PresetFileManager.h"
 #include "file/scala/OctScalaFileWriter.h"
-#include "file/scala/ScalaDataImporter.h"
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 #include "ui/ApplicationCommandIds.h"
@@ -59,13 +59,7 @@ bool octaveSelected()
 void showAlert(const juce::String& message)
 {
     ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("CommonErrorDialogTitle"),
-                                  alert);
-}
-
-void notifyDataChanged()
-{
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    ui::ModalDialogLauncher::show(CQJEResource::text("CommonErrorDialogTitle"), alert);
 }
 
 // Writes the library to the file, showing a failure; true when written.
@@ -91,8 +85,7 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
     juce::Component* parent = nullptr;
     if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
         parent = windowManager->getMainWindow();
-    juce::FileChooser chooser(CQJEResource::getInstance()->getLocalizedText(titleKey), {}, patterns, true,
-                              false, parent);
+    juce::FileChooser chooser(CQJEResource::text(titleKey), {}, patterns, true, false, parent);
     const auto chosen = save ? chooser.browseForFileToSave(true) : chooser.browseForFileToOpen();
     if (!chosen || chooser.getResult() == juce::File())
         return std::nullopt;
@@ -177,7 +170,6 @@ void FileDialogProcessor::openLibrary() const
         return;
     if (const auto result = FileAccessProcessor().loadLibrary(*chosen); result != ReadErrorNoError)
         showReadErrorAlert(result);
-    notifyDataChanged();
 }
 
 bool FileDialogProcessor::saveLibrary() const
@@ -205,7 +197,6 @@ void FileDialogProcessor::loadProgram() const
     if (const auto result = FileAccessProcessor().loadProgram(*chosen, selection->getSelected(0));
         result != ReadErrorNoError)
         showReadErrorAlert(result);
-    notifyDataChanged();
 }
 
 void FileDialogProcessor::saveProgram() const
@@ -235,7 +226,6 @@ void FileDialogProcessor::loadTuning() const
                                : access.loadTuneScale(*chosen, status->getSelectedUserScale());
     if (result != ReadErrorNoError)
         showReadErrorAlert(result);
-    notifyDataChanged();
 }
 
 void FileDialogProcessor::saveTuning() const
@@ -260,11 +250,7 @@ void FileDialogProcessor::importScala() const
     if (!chosen.has_value())
         return;
     if (const auto result = ScalaDataImporter().read(*chosen); result != ReadErrorNoError)
-    {
         showReadErrorAlert(result);
-        return;
-    }
-    notifyDataChanged();
 }
 
 void FileDialogProcessor::importScalaMap() const
@@ -279,7 +265,7 @@ void FileDialogProcessor::importScalaMap() const
         showReadErrorAlert(result);
         return;
     }
-    notifyDataChanged();
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
 }
 
 void FileDialogProcessor::exportScala() const

@@ -34,8 +34,8 @@ bool PresetCommandProcessor::makePresetFile()
 bool PresetCommandProcessor::makePresetFileAt(const juce::File& path)
 {
     ui::PresetInformationEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(
-        CQJEResource::getInstance()->getLocalizedText("PresetInformationEditTitle"), dialog);
+    const auto result =
+        ui::ModalDialogLauncher::show(CQJEResource::text("PresetInformationEditTitle"), dialog);
     // Closing the dialog without OK took no information, so it cancels like Cancel.
     if (!result.has_value() || *result == 1 || !dialog.isConfirmed())
         return false;

@@ -13,16 +13,14 @@ bool TuningDialogProcessor::showImportDialog()
 {
     ui::TuningImportComponent dialog([] { FileDialogProcessor().importScalaMap(); },
                                      [] { FileDialogProcessor().importScala(); });
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("ImportTuningDialogTitle"),
-                                  dialog);
+    ui::ModalDialogLauncher::show(CQJEResource::text("ImportTuningDialogTitle"), dialog);
     return true;
 }
 
 bool TuningDialogProcessor::showTemplateDialog()
 {
     ui::TuningTemplateComponent dialog;
-    ui::ModalDialogLauncher::show(CQJEResource::getInstance()->getLocalizedText("TuningTemplateDialogTitle"),
-                                  dialog);
+    ui::ModalDialogLauncher::show(CQJEResource::text("TuningTemplateDialogTitle"), dialog);
     return true;
 }
 

@@ -15,6 +15,8 @@ public:
 
     // Text of the key (exact, case-sensitive); empty when the table or key is missing.
     juce::String getLocalizedText(const juce::String& key) const;
+    // The same from the one string table, made on first use.
+    static juce::String text(const juce::String& key) { return getInstance()->getLocalizedText(key); }
 
     // Parses the named built-in XML resource; null when it is missing or not XML.
     std::unique_ptr<juce::XmlElement> loadXmlResource(const juce::String& name,

@@ -93,7 +93,7 @@ juce::String matchSansSerifFamily(const char* languageTag)
 void CurrentLanguageModel::setLanguageFromStringTable()
 {
     language = languageEnglish;
-    if (CQJEResource::getInstance()->getLocalizedText("Common_Language") == "ja")
+    if (CQJEResource::text("Common_Language") == "ja")
         language = languageJapanese;
 }
 

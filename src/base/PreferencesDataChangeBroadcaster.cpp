@@ -3,20 +3,9 @@
 namespace application
 {
 
-PreferencesDataChangeBroadcaster::~PreferencesDataChangeBroadcaster()
-{
-    cancelPendingUpdate();
-}
-
 void PreferencesDataChangeBroadcaster::notifyChange()
 {
     triggerAsyncUpdate();
-}
-
-void PreferencesDataChangeBroadcaster::handleAsyncUpdate()
-{
-    callListeners([](PreferencesDataChangeBroadcasterObserver& observer)
-                  { observer.preferencesDataChanged(); });
 }
 
 void PreferencesDataChangeBroadcaster::changeListenerCallback(juce::ChangeBroadcaster*)

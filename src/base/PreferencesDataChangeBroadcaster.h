@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,19 +16,21 @@ public:
 
 // Tells the observers, once per turn of the message loop, that applied
 // settings (the list row height) have changed.
-class PreferencesDataChangeBroadcaster : public Singleton<PreferencesDataChangeBroadcaster>,
-                                         public ListenerHolder<PreferencesDataChangeBroadcasterObserver>,
-                                         public juce::AsyncUpdater,
-                                         public juce::DeletedAtShutdown,
-                                         public juce::ChangeListener
+class PreferencesDataChangeBroadcaster
+    : public AsyncNotifyingSingleton<PreferencesDataChangeBroadcaster,
+                                     PreferencesDataChangeBroadcasterObserver>,
+      public juce::ChangeListener
 {
 public:
-    ~PreferencesDataChangeBroadcaster() override;
-
     void notifyChange();
 
-    void handleAsyncUpdate() override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+private:
+    void notify(PreferencesDataChangeBroadcasterObserver& observer) override
+    {
+        observer.preferencesDataChanged();
+    }
 };
 
 } // namespace application

@@ -23,11 +23,6 @@ namespace
 
 constexpr int scanWaitMilliseconds = 10000;
 
-juce::String text(const juce::String& key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
-}
-
 // The command line of a device command: positional arguments and the options,
 // which may stand anywhere.
 struct DeviceArguments
@@ -131,8 +126,9 @@ bool openPorts(const DeviceArguments& arguments, std::ostream& err)
         return true;
     const auto notFound = manager->IsAutoScan() && !manager->IsDeviceFound();
     midiError(err, midi::resultFailedToOpenDialog,
-              text(midi::MessageKeyForCode(midi::resultFailedToOpenDialog)),
-              text(notFound ? "ConnectionErrorNotFoundselvarine" : "ConnectionErrorFailedToOpenPort"));
+              CQJEResource::text(midi::MessageKeyForCode(midi::resultFailedToOpenDialog)),
+              CQJEResource::text(notFound ? "ConnectionErrorNotFoundselvarine"
+                                          : "ConnectionErrorFailedToOpenPort"));
     return false;
 }
 
@@ -157,8 +153,8 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
         failure(err, "not writing to the selvarine without --yes (standard input is not a terminal)");
         return false;
     }
-    out << text("WriteWarningDialogLine1") << " " << text("WriteWarningDialogLine2") << " [y/N] "
-        << std::flush;
+    out << CQJEResource::text("WriteWarningDialogLine1") << " "
+        << CQJEResource::text("WriteWarningDialogLine2") << " [y/N] " << std::flush;
     std::string answer;
     std::getline(std::cin, answer);
     const auto accepted = juce::String(answer).trim().toLowerCase();

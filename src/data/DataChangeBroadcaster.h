@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -18,19 +17,16 @@ public:
 
 // Tells observers that the library changed, once per turn of the message loop
 // however many changes came. Also a change listener of the undo manager.
-class DataChangeBroadcaster : public Singleton<DataChangeBroadcaster>,
-                              public ListenerHolder<DataChangeObserver>,
-                              public juce::AsyncUpdater,
-                              public juce::DeletedAtShutdown,
+class DataChangeBroadcaster : public AsyncNotifyingSingleton<DataChangeBroadcaster, DataChangeObserver>,
                               public juce::ChangeListener
 {
 public:
-    ~DataChangeBroadcaster() override;
-
     void notifyDataChanged() { triggerAsyncUpdate(); }
 
     void changeListenerCallback(juce::ChangeBroadcaster*) override { triggerAsyncUpdate(); }
-    void handleAsyncUpdate() override;
+
+private:
+    void notify(DataChangeObserver& observer) override { observer.dataChanged(); }
 };
 
 } // namespace data

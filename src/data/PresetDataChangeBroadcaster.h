@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,17 +16,14 @@ public:
 };
 
 // Tells observers that the presets changed, once per turn of the message loop.
-class PresetDataChangeBroadcaster : public Singleton<PresetDataChangeBroadcaster>,
-                                    public ListenerHolder<PresetDataChangeBroadcasterObserver>,
-                                    public juce::AsyncUpdater,
-                                    public juce::DeletedAtShutdown
+class PresetDataChangeBroadcaster
+    : public AsyncNotifyingSingleton<PresetDataChangeBroadcaster, PresetDataChangeBroadcasterObserver>
 {
 public:
-    ~PresetDataChangeBroadcaster() override;
-
     void notifyPresetDataChanged() { triggerAsyncUpdate(); }
 
-    void handleAsyncUpdate() override;
+private:
+    void notify(PresetDataChangeBroadcasterObserver& observer) override { observer.presetDataChanged(); }
 };
 
 } // namespace data

@@ -3,11 +3,6 @@
 namespace ui
 {
 
-SelectedProgramStatus::~SelectedProgramStatus()
-{
-    cancelPendingUpdate();
-}
-
 void SelectedProgramStatus::setSelectedPrograms(std::vector<int> programs)
 {
     selected = std::move(programs);
@@ -17,11 +12,6 @@ void SelectedProgramStatus::setSelectedPrograms(std::vector<int> programs)
 int SelectedProgramStatus::getSelected(int i) const
 {
     return i >= 0 && i < getNumSelected() ? selected[static_cast<size_t>(i)] : -1;
-}
-
-void SelectedProgramStatus::handleAsyncUpdate()
-{
-    callListeners([](SelectedProgramStatusObserver& observer) { observer.selectedProgramStatusChanged(); });
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -18,14 +17,10 @@ public:
 };
 
 // The library program numbers selected in the program list; initially program 0.
-class SelectedProgramStatus : public ListenerHolder<SelectedProgramStatusObserver>,
-                              public Singleton<SelectedProgramStatus>,
-                              public juce::AsyncUpdater,
-                              public juce::DeletedAtShutdown
+class SelectedProgramStatus
+    : public AsyncNotifyingSingleton<SelectedProgramStatus, SelectedProgramStatusObserver>
 {
 public:
-    ~SelectedProgramStatus() override;
-
     // Replaces the selection and notifies the observers.
     void setSelectedPrograms(std::vector<int> programs);
     const std::vector<int>& getSelectedPrograms() const { return selected; }
@@ -33,9 +28,9 @@ public:
     // The i-th selected program number, or -1 when i is out of range.
     int getSelected(int i) const;
 
-    void handleAsyncUpdate() override;
-
 private:
+    void notify(SelectedProgramStatusObserver& observer) override { observer.selectedProgramStatusChanged(); }
+
     std::vector<int> selected{0};
 };
 

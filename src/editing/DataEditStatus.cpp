@@ -3,22 +3,12 @@
 namespace application
 {
 
-DataEditStatus::~DataEditStatus()
-{
-    cancelPendingUpdate();
-}
-
 void DataEditStatus::setEdited(bool newEdited)
 {
     if (edited == newEdited)
         return;
     edited = newEdited;
     triggerAsyncUpdate();
-}
-
-void DataEditStatus::handleAsyncUpdate()
-{
-    callListeners([this](DataEditStatusListener& listener) { listener.dataEditStatusChanged(edited); });
 }
 
 } // namespace application

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,20 +16,16 @@ public:
 
 // Whether the library changed since it was last opened, saved or created.
 // Listeners are called later on the message thread, once per turn.
-class DataEditStatus : public ListenerHolder<DataEditStatusListener>,
-                       public Singleton<DataEditStatus>,
-                       public juce::AsyncUpdater,
-                       public juce::DeletedAtShutdown
+class DataEditStatus : public AsyncNotifyingSingleton<DataEditStatus, DataEditStatusListener>
 {
 public:
     DataEditStatus() = default;
-    ~DataEditStatus() override;
 
     bool isEdited() const { return edited; }
     void setEdited(bool newEdited);
 
 private:
-    void handleAsyncUpdate() override;
+    void notify(DataEditStatusListener& observer) override { observer.dataEditStatusChanged(edited); }
 
     bool edited = false;
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,21 +16,17 @@ public:
 
 // The full path of the library file last opened or saved (empty at first).
 // Listeners are called later on the message thread, once per turn.
-class LastSavedFileStatus : public Singleton<LastSavedFileStatus>,
-                            public juce::DeletedAtShutdown,
-                            public ListenerHolder<LastSavedFileStatusListener>,
-                            public juce::AsyncUpdater
+class LastSavedFileStatus : public AsyncNotifyingSingleton<LastSavedFileStatus, LastSavedFileStatusListener>
 {
 public:
     LastSavedFileStatus() = default;
-    ~LastSavedFileStatus() override;
 
     const juce::String& getPath() const { return path; }
     bool hasPath() const { return path.isNotEmpty(); }
     void setPath(const juce::String& newPath);
 
 private:
-    void handleAsyncUpdate() override;
+    void notify(LastSavedFileStatusListener& observer) override { observer.lastSavedFileChanged(path); }
 
     juce::String path;
 

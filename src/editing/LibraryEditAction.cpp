@@ -13,6 +13,7 @@ x58147_data::LibraryData& LibraryEditAction::library()
 
 bool LibraryEditAction::perform()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     auto* status = application::DataEditStatus::getInstance();
     wasEdited = status->isEdited();
     apply();
@@ -22,6 +23,7 @@ bool LibraryEditAction::perform()
 
 bool LibraryEditAction::undo()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     restore();
     if (!wasEdited)
         application::DataEditStatus::getInstance()->setEdited(false);

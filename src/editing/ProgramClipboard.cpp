@@ -3,10 +3,8 @@
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
 #include "data/SelectedProgramStatus.h"
-#include "editing/ApplicationUndoManager.h"
 #include "editing/CQJEClipboard.h"
-#include "editing/InitializeProgramDataAction.h"
-#include "editing/SetProgramDataAction.h"
+#include "editing/LibraryEdits.h"
 
 namespace application
 {
@@ -37,9 +35,7 @@ bool ProgramClipboard::cutProgram()
 {
     if (!copyProgram())
         return false;
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("CutProgramData");
-    undoManager->perform(new x58147_action::InitializeProgramDataAction(firstSelectedProgram()));
+    editing::LibraryEdits::cutProgram(firstSelectedProgram());
     return true;
 }
 
@@ -55,9 +51,7 @@ bool ProgramClipboard::pasteProgram()
     if (!program.deserialize(data::SerializedData(block.getData(), block.getSize())))
         return false;
 
-    auto* undoManager = ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteProgramData");
-    undoManager->perform(new x58147_action::SetProgramDataAction(number, program));
+    editing::LibraryEdits::pasteProgram(number, program);
     return true;
 }
 

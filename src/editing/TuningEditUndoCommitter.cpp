@@ -1,8 +1,6 @@
 #include "editing/TuningEditUndoCommitter.h"
 
-#include "editing/ApplicationUndoManager.h"
-#include "editing/SetTuneOctEditAction.h"
-#include "editing/SetTuneScaleEditAction.h"
+#include "editing/LibraryEdits.h"
 
 namespace x58147_action
 {
@@ -19,16 +17,12 @@ TuningEditUndoCommitter::~TuningEditUndoCommitter()
 
 void TuningEditUndoCommitter::commitTuneScaleEdit(int userScale)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteTuneScale");
-    undoManager->perform(new SetTuneScaleEditAction(userScale));
+    editing::LibraryEdits::commitTuneScaleEdit(userScale);
 }
 
 void TuningEditUndoCommitter::commitTuneOctEdit(int userOctave)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteTuneOct");
-    undoManager->perform(new SetTuneOctEditAction(userOctave));
+    editing::LibraryEdits::commitTuneOctEdit(userOctave);
 }
 
 } // namespace x58147_action

@@ -47,7 +47,7 @@ const char* const writeErrorKeys[numWriteErrorCodes] = {"WriteErrorNoError", "Wr
 
 juce::String messageOf(const juce::String& key)
 {
-    return key.isEmpty() ? juce::String() : CQJEResource::getInstance()->getLocalizedText(key);
+    return key.isEmpty() ? juce::String() : CQJEResource::text(key);
 }
 } // namespace
 

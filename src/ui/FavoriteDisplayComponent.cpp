@@ -1,8 +1,7 @@
 #include "ui/FavoriteDisplayComponent.h"
 
 #include "data/DataCenter.h"
-#include "editing/ApplicationUndoManager.h"
-#include "editing/SetFavoriteParameterAction.h"
+#include "editing/LibraryEdits.h"
 #include "ui/BuiltInImages.h"
 #include "ui/FavoriteDataDragItem.h"
 #include "ui/FontLibrary.h"
@@ -122,34 +121,19 @@ void FavoriteDisplayComponent::itemDragExit(const SourceDetails&)
 void FavoriteDisplayComponent::itemDropped(const SourceDetails& details)
 {
     setDropHighlight(false);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    const auto& favorites = x58147_data::DataCenter::getInstance()->getLibraryData().getFavoriteData();
     int sourceBank = 0;
     int sourceSlot = 0;
     std::vector<int> programs;
     if (ui::FavoriteDataDragItem::read(details.description, sourceBank, sourceSlot))
     {
-        if (sourceBank == bank && sourceSlot == slot)
-            return;
-        const auto source = favorites.getFavorite(sourceBank, sourceSlot);
         if (juce::ModifierKeys::currentModifiers.isCtrlDown())
-        {
-            undoManager->beginNewTransaction("CopyFavoriteData");
-            undoManager->perform(new x58147_action::SetFavoriteParameterAction(bank, slot, source));
-        }
+            editing::LibraryEdits::copyFavorite(sourceBank, sourceSlot, bank, slot);
         else
-        {
-            const auto own = favorites.getFavorite(bank, slot);
-            undoManager->beginNewTransaction("SwapFavoriteData");
-            undoManager->perform(new x58147_action::SetFavoriteParameterAction(bank, slot, source));
-            undoManager->perform(new x58147_action::SetFavoriteParameterAction(sourceBank, sourceSlot, own));
-        }
-        data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+            editing::LibraryEdits::swapFavorites(sourceBank, sourceSlot, bank, slot);
     }
     else if (ui::ProgramListDragItem::read(details.description, programs) && !programs.empty())
     {
-        undoManager->beginNewTransaction("SetFavoriteData");
-        undoManager->perform(new x58147_action::SetFavoriteParameterAction(bank, slot, programs.front()));
+        editing::LibraryEdits::setFavorite(bank, slot, programs.front());
     }
 }
 

@@ -12,9 +12,7 @@ namespace x58147_ui
 
 LeftPaneComponent::LeftPaneComponent()
     : view(x58147_data::DataCenter::getInstance()->getLibraryData()),
-      controller(x58147_data::DataCenter::getInstance()->getLibraryData(),
-                 x58147_data::DataCenter::getInstance()->getPresetLibrary()),
-      list(view, controller)
+      controller(x58147_data::DataCenter::getInstance()->getPresetLibrary()), list(view, controller)
 {
     setName("LeftPane");
     auto& table = list.getTable();

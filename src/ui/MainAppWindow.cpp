@@ -14,7 +14,7 @@ using x58147_preferences::PreferencesData;
 namespace keys = x58147_preferences::keys;
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow(CQJEResource::getInstance()->getLocalizedText("CommonApplicationName"),
+    : juce::DocumentWindow(CQJEResource::text("CommonApplicationName"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffd3d3d3),
                            juce::DocumentWindow::allButtons)
 {

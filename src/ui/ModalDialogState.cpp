@@ -3,20 +3,10 @@
 namespace ui
 {
 
-ModalDialogState::~ModalDialogState()
-{
-    cancelPendingUpdate();
-}
-
 void ModalDialogState::setShowing(bool newValue)
 {
     showing = newValue;
     triggerAsyncUpdate();
-}
-
-void ModalDialogState::handleAsyncUpdate()
-{
-    callListeners([](ModalDialogStateObserver& observer) { observer.modalDialogStateChanged(); });
 }
 
 ModalDialogState::ScopedGuard::ScopedGuard()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -17,14 +16,9 @@ public:
 
 // Set while a modal dialog or file chooser is open; commands, drops and
 // command lines do nothing meanwhile.
-class ModalDialogState : public Singleton<ModalDialogState>,
-                         public ListenerHolder<ModalDialogStateObserver>,
-                         public juce::AsyncUpdater,
-                         public juce::DeletedAtShutdown
+class ModalDialogState : public AsyncNotifyingSingleton<ModalDialogState, ModalDialogStateObserver>
 {
 public:
-    ~ModalDialogState() override;
-
     bool isModalDialogShowing() const { return showing; }
 
     // Marks a modal dialog as showing for its lifetime. A guard entered while the
@@ -59,9 +53,8 @@ public:
         bool wasShowing = false;
     };
 
-    void handleAsyncUpdate() override;
-
 private:
+    void notify(ModalDialogStateObserver& observer) override { observer.modalDialogStateChanged(); }
     void setShowing(bool newValue);
 
     bool showing = false;

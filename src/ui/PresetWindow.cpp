@@ -14,7 +14,7 @@ using x58147_preferences::PreferencesData;
 namespace keys = x58147_preferences::keys;
 
 PresetWindow::PresetWindow()
-    : juce::DocumentWindow(CQJEResource::getInstance()->getLocalizedText("PresetWindowTitle"),
+    : juce::DocumentWindow(CQJEResource::text("PresetWindowTitle"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff),
                            juce::DocumentWindow::closeButton)
 {

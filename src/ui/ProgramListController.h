@@ -1,18 +1,17 @@
 #pragma once
 
-#include "data/LibraryData.h"
 #include "data/PresetLibrary.h"
 #include "ui/ProgramListControllerInterface.h"
 
 namespace x58147_ui
 {
 
-// Makes the single selected program current, and performs the program list's
-// drops as one undo step each.
+// Makes the single selected program current, and hands the program list's drops
+// to the library edits, one undo step each.
 class ProgramListController : public ui::ProgramListControllerInterface
 {
 public:
-    ProgramListController(x58147_data::LibraryData& library, x58147_data::PresetLibrary& presets);
+    explicit ProgramListController(x58147_data::PresetLibrary& presets);
 
     void updateCurrentProgram() override;
     void clearCurrentProgram() override;
@@ -21,7 +20,6 @@ public:
     void copyPresetPrograms(const std::map<int, int>& targetToCode) override;
 
 private:
-    x58147_data::LibraryData& library;
     x58147_data::PresetLibrary& presets;
 };
 

@@ -1,11 +1,8 @@
 #include "ui/ProgramListView.h"
 
 #include "base/CQJEResource.h"
-#include "data/DataChangeBroadcaster.h"
 #include "data/ProgramParameterDescriptor.h"
-#include "editing/ApplicationUndoManager.h"
-#include "editing/SetProgramNameAction.h"
-#include "editing/SetProgramTuningAction.h"
+#include "editing/LibraryEdits.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 #include "ui/ProgramListItemComponentWrapper.h"
@@ -56,9 +53,6 @@ const x58147_data::ProgramParameterDescriptor* descriptorOf(int columnId)
     }
 }
 
-constexpr const char* allowedNameCharacters =
-    " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!?#$%&'()*+,-./:;<=>@";
-
 } // namespace
 
 ProgramListView::ProgramListView(x58147_data::LibraryData& library) : library(library) {}
@@ -66,8 +60,7 @@ ProgramListView::ProgramListView(x58147_data::LibraryData& library) : library(li
 juce::String ProgramListView::getColumnTitle(int columnId)
 {
     const auto* column = columnOf(columnId);
-    return column != nullptr ? CQJEResource::getInstance()->getLocalizedText(column->titleKey)
-                             : juce::String();
+    return column != nullptr ? CQJEResource::text(column->titleKey) : juce::String();
 }
 
 int ProgramListView::getColumnWidth(int columnId)
@@ -136,47 +129,14 @@ juce::Component* ProgramListView::refreshComponentForCell(int row, int columnId,
     return wrapper;
 }
 
-juce::String ProgramListView::cleanProgramName(const juce::String& text)
-{
-    const juce::String allowed(allowedNameCharacters);
-    juce::String cleaned;
-    bool anyAllowed = false;
-    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
-    {
-        const auto c = *p;
-        const bool ok = allowed.containsChar(c);
-        anyAllowed = anyAllowed || ok;
-        cleaned += ok ? juce::String::charToString(c) : juce::String(" ");
-    }
-    return anyAllowed ? cleaned : juce::String();
-}
-
 bool ProgramListView::renameProgram(int row, const juce::String& text)
 {
-    const auto& program = library.getProgram(row);
-    if (text == program.getProgramName())
-        return false;
-    const auto cleaned = cleanProgramName(text);
-    if (cleaned.isEmpty())
-        return false;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteProgramName");
-    undoManager->perform(new x58147_action::SetProgramNameAction(row, cleaned, program));
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-    return true;
+    return editing::LibraryEdits::renameProgram(row, text);
 }
 
 bool ProgramListView::setProgramTuning(int row, int itemId)
 {
-    const auto& program = library.getProgram(row);
-    const auto raw = ProgramListItemComboBox::itemIdToRawValue(itemId);
-    if (raw == program.getTuning())
-        return false;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction("PasteProgramTuning");
-    undoManager->perform(new x58147_action::SetProgramTuningAction(row, raw, program));
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-    return true;
+    return editing::LibraryEdits::setProgramTuning(row, ProgramListItemComboBox::itemIdToRawValue(itemId));
 }
 
 void ProgramListView::itemMouseDown(int row, const juce::MouseEvent& e)

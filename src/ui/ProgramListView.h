@@ -49,17 +49,11 @@ public:
     // The text of a painted cell.
     juce::String getCellText(int row, int columnId) const;
 
-    // Renames the program as one "PasteProgramName" step, every character outside the
-    // allowed set turned into a space. False, with nothing changed, when the text is
-    // the current name or has no allowed character.
+    // Renames the program as one "PasteProgramName" step (LibraryEdits::renameProgram).
     bool renameProgram(int row, const juce::String& text);
     // Sets the tuning of a combo box item id as one "PasteProgramTuning" step; false
     // when it is the program's tuning already.
     bool setProgramTuning(int row, int itemId);
-
-    // The text with every character outside the 84 allowed ones replaced by a space;
-    // empty when no character is allowed.
-    static juce::String cleanProgramName(const juce::String& text);
 
     void itemMouseDown(int row, const juce::MouseEvent&) override;
     void itemMouseUp(int row, const juce::MouseEvent&) override;

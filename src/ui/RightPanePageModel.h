@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -16,20 +15,15 @@ public:
 };
 
 // The page the main window's bottom pane shows; page 0 is the favorites.
-class RightPanePageModel : public Singleton<RightPanePageModel>,
-                           public ListenerHolder<RightPanePageModelObserver>,
-                           public juce::AsyncUpdater,
-                           public juce::DeletedAtShutdown
+class RightPanePageModel : public AsyncNotifyingSingleton<RightPanePageModel, RightPanePageModelObserver>
 {
 public:
-    ~RightPanePageModel() override;
-
     int getPage() const { return page; }
     void setPage(int newPage);
 
-    void handleAsyncUpdate() override;
-
 private:
+    void notify(RightPanePageModelObserver& observer) override { observer.rightPanePageChanged(); }
+
     int page = 0;
 };
 

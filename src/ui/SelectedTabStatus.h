@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/ListenerHolder.h"
-#include "base/Singleton.h"
+#include "base/AsyncNotifyingSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -16,25 +15,20 @@ public:
 };
 
 // The main window's current tab: 0 "PROGRAM", 1 "MICROTUNING".
-class SelectedTabStatus : public ListenerHolder<SelectedTabStatusObserver>,
-                          public Singleton<SelectedTabStatus>,
-                          public juce::AsyncUpdater,
-                          public juce::DeletedAtShutdown
+class SelectedTabStatus : public AsyncNotifyingSingleton<SelectedTabStatus, SelectedTabStatusObserver>
 {
 public:
     static constexpr int programTab = 0;
     static constexpr int microtuningTab = 1;
-
-    ~SelectedTabStatus() override;
 
     // Stores both and notifies the observers.
     void setSelectedTab(int index, const juce::String& name);
     int getSelectedTabIndex() const { return tabIndex; }
     const juce::String& getSelectedTabName() const { return tabName; }
 
-    void handleAsyncUpdate() override;
-
 private:
+    void notify(SelectedTabStatusObserver& observer) override { observer.selectedTabStatusChanged(); }
+
     int tabIndex = programTab;
     juce::String tabName;
 };

@@ -28,7 +28,7 @@ protected:
             library().getProgram(i).setProgramName("P" + juce::String(i));
         view = std::make_unique<x58147_ui::ProgramListView>(library());
         controller = std::make_unique<x58147_ui::ProgramListController>(
-            library(), x58147_data::DataCenter::getInstance()->getPresetLibrary());
+            x58147_data::DataCenter::getInstance()->getPresetLibrary());
     }
     void TearDown() override
     {

@@ -34,11 +34,6 @@ public:
     // map when it fits; nothing when the map points past the scale's period.
     std::optional<std::vector<ScalaTuningCalculator::NoteEntry>> calculate(bool octave) const;
 
-    // Stores the last imported scale into the selected user octave or scale as
-    // one undo step ("PasteTuneOct" or "PasteTuneScale"). 0, or 1 when the map
-    // does not fit (nothing changes).
-    int applyImportedScale();
-
 private:
     ScalaScale scale;
     ScalaKeyboardMap keyboardMap;

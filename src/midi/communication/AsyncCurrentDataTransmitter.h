@@ -30,6 +30,7 @@ public:
     // unless it is already in its loop, where it will find the record.
     void Request(const Record& record)
     {
+        JUCE_ASSERT_MESSAGE_THREAD
         bool start = false;
         {
             const std::scoped_lock lock(mutex);
@@ -50,6 +51,7 @@ public:
     // sleeps until the send in progress, if any, has finished.
     void Stop()
     {
+        JUCE_ASSERT_MESSAGE_THREAD
         {
             std::unique_lock lock(mutex);
             pending = false;

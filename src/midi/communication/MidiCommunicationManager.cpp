@@ -2,14 +2,9 @@
 
 #include "base/PreferencesData.h"
 #include "data/DataCenter.h"
-#include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditStatus.h"
-#include "editing/ApplicationUndoManager.h"
-#include "editing/SetLibraryDataAction.h"
-#include "editing/SetProgramDataAction.h"
-#include "editing/SetTuneOctDataAction.h"
-#include "editing/SetTuneScaleDataAction.h"
+#include "editing/LibraryEdits.h"
 #include "midi/communication/WriteConfirmation.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/MidiCommunicationRunner.h"
@@ -43,16 +38,6 @@ bool isUserTuning(int selectedIndex)
     return selectedIndex >= 0 && selectedIndex < TuningEditStatus::numUserTunings;
 }
 
-void beginTransaction(const juce::String& name)
-{
-    application::ApplicationUndoManager::getInstance()->beginNewTransaction(name);
-}
-
-void perform(juce::UndoableAction* action)
-{
-    application::ApplicationUndoManager::getInstance()->perform(action);
-}
-
 } // namespace
 
 MidiCommunicationManager::MidiCommunicationManager()
@@ -73,9 +58,7 @@ bool MidiCommunicationManager::ReceiveLibrary()
     ReceiveLibraryProcess process(*received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return true;
-    beginTransaction("Receive Library");
-    perform(new x58147_action::SetLibraryDataAction(*received));
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    editing::LibraryEdits::receiveLibrary(*received);
     return true;
 }
 
@@ -97,10 +80,7 @@ bool MidiCommunicationManager::ReceiveSelectedPrograms()
     ReceiveSelectedProgramProcess process(numbers, *received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return true;
-    beginTransaction("Receive Selected Programs");
-    for (const auto number : numbers)
-        perform(new x58147_action::SetProgramDataAction(number, received->getProgram(number)));
-    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    editing::LibraryEdits::receivePrograms(numbers, *received);
     return true;
 }
 
@@ -133,8 +113,7 @@ void MidiCommunicationManager::ReceiveTuneOct(int index)
     ReceiveTuneOctProcess process(index, received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return;
-    beginTransaction("Receive Tune Oct");
-    perform(new x58147_action::SetTuneOctDataAction(index, received));
+    editing::LibraryEdits::receiveTuneOct(index, received);
 }
 
 void MidiCommunicationManager::ReceiveTuneScale(int index)
@@ -144,8 +123,7 @@ void MidiCommunicationManager::ReceiveTuneScale(int index)
     ReceiveTuneScaleProcess process(index, *received);
     if (ExecuteProcess(process) != midi::resultNoError)
         return;
-    beginTransaction("Receive Tune Scale");
-    perform(new x58147_action::SetTuneScaleDataAction(index, *received));
+    editing::LibraryEdits::receiveTuneScale(index, *received);
 }
 
 bool MidiCommunicationManager::WriteTuning(int selectedIndex)
@@ -219,6 +197,7 @@ void MidiCommunicationManager::EnumerateDevices()
 
 int MidiCommunicationManager::ExecuteProcess(midi::MidiCommunicationProcess& process)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     busy = true;
     programTransmitter.Stop();
     scaleTransmitter.Stop();

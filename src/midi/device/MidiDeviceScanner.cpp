@@ -25,6 +25,7 @@ std::vector<uint8_t> MidiDeviceScanner::MakeSearchDeviceRequest(int outputIndex)
 
 bool MidiDeviceScanner::OpenDevices()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (!inputs.empty() || !outputs.empty())
         return true;
     juce::Thread::sleep(100);

@@ -2,9 +2,9 @@
 
 #include "midi/port/AlsaSequencerBackend.h"
 #include "midi/port/ByteStreamBackend.h"
+#include "midi/port/MidiBackendSource.h"
 #include "midi/port/MidiInputPort.h"
 #include "midi/port/MidiOutputPort.h"
-#include "midi/virtual/VirtualSynthBackend.h"
 
 namespace midi
 {
@@ -21,8 +21,9 @@ std::vector<std::unique_ptr<MidiDeviceBackend>> MidiService::createSystemBackend
     std::vector<std::unique_ptr<MidiDeviceBackend>> list;
     list.push_back(std::make_unique<AlsaSequencerBackend>());
     list.push_back(std::make_unique<ByteStreamBackend>(&ByteStreamBackend::devicesFromSystem));
-    if (auto synth = VirtualSynthBackend::getSwitchedOnSynth())
-        list.push_back(std::make_unique<VirtualSynthBackend>(std::move(synth)));
+    if (auto* source = MidiBackendSource::getInstalled())
+        if (auto backend = source->createBackend())
+            list.push_back(std::move(backend));
     return list;
 }
 

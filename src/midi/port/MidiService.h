@@ -24,7 +24,8 @@ public:
     ~MidiService();
 
     // The backends of the running program, in device order: the ALSA sequencer,
-    // raw MIDI devices and sockets, and the virtual synthesizer when it is switched on.
+    // raw MIDI devices and sockets, then the installed backend source's (the virtual
+    // synthesizer when it is switched on).
     static std::vector<std::unique_ptr<MidiDeviceBackend>> createSystemBackends();
 
     int getNumInputDevices();

@@ -12,7 +12,7 @@ DeviceCommunicationProcess::DeviceCommunicationProcess(const char* titleKeyToUse
 int DeviceCommunicationProcess::Open(DeviceInquiry& inquiry)
 {
     SetProgress(0.0f);
-    SetMessageText(LocalizedText(statusKey));
+    SetMessageText(CQJEResource::text(statusKey));
     SetDetailText({});
     const auto result = inquiry.Inquire();
     if (result != midi::resultNoError)
@@ -23,7 +23,7 @@ int DeviceCommunicationProcess::Open(DeviceInquiry& inquiry)
 
 int DeviceCommunicationProcess::Cancel()
 {
-    SetMessageText(LocalizedText(MessageKeyForCode(midi::resultCanceled)));
+    SetMessageText(CQJEResource::text(MessageKeyForCode(midi::resultCanceled)));
     return midi::resultCanceled;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CQJEResource.h"
 #include "midi/process/MidiCommunicationProcess.h"
 #include "midi/protocol/DeviceInquiry.h"
 
@@ -15,7 +16,7 @@ class DeviceCommunicationProcess : public midi::MidiCommunicationProcess
 public:
     DeviceCommunicationProcess(const char* titleKey, const char* statusKey, bool cancelable);
 
-    juce::String GetTitle() const override { return LocalizedText(titleKey); }
+    juce::String GetTitle() const override { return CQJEResource::text(titleKey); }
     bool IsCancelable() const override { return cancelable; }
 
 protected:

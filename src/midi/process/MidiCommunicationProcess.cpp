@@ -112,14 +112,9 @@ void MidiCommunicationProcess::SetProgress(float value)
 
 int MidiCommunicationProcess::ReportResult(int code)
 {
-    SetMessageText(LocalizedText(MessageKeyForCode(code)));
-    SetDetailText(LocalizedText(DetailKeyForCode(code)));
+    SetMessageText(CQJEResource::text(MessageKeyForCode(code)));
+    SetDetailText(CQJEResource::text(DetailKeyForCode(code)));
     return code;
-}
-
-juce::String MidiCommunicationProcess::LocalizedText(const juce::String& key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
 }
 
 } // namespace midi

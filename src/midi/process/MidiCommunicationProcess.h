@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
+#include "midi/protocol/MidiCommunicationResult.h"
 
 #include <atomic>
 #include <juce_core/juce_core.h>
@@ -8,20 +9,6 @@
 
 namespace midi
 {
-
-// Result codes of a communication process.
-enum MidiCommunicationResult
-{
-    resultNoError = 0,
-    resultCanceled = 1,
-    resultFailedToOpenDialog = 2,
-    resultTimeout = 3,
-    resultTargetDevice = 4,
-    resultNakOnReceive = 5,
-    resultNakOnWrite = 6,
-    resultWriteError = 7,
-    resultMessageBroken = 8
-};
 
 // String-table keys of a result code's message and detail; empty for an unknown code.
 juce::String MessageKeyForCode(int code);
@@ -65,7 +52,6 @@ protected:
     void SetProgress(float value);
     // Sets the texts of a failing code and returns the code.
     int ReportResult(int code);
-    static juce::String LocalizedText(const juce::String& key);
 
 private:
     std::atomic<float> progress{0.0f};

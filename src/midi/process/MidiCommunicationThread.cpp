@@ -1,6 +1,7 @@
 #include "midi/process/MidiCommunicationThread.h"
 
 #include "midi/device/MidiDeviceManager.h"
+#include "midi/protocol/MidiCommunicationTask.h"
 
 namespace midi
 {
@@ -20,7 +21,9 @@ MidiCommunicationThread::~MidiCommunicationThread()
 void MidiCommunicationThread::run()
 {
     process.SetThread(this);
+    x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(&abandoned);
     result.store(process.Execute());
+    x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr);
     ended.signal();
     triggerAsyncUpdate();
 }
@@ -36,12 +39,6 @@ void MidiCommunicationThread::Abandon()
 {
     abandoned.store(true);
     Cancel();
-}
-
-bool MidiCommunicationThread::CurrentThreadIsAbandoned()
-{
-    const auto* current = dynamic_cast<MidiCommunicationThread*>(juce::Thread::getCurrentThread());
-    return current != nullptr && current->abandoned.load();
 }
 
 void MidiCommunicationThread::handleAsyncUpdate()

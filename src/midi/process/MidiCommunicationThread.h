@@ -43,8 +43,6 @@ public:
     void Cancel();
     // Cancels and also cuts short any reply wait, for a run whose dialog is going away.
     void Abandon();
-    // True on a communication thread that was abandoned.
-    static bool CurrentThreadIsAbandoned();
 
 private:
     MidiCommunicationProcess& process;

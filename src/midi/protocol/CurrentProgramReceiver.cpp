@@ -1,6 +1,6 @@
 #include "midi/protocol/CurrentProgramReceiver.h"
 
-#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/protocol/MidiCommunicationResult.h"
 
 namespace x58147_midi
 {

@@ -2,7 +2,7 @@
 
 #include "midi/device/ColourSchemeHook.h"
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/protocol/MidiCommunicationResult.h"
 
 namespace x58147_midi
 {

@@ -2,8 +2,7 @@
 
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/port/CQJEMidi.h"
-#include "midi/process/MidiCommunicationProcess.h"
-#include "midi/process/MidiCommunicationThread.h"
+#include "midi/protocol/MidiCommunicationResult.h"
 #include "midi/protocol/MidiMessageAnalyzer.h"
 
 #include <algorithm>
@@ -21,7 +20,14 @@ std::atomic<double> timeoutScale{1.0};
 // Longest sleep between checks for an abandoned run.
 constexpr juce::uint32 abandonCheckMilliseconds = 100;
 
+thread_local const std::atomic<bool>* abandonFlagOfThisThread = nullptr;
+
 } // namespace
+
+void MidiCommunicationTask::SetAbandonFlagOfThisThread(const std::atomic<bool>* flag)
+{
+    abandonFlagOfThisThread = flag;
+}
 
 MidiCommunicationTask::MidiCommunicationTask(int channelToUse)
     : channel(channelToUse), familyCode(midi::MidiDeviceManager::getInstance()->GetFamilyCode()),
@@ -65,7 +71,7 @@ AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<
                 return information;
         }
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
-        if (elapsed > timeout || midi::MidiCommunicationThread::CurrentThreadIsAbandoned())
+        if (elapsed > timeout || (abandonFlagOfThisThread != nullptr && abandonFlagOfThisThread->load()))
             return {};
         queue.WaitForMessage(static_cast<int>(std::min(timeout - elapsed + 1, abandonCheckMilliseconds)));
     }

@@ -5,6 +5,7 @@
 #include "midi/protocol/MidiMessageQueue.h"
 #include "midi/protocol/SysExGenerator.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     // Multiplies every reply time-out; lets tests and benchmarks run the
     // failure paths without waiting seconds.
     static void SetTimeoutScale(double scale);
+
+    // While the flag is set, every reply wait on the calling thread ends at once. A
+    // communication thread hands over its flag for the time of its run (null: none).
+    static void SetAbandonFlagOfThisThread(const std::atomic<bool>* flag);
 
 protected:
     SysExGenerator MakeGenerator() const { return SysExGenerator(channel, familyCode); }

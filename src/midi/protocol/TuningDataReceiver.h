@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/protocol/MidiCommunicationResult.h"
 #include "midi/protocol/MidiCommunicationTask.h"
 #include "midi/protocol/TuningSysEx.h"
 

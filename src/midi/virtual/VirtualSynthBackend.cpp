@@ -1,5 +1,6 @@
 #include "midi/virtual/VirtualSynthBackend.h"
 
+#include "midi/port/MidiBackendSource.h"
 #include "midi/port/MidiInputPort.h"
 
 #include <algorithm>
@@ -15,6 +16,25 @@ std::shared_ptr<VirtualSelvarine>& switchedOnSynth()
 {
     static std::shared_ptr<VirtualSelvarine> synth;
     return synth;
+}
+
+// Offers the switched-on synthesizer to every system MIDI service made from now on.
+class VirtualSynthSource : public MidiBackendSource
+{
+public:
+    VirtualSynthSource() { install(this); }
+    ~VirtualSynthSource() override { uninstall(this); }
+
+    std::unique_ptr<MidiDeviceBackend> createBackend() override
+    {
+        auto synth = VirtualSynthBackend::getSwitchedOnSynth();
+        return synth != nullptr ? std::make_unique<VirtualSynthBackend>(std::move(synth)) : nullptr;
+    }
+};
+
+void installVirtualSynthSource()
+{
+    static VirtualSynthSource source;
 }
 
 template <typename InputList> class VirtualSynthInput : public MidiDeviceConnection
@@ -77,6 +97,7 @@ VirtualSynthBackend::~VirtualSynthBackend()
 
 void VirtualSynthBackend::switchOn(std::shared_ptr<VirtualSelvarine> virtualSynth)
 {
+    installVirtualSynthSource();
     switchedOnSynth() = std::move(virtualSynth);
 }
 
@@ -91,6 +112,7 @@ std::shared_ptr<VirtualSelvarine> VirtualSynthBackend::getSwitchedOnSynth()
 
 juce::StringArray VirtualSynthBackend::applyCommandLine(const juce::StringArray& arguments)
 {
+    installVirtualSynthSource();
     auto rest = arguments;
     if (rest.contains("--virtual-synth"))
     {

@@ -23,8 +23,9 @@ public:
     static void switchOn(std::shared_ptr<VirtualSelvarine> synth);
     // The switched-on synthesizer; SELVARINE_VIRTUAL_SYNTH=1 switches one on from the environment.
     static std::shared_ptr<VirtualSelvarine> getSwitchedOnSynth();
-    // Switches one on from the environment when the arguments hold "--virtual-synth";
-    // returns the arguments without it.
+    // Lets system MIDI services list the switched-on synthesizer (the programs call this at
+    // start); switches one on from the environment when the arguments hold "--virtual-synth".
+    // Returns the arguments without it.
     static juce::StringArray applyCommandLine(const juce::StringArray& arguments);
 
     juce::StringArray getInputDeviceNames() override;

@@ -5,16 +5,6 @@
 namespace ui
 {
 
-namespace
-{
-
-juce::String alertText(const char* key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
-}
-
-} // namespace
-
 AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& message) : kind(dialogKind)
 {
     messageEditor.setMultiLine(true, true);
@@ -32,9 +22,9 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
     messageEditor.setText(message, false);
 
     const bool yesNoCancel = kind == kindYesNoCancel;
-    firstButton.setButtonText(alertText(yesNoCancel ? "CommonYes" : "CommonOK"));
-    secondButton.setButtonText(alertText("CommonNo"));
-    thirdButton.setButtonText(alertText("CommonCancel"));
+    firstButton.setButtonText(CQJEResource::text(yesNoCancel ? "CommonYes" : "CommonOK"));
+    secondButton.setButtonText(CQJEResource::text("CommonNo"));
+    thirdButton.setButtonText(CQJEResource::text("CommonCancel"));
     firstButton.onClick = [this] { finish(1); };
     secondButton.onClick = [this] { finish(2); };
     thirdButton.onClick = [this] { finish(0); };

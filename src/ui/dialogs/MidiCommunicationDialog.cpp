@@ -20,11 +20,6 @@ constexpr int barYWithoutDetail = 64;
 constexpr int barYWithDetail = 114;
 constexpr int stopWaitMilliseconds = 2000;
 
-juce::String text(const juce::String& key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
-}
-
 } // namespace
 
 MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& processToRun)
@@ -46,7 +41,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     progressBar.setName("ProgressBar");
     addAndMakeVisible(progressBar);
 
-    cancelButton.setButtonText(text("CommonCancel"));
+    cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
     cancelButton.addListener(this);
     addChildComponent(cancelButton);
     cancelButton.setVisible(process.IsCancelable());
@@ -96,7 +91,7 @@ void MidiCommunicationDialog::handleAsyncUpdate()
     auto* manager = MidiDeviceManager::getInstance();
     const auto notFound = manager->IsAutoScan() && !manager->IsDeviceFound();
     statusMessage.setText(
-        text(notFound ? "ConnectionErrorNotFoundselvarine" : "ConnectionErrorFailedToOpenPort"),
+        CQJEResource::text(notFound ? "ConnectionErrorNotFoundselvarine" : "ConnectionErrorFailedToOpenPort"),
         juce::dontSendNotification);
     detailMessage.setText({}, false);
     detailMessage.setVisible(false);
@@ -130,7 +125,7 @@ void MidiCommunicationDialog::OnThreadFinished()
 
 void MidiCommunicationDialog::showOkButton()
 {
-    button.setButtonText(text("CommonOK"));
+    button.setButtonText(CQJEResource::text("CommonOK"));
     button.setVisible(true);
     button.setEnabled(true);
     cancelButton.setVisible(false);

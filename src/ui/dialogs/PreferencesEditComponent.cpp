@@ -16,11 +16,6 @@ namespace keys = x58147_preferences::keys;
 namespace
 {
 
-juce::String preferencesText(const char* key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
-}
-
 void setUpLabel(juce::Label& label, const juce::String& labelText)
 {
     label.setText(labelText, juce::dontSendNotification);
@@ -37,34 +32,34 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     const auto* preferences = PreferencesData::getInstance();
 
-    midiGroup.setText(preferencesText("PreferencesDialogGroupMidiPort"));
+    midiGroup.setText(CQJEResource::text("PreferencesDialogGroupMidiPort"));
     midiGroup.setBounds(8, 8, 520, 136);
-    otherGroup.setText(preferencesText("PreferencesDialogGroupOther"));
+    otherGroup.setText(CQJEResource::text("PreferencesDialogGroupOther"));
     otherGroup.setBounds(8, 144, 520, 120);
 
-    manualPortsToggle.setButtonText(preferencesText("PreferencesDialogMidiPortManualSetting"));
+    manualPortsToggle.setButtonText(CQJEResource::text("PreferencesDialogMidiPortManualSetting"));
     manualPortsToggle.setBounds(32, 32, 344, 24);
     manualPortsToggle.setToggleState(!preferences->getBool(keys::midiPortAutoScan, true),
                                      juce::dontSendNotification);
     manualPortsToggle.onClick = [this] { enablePortChoice(); };
 
-    setUpLabel(midiInLabel, preferencesText("PreferencesDialogMidiInPort"));
+    setUpLabel(midiInLabel, CQJEResource::text("PreferencesDialogMidiInPort"));
     midiInLabel.setBounds(32, 64, 80, 24);
     midiInBox.setBounds(120, 64, 376, 24);
-    setUpLabel(midiOutLabel, preferencesText("PreferencesDialogMidiOutPort"));
+    setUpLabel(midiOutLabel, CQJEResource::text("PreferencesDialogMidiOutPort"));
     midiOutLabel.setBounds(32, 96, 80, 24);
     midiOutBox.setBounds(120, 96, 376, 24);
 
-    autoReceiveToggle.setButtonText(preferencesText("PreferencesDialogAutoReceive"));
+    autoReceiveToggle.setButtonText(CQJEResource::text("PreferencesDialogAutoReceive"));
     autoReceiveToggle.setBounds(32, 168, 416, 24);
     autoReceiveToggle.setToggleState(preferences->getBool(keys::autoReceive, true),
                                      juce::dontSendNotification);
-    warnToggle.setButtonText(preferencesText("PreferencesDialogWarningBeforeWriting"));
+    warnToggle.setButtonText(CQJEResource::text("PreferencesDialogWarningBeforeWriting"));
     warnToggle.setBounds(32, 192, 416, 24);
     warnToggle.setToggleState(preferences->getBool(keys::warnBeforeWriting, true),
                               juce::dontSendNotification);
 
-    setUpLabel(listSizeLabel, preferencesText("PreferencesDialogFontSize"));
+    setUpLabel(listSizeLabel, CQJEResource::text("PreferencesDialogFontSize"));
     listSizeLabel.setBounds(48, 224, 160, 24);
     listSizeSlider.setSliderStyle(juce::Slider::LinearHorizontal);
     listSizeSlider.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
@@ -85,10 +80,10 @@ PreferencesEditComponent::PreferencesEditComponent()
     fillDevices(midiOutBox, outputNames, false, keys::midiOutPort);
     enablePortChoice();
 
-    okButton.setButtonText(preferencesText("CommonOK"));
+    okButton.setButtonText(CQJEResource::text("CommonOK"));
     okButton.setBounds(328, 278, 94, 24);
     okButton.onClick = [this] { storeAndClose(); };
-    cancelButton.setButtonText(preferencesText("CommonCancel"));
+    cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
     cancelButton.setBounds(432, 278, 94, 24);
     cancelButton.onClick = [this] { restoreAndClose(); };
 

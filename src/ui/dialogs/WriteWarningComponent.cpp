@@ -7,16 +7,6 @@
 namespace ui
 {
 
-namespace
-{
-
-juce::String warningText(const char* key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
-}
-
-} // namespace
-
 WriteWarningComponent::WriteWarningComponent()
 {
     const auto font = FontLibrary::getInstance()->getFont("DialogText");
@@ -24,7 +14,7 @@ WriteWarningComponent::WriteWarningComponent()
                                                           {&secondLine, "WriteWarningDialogLine2"}};
     for (const auto& [label, key] : lines)
     {
-        label->setText(warningText(key), juce::dontSendNotification);
+        label->setText(CQJEResource::text(key), juce::dontSendNotification);
         label->setFont(font);
         label->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
         label->setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
@@ -33,11 +23,11 @@ WriteWarningComponent::WriteWarningComponent()
     firstLine.setBounds(16, 16, 424, 16);
     secondLine.setBounds(16, 40, 424, 16);
 
-    dontConfirmToggle.setButtonText(warningText("WriteWarningDialogDontConfirmNext"));
+    dontConfirmToggle.setButtonText(CQJEResource::text("WriteWarningDialogDontConfirmNext"));
     dontConfirmToggle.setBounds(16, 72, 256, 24);
     addChild(dontConfirmToggle);
 
-    okButton.setButtonText(warningText("CommonOK"));
+    okButton.setButtonText(CQJEResource::text("CommonOK"));
     okButton.setBounds(288, 72, 72, 24);
     okButton.onClick = [this]
     {
@@ -47,7 +37,7 @@ WriteWarningComponent::WriteWarningComponent()
     };
     addChild(okButton);
 
-    cancelButton.setButtonText(warningText("CommonCancel"));
+    cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
     cancelButton.setBounds(368, 72, 72, 24);
     cancelButton.onClick = [this] { finish(0); };
     addChild(cancelButton);

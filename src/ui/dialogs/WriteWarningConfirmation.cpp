@@ -20,8 +20,7 @@ WriteWarningConfirmation::~WriteWarningConfirmation()
 bool WriteWarningConfirmation::ConfirmWrite()
 {
     WriteWarningComponent warning;
-    const auto result = ModalDialogLauncher::show(
-        CQJEResource::getInstance()->getLocalizedText("WriteWarningDialogTitle"), warning);
+    const auto result = ModalDialogLauncher::show(CQJEResource::text("WriteWarningDialogTitle"), warning);
     return result == 1;
 }
 

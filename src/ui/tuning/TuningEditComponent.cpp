@@ -3,7 +3,7 @@
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/TuningEditStatus.h"
-#include "editing/ApplicationUndoManager.h"
+#include "editing/LibraryEdits.h"
 #include "ui/ApplicationCommandIds.h"
 #include "ui/ApplicationCommandsHook.h"
 #include "ui/BuiltInImages.h"
@@ -547,12 +547,7 @@ void TuningEditComponent::storeNote(int entry, int shownNote)
 
 void TuningEditComponent::commitEdit()
 {
-    // Made when missing: the undo manager installs the committer that makes the store one undo step.
-    application::ApplicationUndoManager::getInstance();
-    if (isUserScaleSelected())
-        CurrentTuneScaleData::getInstance()->commitEditBuffer();
-    else
-        CurrentTuneOctData::getInstance()->commitEditBuffer();
+    editing::LibraryEdits::commitSelectedTuningEdit();
 }
 
 } // namespace x58147_ui

@@ -1,10 +1,10 @@
 #include "TestSupport.h"
+#include "application/ScalaDataImporter.h"
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/scala/OctScalaFileWriter.h"
-#include "file/scala/ScalaDataImporter.h"
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 

@@ -1,0 +1,267 @@
+#include "editing/LibraryEdits.h"
+
+#include "data/CurrentProgramData.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/DataEditStatus.h"
+#include "editing/InitializeProgramDataAction.h"
+#include "editing/LastSavedFileStatus.h"
+#include "editing/SetFavoriteParameterAction.h"
+#include "editing/SetLibraryDataAction.h"
+#include "editing/SetProgramDataAction.h"
+#include "editing/SetProgramNameAction.h"
+#include "editing/SetProgramTuningAction.h"
+#include "editing/SetTuneOctDataAction.h"
+#include "editing/SetTuneOctEditAction.h"
+#include "editing/SetTuneScaleDataAction.h"
+#include "editing/SetTuneScaleEditAction.h"
+
+#include <algorithm>
+
+namespace editing
+{
+
+namespace
+{
+
+constexpr const char* allowedNameCharacters =
+    " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!?#$%&'()*+,-./:;<=>@";
+
+x58147_data::LibraryData& editedLibrary()
+{
+    return x58147_data::DataCenter::getInstance()->getLibraryData();
+}
+
+// Begins the undo step `name`; every action performed on the returned manager until the
+// next step begins belongs to it.
+juce::UndoManager& beginStep(const juce::String& name)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction(name);
+    return *undoManager;
+}
+
+void undoStep(const juce::String& name, juce::UndoableAction* action)
+{
+    beginStep(name).perform(action);
+}
+
+// The entries go into the edit buffer before the edit action captures it, so that
+// redoing the step brings them back.
+template <typename Current>
+void pasteAndCommit(Current& current, const std::vector<LibraryEdits::TuningEntry>& entries)
+{
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const int n = static_cast<int>(i);
+        current.setNote(n, entries[i][0]);
+        current.setCentH(n, entries[i][1]);
+        current.setCentL(n, entries[i][2]);
+    }
+    LibraryEdits::commitSelectedTuningEdit();
+    current.update();
+}
+
+} // namespace
+
+juce::String LibraryEdits::cleanProgramName(const juce::String& text)
+{
+    const juce::String allowed(allowedNameCharacters);
+    juce::String cleaned;
+    bool anyAllowed = false;
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
+    {
+        const auto c = *p;
+        const bool ok = allowed.containsChar(c);
+        anyAllowed = anyAllowed || ok;
+        cleaned += ok ? juce::String::charToString(c) : juce::String(" ");
+    }
+    return anyAllowed ? cleaned : juce::String();
+}
+
+bool LibraryEdits::renameProgram(int program, const juce::String& text)
+{
+    const auto& current = editedLibrary().getProgram(program);
+    if (text == current.getProgramName())
+        return false;
+    const auto cleaned = cleanProgramName(text);
+    if (cleaned.isEmpty())
+        return false;
+    undoStep("PasteProgramName", new x58147_action::SetProgramNameAction(program, cleaned, current));
+    return true;
+}
+
+bool LibraryEdits::setProgramTuning(int program, int rawTuning)
+{
+    const auto& current = editedLibrary().getProgram(program);
+    if (rawTuning == current.getTuning())
+        return false;
+    undoStep("PasteProgramTuning", new x58147_action::SetProgramTuningAction(program, rawTuning, current));
+    return true;
+}
+
+void LibraryEdits::pasteProgram(int program, const x58147_data::ProgramData& newProgram)
+{
+    undoStep("PasteProgramData", new x58147_action::SetProgramDataAction(program, newProgram));
+}
+
+void LibraryEdits::cutProgram(int program)
+{
+    undoStep("CutProgramData", new x58147_action::InitializeProgramDataAction(program));
+}
+
+void LibraryEdits::clearPrograms(const std::vector<int>& programs)
+{
+    auto& step = beginStep("ClearProgramData");
+    for (const auto program : programs)
+        step.perform(new x58147_action::InitializeProgramDataAction(program));
+}
+
+void LibraryEdits::movePrograms(const std::vector<int>& order)
+{
+    const x58147_data::LibraryData copy(editedLibrary());
+    auto& step = beginStep("DragInsert");
+    for (int row = 0; row < static_cast<int>(order.size()); ++row)
+        if (order[static_cast<size_t>(row)] != row)
+            step.perform(new x58147_action::SetProgramDataAction(
+                row, copy.getProgram(order[static_cast<size_t>(row)])));
+
+    const auto& favorites = copy.getFavoriteData();
+    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+    {
+        const auto program = favorites.getFavorite(0, slot);
+        const auto found = std::find(order.begin(), order.end(), program);
+        const auto position = found == order.end() ? 0 : static_cast<int>(found - order.begin());
+        if (position != program)
+            step.perform(new x58147_action::SetFavoriteParameterAction(0, slot, position));
+    }
+}
+
+void LibraryEdits::copyPrograms(const std::map<int, int>& targetToSource)
+{
+    const x58147_data::LibraryData copy(editedLibrary());
+    auto& step = beginStep("DragCopy");
+    for (const auto& [target, source] : targetToSource)
+        step.perform(new x58147_action::SetProgramDataAction(target, copy.getProgram(source)));
+}
+
+void LibraryEdits::copyPresetPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram)
+{
+    auto& step = beginStep("DragCopyPreset");
+    for (const auto& [target, program] : targetToProgram)
+        step.perform(new x58147_action::SetProgramDataAction(target, program));
+}
+
+void LibraryEdits::setFavorite(int bank, int slot, int program)
+{
+    undoStep("SetFavoriteData", new x58147_action::SetFavoriteParameterAction(bank, slot, program));
+}
+
+bool LibraryEdits::copyFavorite(int sourceBank, int sourceSlot, int bank, int slot)
+{
+    if (sourceBank == bank && sourceSlot == slot)
+        return false;
+    const auto source = editedLibrary().getFavoriteData().getFavorite(sourceBank, sourceSlot);
+    undoStep("CopyFavoriteData", new x58147_action::SetFavoriteParameterAction(bank, slot, source));
+    return true;
+}
+
+bool LibraryEdits::swapFavorites(int sourceBank, int sourceSlot, int bank, int slot)
+{
+    if (sourceBank == bank && sourceSlot == slot)
+        return false;
+    const auto& favorites = editedLibrary().getFavoriteData();
+    const auto source = favorites.getFavorite(sourceBank, sourceSlot);
+    const auto own = favorites.getFavorite(bank, slot);
+    auto& step = beginStep("SwapFavoriteData");
+    step.perform(new x58147_action::SetFavoriteParameterAction(bank, slot, source));
+    step.perform(new x58147_action::SetFavoriteParameterAction(sourceBank, sourceSlot, own));
+    return true;
+}
+
+void LibraryEdits::loadProgram(int program, const x58147_data::ProgramData& loaded)
+{
+    undoStep("LoadProgram", new x58147_action::SetProgramDataAction(program, loaded));
+}
+
+void LibraryEdits::loadTuneOct(int userOctave, const x58147_data::TuneOctData& loaded)
+{
+    undoStep("LoadTuneOct", new x58147_action::SetTuneOctDataAction(userOctave, loaded));
+}
+
+void LibraryEdits::loadTuneScale(int userScale, const x58147_data::TuneScaleData& loaded)
+{
+    undoStep("LoadTuneScale", new x58147_action::SetTuneScaleDataAction(userScale, loaded));
+}
+
+void LibraryEdits::receiveLibrary(const x58147_data::LibraryData& received)
+{
+    undoStep("Receive Library", new x58147_action::SetLibraryDataAction(received));
+}
+
+void LibraryEdits::receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received)
+{
+    auto& step = beginStep("Receive Selected Programs");
+    for (const auto program : programs)
+        step.perform(new x58147_action::SetProgramDataAction(program, received.getProgram(program)));
+}
+
+void LibraryEdits::receiveTuneOct(int userOctave, const x58147_data::TuneOctData& received)
+{
+    undoStep("Receive Tune Oct", new x58147_action::SetTuneOctDataAction(userOctave, received));
+}
+
+void LibraryEdits::receiveTuneScale(int userScale, const x58147_data::TuneScaleData& received)
+{
+    undoStep("Receive Tune Scale", new x58147_action::SetTuneScaleDataAction(userScale, received));
+}
+
+void LibraryEdits::commitTuneScaleEdit(int userScale)
+{
+    undoStep("PasteTuneScale", new x58147_action::SetTuneScaleEditAction(userScale));
+}
+
+void LibraryEdits::commitTuneOctEdit(int userOctave)
+{
+    undoStep("PasteTuneOct", new x58147_action::SetTuneOctEditAction(userOctave));
+}
+
+void LibraryEdits::commitSelectedTuningEdit()
+{
+    const auto* status = x58147_data::TuningEditStatus::getInstance();
+    if (status->isUserScaleSelected())
+        commitTuneScaleEdit(status->getSelectedUserScale());
+    else
+        commitTuneOctEdit(status->getSelectedUserOctave());
+}
+
+void LibraryEdits::pasteSelectedTuning(const std::vector<TuningEntry>& entries)
+{
+    if (x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected())
+        pasteAndCommit(*x58147_data::CurrentTuneScaleData::getInstance(), entries);
+    else
+        pasteAndCommit(*x58147_data::CurrentTuneOctData::getInstance(), entries);
+}
+
+void LibraryEdits::replaceLibrary(const x58147_data::LibraryData& newLibrary, const juce::String& path)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    editedLibrary() = newLibrary;
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    x58147_data::CurrentProgramData::getInstance()->update();
+    markSaved(path);
+    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+}
+
+void LibraryEdits::markSaved(const juce::String& path)
+{
+    application::LastSavedFileStatus::getInstance()->setPath(path);
+    application::DataEditStatus::getInstance()->setEdited(false);
+}
+
+} // namespace editing

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace midi
+{
+
+// Result codes of an exchange with the synthesizer and of a communication process.
+enum MidiCommunicationResult
+{
+    resultNoError = 0,
+    resultCanceled = 1,
+    resultFailedToOpenDialog = 2,
+    resultTimeout = 3,
+    resultTargetDevice = 4,
+    resultNakOnReceive = 5,
+    resultNakOnWrite = 6,
+    resultWriteError = 7,
+    resultMessageBroken = 8
+};
+
+} // namespace midi

@@ -1,0 +1,179 @@
+#include "editing/LibraryEdits.h"
+#include "TestSupport.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/TuningEditStatus.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/DataEditStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+using editing::LibraryEdits;
+
+namespace
+{
+
+class LibraryEditsTest : public ::testing::Test
+{
+protected:
+    struct Counter : data::DataChangeObserver
+    {
+        int calls = 0;
+        void dataChanged() override { ++calls; }
+    };
+
+    void SetUp() override
+    {
+        test_support::resetSingletons();
+        // Distinct programs, so that every edit changes bytes.
+        for (int i = 0; i < x58147_data::LibraryData::numPrograms; ++i)
+            library().getProgram(i).setProgramName("P" + juce::String(i));
+        data::DataChangeBroadcaster::getInstance()->addListener(&counter);
+    }
+    void TearDown() override
+    {
+        data::DataChangeBroadcaster::getInstance()->removeListener(&counter);
+        test_support::resetSingletons();
+    }
+
+    static x58147_data::LibraryData& library()
+    {
+        return x58147_data::DataCenter::getInstance()->getLibraryData();
+    }
+
+    static x58147_data::ProgramData named(const juce::String& name)
+    {
+        x58147_data::ProgramData program;
+        program.setProgramName(name);
+        return program;
+    }
+
+    template <typename Tune> static Tune withNote(int note)
+    {
+        Tune tune;
+        tune.setNote(1, note);
+        return tune;
+    }
+
+    // Programs 0 and 5 change places.
+    static std::vector<int> swappedOrder()
+    {
+        std::vector<int> order(x58147_data::LibraryData::numPrograms);
+        std::iota(order.begin(), order.end(), 0);
+        std::swap(order[0], order[5]);
+        return order;
+    }
+
+    static void select(int userTuning)
+    {
+        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(userTuning);
+    }
+
+    Counter counter;
+};
+
+TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
+{
+    struct Case
+    {
+        const char* undoName;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"PasteProgramName", [] { LibraryEdits::renameProgram(3, "Lead"); }},
+        {"PasteProgramTuning", [] { LibraryEdits::setProgramTuning(3, 136); }},
+        {"PasteProgramData", [] { LibraryEdits::pasteProgram(4, named("Pasted")); }},
+        {"CutProgramData", [] { LibraryEdits::cutProgram(5); }},
+        {"ClearProgramData",
+         [] {
+             LibraryEdits::clearPrograms({1, 2, 3});
+         }},
+        {"DragInsert", [] { LibraryEdits::movePrograms(swappedOrder()); }},
+        {"DragCopy",
+         [] {
+             LibraryEdits::copyPrograms({{2, 0}, {3, 1}});
+         }},
+        {"DragCopyPreset",
+         [] {
+             LibraryEdits::copyPresetPrograms({{7, named("Preset")}});
+         }},
+        {"SetFavoriteData", [] { LibraryEdits::setFavorite(0, 1, 10); }},
+        {"CopyFavoriteData", [] { LibraryEdits::copyFavorite(0, 5, 0, 1); }},
+        {"SwapFavoriteData", [] { LibraryEdits::swapFavorites(0, 1, 0, 5); }},
+        {"LoadProgram", [] { LibraryEdits::loadProgram(8, named("Loaded")); }},
+        {"LoadTuneOct", [] { LibraryEdits::loadTuneOct(2, withNote<x58147_data::TuneOctData>(3)); }},
+        {"LoadTuneScale", [] { LibraryEdits::loadTuneScale(2, withNote<x58147_data::TuneScaleData>(9)); }},
+        {"Receive Library",
+         []
+         {
+             auto received = std::make_unique<x58147_data::LibraryData>(library());
+             received->getProgram(0).setProgramName("Received");
+             LibraryEdits::receiveLibrary(*received);
+         }},
+        {"Receive Selected Programs",
+         []
+         {
+             auto received = std::make_unique<x58147_data::LibraryData>();
+             LibraryEdits::receivePrograms({6, 9}, *received);
+         }},
+        {"Receive Tune Oct", [] { LibraryEdits::receiveTuneOct(4, withNote<x58147_data::TuneOctData>(5)); }},
+        {"Receive Tune Scale",
+         [] { LibraryEdits::receiveTuneScale(4, withNote<x58147_data::TuneScaleData>(7)); }},
+        {"PasteTuneOct",
+         []
+         {
+             x58147_data::CurrentTuneOctData::getInstance()->setNote(2, 4);
+             LibraryEdits::commitTuneOctEdit(1);
+         }},
+        {"PasteTuneScale",
+         []
+         {
+             x58147_data::CurrentTuneScaleData::getInstance()->setNote(2, 4);
+             LibraryEdits::commitTuneScaleEdit(1);
+         }},
+        {"PasteTuneOct",
+         []
+         {
+             select(3);
+             LibraryEdits::pasteSelectedTuning(std::vector<LibraryEdits::TuningEntry>(12, {1, 2, 3}));
+         }},
+        {"PasteTuneScale",
+         []
+         {
+             select(6 + 5);
+             LibraryEdits::pasteSelectedTuning(std::vector<LibraryEdits::TuningEntry>(128, {1, 2, 3}));
+         }},
+    };
+
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* status = application::DataEditStatus::getInstance();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.undoName);
+        undoManager->clearUndoHistory();
+        status->setEdited(false);
+        test_support::pumpMessages();
+        counter.calls = 0;
+        const auto before = library().serialize();
+
+        c.edit();
+        EXPECT_NE(before, library().serialize());
+        EXPECT_TRUE(status->isEdited());
+        EXPECT_EQ(c.undoName, undoManager->getUndoDescription());
+        EXPECT_TRUE(test_support::pumpUntil([this] { return counter.calls > 0; }));
+        test_support::pumpMessages();
+        EXPECT_EQ(1, counter.calls);
+
+        ASSERT_TRUE(undoManager->undo());
+        EXPECT_FALSE(undoManager->canUndo()) << "more than one undo step";
+        EXPECT_EQ(before, library().serialize());
+        EXPECT_FALSE(status->isEdited());
+    }
+}
+
+} // namespace
