@@ -321,7 +321,30 @@ void FileDialogProcessor::importVoicingEditorFile() const
 
 void FileDialogProcessor::deleteSelectedPresets() const
 {
-    if (!PresetFileManager::getInstance()->deleteSelectedPresets())
+    auto* files = PresetFileManager::getInstance();
+    const auto* strings = CQJEResource::getInstance();
+    const auto title = strings->getLocalizedText("MenuOptionDeletePresetFile");
+    if (files->isPresetSelected(0))
+    {
+        ui::AlertDialogComponent refusal(ui::AlertDialogComponent::kindOk,
+                                         strings->getLocalizedText("PresetDeleteFactoryMessage"));
+        ui::ModalDialogLauncher::show(title, refusal);
+        return;
+    }
+    // The presets by the names the window shows them with.
+    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    juce::StringArray names;
+    for (int position = 1; position < files->getNumPresets(); ++position)
+        if (files->isPresetSelected(position))
+            names.add(position < presets.getNumPresets()
+                          ? presets.getPreset(position).getPresetInformation().getName()
+                          : files->getDataID(position));
+    if (names.isEmpty())
+        return;
+    ui::AlertDialogComponent question(ui::AlertDialogComponent::kindYesNoCancel,
+                                      strings->getLocalizedText("PresetDeleteConfirmMessage") + "\n" +
+                                          names.joinIntoString("\n"));
+    if (ui::ModalDialogLauncher::show(title, question) != 1 || !files->deleteSelectedPresets())
         return;
     if (const auto result = FileAccessProcessor().reloadPresets(); result != ReadErrorNoError)
         showReadErrorAlert(result);

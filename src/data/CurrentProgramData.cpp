@@ -53,6 +53,14 @@ void CurrentProgramData::clear()
     triggerAsyncUpdate();
 }
 
+void CurrentProgramData::movePreset(int preset)
+{
+    if (mode != presetProgram || presetNumber == preset)
+        return;
+    presetNumber = preset;
+    triggerAsyncUpdate();
+}
+
 const ProgramData& CurrentProgramData::getProgram() const
 {
     static const ProgramData initProgram;

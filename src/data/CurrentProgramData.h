@@ -47,6 +47,9 @@ public:
     void setPresetProgram(int preset, int n);
     // No current program; nothing is sent.
     void clear();
+    // The current preset program's preset now stands at another place in the preset
+    // library: the program is the same, so it is followed there and not sent again.
+    void movePreset(int preset);
 
     // The current program, or a constant init program when there is none.
     const ProgramData& getProgram() const;

@@ -22,10 +22,16 @@ public:
     PresetInformation& getPresetInformation() { return information; }
     const PresetInformation& getPresetInformation() const { return information; }
 
+    // A listed preset whose stored file could not be read: it keeps its place, named by
+    // its DataID, with no programs to offer, so it can still be deleted.
+    bool isUnreadable() const { return unreadable; }
+    void setUnreadable(bool isUnreadable) { unreadable = isUnreadable; }
+
 private:
     std::array<ProgramData, numPrograms> programs;
     PresetInformation information;
     ProgramData spareProgram;
+    bool unreadable = false;
 };
 
 } // namespace x58147_data

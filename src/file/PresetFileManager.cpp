@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -247,18 +248,54 @@ bool PresetFileManager::containsDataID(const juce::String& dataID) const
 int PresetFileManager::reloadPresets() const
 {
     auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    auto* current = x58147_data::CurrentProgramData::getInstance();
+    const auto currentDataID =
+        current->getMode() == x58147_data::CurrentProgramData::presetProgram &&
+                current->getPresetNumber() < presets.getNumPresets()
+            ? presets.getPreset(current->getPresetNumber()).getPresetInformation().getDataID()
+            : juce::String();
+    const auto playing = current->getProgram();
     presets.clearPresets();
+    int firstError = ReadErrorNoError;
+    int currentPosition = -1;
     for (int position = 0; position < getNumPresets(); ++position)
     {
         auto preset = std::make_unique<x58147_data::PresetData>();
         if (const auto result = PresetFileReader(preset.get()).read(getPresetFilePath(position));
             result != ReadErrorNoError)
-            return result;
+        {
+            // Reported once by the caller; the presets after it still load.
+            if (firstError == ReadErrorNoError)
+                firstError = result;
+            preset = std::make_unique<x58147_data::PresetData>();
+            preset->getPresetInformation().setDataID(getDataID(position));
+            preset->getPresetInformation().setName(getDataID(position));
+            preset->setUnreadable(true);
+        }
+        if (currentPosition < 0 && currentDataID.isNotEmpty() &&
+            preset->getPresetInformation().getDataID() == currentDataID)
+            currentPosition = position;
         presets.addPreset(*preset);
     }
     data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
-    x58147_data::CurrentProgramData::getInstance()->update();
-    return ReadErrorNoError;
+    // The current preset program follows its preset to its new place; the synthesizer gets it
+    // again only when the program itself changed, and nothing when its preset went.
+    if (currentDataID.isEmpty())
+    {
+        current->update();
+    }
+    else if (currentPosition < 0)
+    {
+        current->clear();
+    }
+    else
+    {
+        current->movePreset(currentPosition);
+        if (std::memcmp(playing.getBytes(), current->getProgram().getBytes(),
+                        x58147_data::ProgramData::size) != 0)
+            current->update();
+    }
+    return firstError;
 }
 
 } // namespace x58147_file

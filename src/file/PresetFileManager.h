@@ -44,6 +44,7 @@ public:
     // the factory preset at position 0.
     bool deleteSelectedPresets();
     void setPresetSelected(int position, bool selected);
+    void clearPresetSelection() { selection.clear(); }
     bool isPresetSelected(int position) const;
 
     int getNumPresets() const { return static_cast<int>(entries.size()); }
@@ -54,8 +55,9 @@ public:
     bool containsDataID(const juce::String& dataID) const;
 
     // Rebuilds the data center's preset list from the index, then broadcasts the
-    // change and refreshes the current program. Stops at the first file that
-    // cannot be read and returns its read error code, without broadcasting.
+    // change and refreshes the current program, which follows its preset to its new
+    // place. A file that cannot be read keeps its place as an unreadable preset; the
+    // first such file's read error code is returned.
     int reloadPresets() const;
 
     // A write error code.

@@ -102,9 +102,27 @@ void DefaultLookAndFeel::applyColourScheme(bool dark)
     }
 }
 
+void DefaultLookAndFeel::applyLightSchemeOnly()
+{
+    const juce::LookAndFeel_V3 defaults;
+    for (const auto& entry : schemeColours)
+        setColour(entry.id, entry.light != 0 ? juce::Colour(entry.light) : defaults.findColour(entry.id));
+}
+
 juce::Font DefaultLookAndFeel::getTabButtonFont(juce::TabBarButton&, float)
 {
     return font("TabButton");
+}
+
+void DefaultLookAndFeel::drawTabButton(juce::TabBarButton& button, juce::Graphics& g, bool isMouseOver,
+                                       bool isMouseDown)
+{
+    juce::LookAndFeel_V3::drawTabButton(button, g, isMouseOver, isMouseDown);
+    if (button.isFrontTab())
+    {
+        g.setColour(juce::Colour(currentTabMarkColour));
+        g.fillRect(button.getActiveArea().withHeight(3));
+    }
 }
 
 juce::Font DefaultLookAndFeel::getAlertWindowFont()

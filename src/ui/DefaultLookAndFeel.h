@@ -12,6 +12,7 @@ class DefaultLookAndFeel : public juce::LookAndFeel_V3
 {
 public:
     static constexpr int darkMemberCode = 8;
+    static constexpr juce::uint32 currentTabMarkColour = 0xffd02020;
 
     // Applies the scheme of the MIDI device manager's member code.
     DefaultLookAndFeel();
@@ -20,8 +21,13 @@ public:
     void applyColourScheme();
     // Switching to light leaves the colours only the dark scheme sets.
     void applyColourScheme(bool dark);
+    // The light colours over the framework's defaults, whatever was set before:
+    // for a face that is white in both schemes.
+    void applyLightSchemeOnly();
 
     juce::Font getTabButtonFont(juce::TabBarButton&, float height) override;
+    // The framework's tab with a bar across the top of the current one.
+    void drawTabButton(juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     juce::Font getAlertWindowFont() override;
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowTitleFont() override;

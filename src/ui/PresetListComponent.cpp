@@ -1,6 +1,7 @@
 #include "ui/PresetListComponent.h"
 
 #include "data/DataCenter.h"
+#include "file/PresetFileManager.h"
 #include "ui/PresetDataItem.h"
 #include "ui/PresetRootItem.h"
 
@@ -41,6 +42,9 @@ PresetListComponent::~PresetListComponent()
         broadcaster->removeListener(this);
     if (auto* broadcaster = data::PresetDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
+    // A closed window shows no marks, so the delete command has none to act on.
+    if (auto* files = x58147_file::PresetFileManager::getInstanceWithoutCreating())
+        files->clearPresetSelection();
     treeView.setRootItem(nullptr);
     treeView.setLookAndFeel(nullptr);
 }
@@ -70,7 +74,9 @@ void PresetListComponent::rebuildTree()
     for (int i = 0; i < presets.getNumPresets(); ++i)
     {
         auto* preset = new PresetRootItem(i);
-        const auto count = numShownPrograms(presets.getPreset(i).getPresetInformation().getNumOfProg());
+        const auto& data = presets.getPreset(i);
+        const auto count =
+            data.isUnreadable() ? 0 : numShownPrograms(data.getPresetInformation().getNumOfProg());
         for (int j = 0; j < count; ++j)
             preset->addSubItem(new PresetDataItem(i, j));
         newRoot->addSubItem(preset);

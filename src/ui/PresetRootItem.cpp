@@ -1,5 +1,6 @@
 #include "ui/PresetRootItem.h"
 
+#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
@@ -24,12 +25,12 @@ int PresetRootItem::getItemHeight() const
 
 void PresetRootItem::paintItem(juce::Graphics& g, int width, int height)
 {
+    const auto& data = x58147_data::DataCenter::getInstance()->getPresetLibrary().getPreset(preset);
+    const auto& name = data.getPresetInformation().getName();
     paintText(g,
-              x58147_data::DataCenter::getInstance()
-                  ->getPresetLibrary()
-                  .getPreset(preset)
-                  .getPresetInformation()
-                  .getName(),
+              data.isUnreadable()
+                  ? name + " " + CQJEResource::getInstance()->getLocalizedText("PresetUnreadable")
+                  : name,
               width, height);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ProgramListItemComboBox.h"
 
 #include "data/ProgramTuning.h"
+#include "ui/DefaultLookAndFeel.h"
 
 namespace x58147_ui
 {
@@ -35,16 +36,28 @@ ProgramListItemComboBox::~ProgramListItemComboBox()
 
 void ProgramListItemComboBox::showEntry(int entry, bool dark)
 {
+    followScheme(dark);
+    clear(juce::dontSendNotification);
+    for (int i = 0; i < x58147_data::ProgramTuning::numEntries; ++i)
+        addItem(entryTexts[i], i + 1);
+    setSelectedId(entry + 1, juce::dontSendNotification);
+}
+
+void ProgramListItemComboBox::showPopup()
+{
+    // The cell may have been laid out before the scheme changed.
+    followScheme(DefaultLookAndFeel::isDarkScheme());
+    juce::ComboBox::showPopup();
+}
+
+void ProgramListItemComboBox::followScheme(bool dark)
+{
     if (lookAndFeel == nullptr || lookAndFeel->isDark() != dark)
     {
         auto replacement = std::make_unique<ProgramListItemComboBoxLookAndFeel>(dark);
         setLookAndFeel(replacement.get());
         lookAndFeel = std::move(replacement);
     }
-    clear(juce::dontSendNotification);
-    for (int i = 0; i < x58147_data::ProgramTuning::numEntries; ++i)
-        addItem(entryTexts[i], i + 1);
-    setSelectedId(entry + 1, juce::dontSendNotification);
 }
 
 int ProgramListItemComboBox::itemIdToRawValue(int itemId)

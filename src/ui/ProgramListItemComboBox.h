@@ -19,10 +19,15 @@ public:
     // follows the colour scheme.
     void showEntry(int entry, bool dark);
 
+    // Opens the entries in the colours of the scheme in use now.
+    void showPopup() override;
+
     // The raw program tuning value of an item id (0-22, 128-139).
     static int itemIdToRawValue(int itemId);
 
 private:
+    void followScheme(bool dark);
+
     std::unique_ptr<ProgramListItemComboBoxLookAndFeel> lookAndFeel;
 };
 

@@ -128,6 +128,13 @@ TEST_P(CurrentLanguageModelTest, ChosenFontIsAKnownFamilyUsedEverywhere)
     EXPECT_EQ(defaultSans.getTypefacePtr()->getName(), name);
 }
 
+TEST_P(CurrentLanguageModelTest, LatinTextIsSetInAProportionalFace)
+{
+    const juce::Font font(model->getFontName(), 16.0f, juce::Font::plain);
+    EXPECT_LT(font.getStringWidthFloat("iiiiiiii"), 0.7f * font.getStringWidthFloat("WWWWWWWW"))
+        << model->getFontName();
+}
+
 TEST_P(CurrentLanguageModelTest, LabelsDrawTheTableTexts)
 {
     const auto text = CQJEResource::getInstance()->getLocalizedText("FileDiscardCheckMessage");

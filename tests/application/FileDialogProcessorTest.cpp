@@ -14,6 +14,8 @@
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "file/PresetFileManager.h"
+#include "file/PresetFileWriter.h"
 #include "file/TempFolder.h"
 #include "file/voicing/VoicingEditorFileBuilder.h"
 #include "ui/ApplicationCommandIds.h"
@@ -293,6 +295,56 @@ TEST_F(FileDialogProcessorTest, AFailedReadShowsOneAlertAndChangesNothing)
               message);
     EXPECT_EQ("Kept", programName(0));
     EXPECT_EQ("", currentPath());
+}
+
+TEST_F(FileDialogProcessorTest, DeletePresetFileNamesThePresetsAndAsksFirst)
+{
+    auto* presetFiles = x58147_file::PresetFileManager::getInstance();
+    for (const auto* id : {"Factory", "Pads", "Leads"})
+    {
+        auto preset = std::make_unique<x58147_data::PresetData>();
+        preset->getPresetInformation().setDataID(id);
+        preset->getPresetInformation().setName(juce::String(id) + " Set");
+        const auto path = files.file(juce::String(id) + ".slvrpreset");
+        ASSERT_EQ(0, x58147_file::PresetFileWriter(preset.get()).write(path));
+        ASSERT_TRUE(presetFiles->importPresetFile(path));
+    }
+    ASSERT_EQ(0, presetFiles->reloadPresets());
+
+    struct Case
+    {
+        std::vector<int> marked;
+        int button;
+        const char* message;
+        const char* remaining;
+    };
+    const Case cases[] = {
+        {{2}, 1, "Delete these presets from the preset window?\nLeads Set", "Factory,Pads,Leads"},
+        {{1, 2}, 0, "Delete these presets from the preset window?\nPads Set\nLeads Set", "Factory"},
+        {{0}, 0, "The factory preset cannot be deleted.", "Factory"},
+    };
+    for (const auto& c : cases)
+    {
+        for (const auto position : c.marked)
+            presetFiles->setPresetSelected(position, true);
+        juce::String message;
+        ModalAnswerer answerer{[&](juce::Component& modal)
+                               {
+                                   auto* window = dynamic_cast<juce::DialogWindow*>(&modal);
+                                   auto* alert =
+                                       dynamic_cast<ui::AlertDialogComponent*>(window->getContentComponent());
+                                   message = alert->getMessageEditor().getText();
+                                   alert->getButton(c.button).triggerClick();
+                               }};
+        EXPECT_TRUE(invoke(commands::optionDeletePresetFile));
+        EXPECT_EQ("Delete Preset File", answerer.getTitles().joinIntoString("|"));
+        EXPECT_EQ(c.message, message);
+        juce::StringArray ids;
+        for (int i = 0; i < presetFiles->getNumPresets(); ++i)
+            ids.add(presetFiles->getDataID(i));
+        EXPECT_EQ(c.remaining, ids.joinIntoString(",")) << c.message;
+        presetFiles->clearPresetSelection();
+    }
 }
 
 TEST_F(FileDialogProcessorTest, QuitWithUnsavedChangesAndCancelKeepsRunning)

@@ -116,6 +116,17 @@ TEST_F(PresetCommandProcessorTest, CancelEscapeAndTheCloseButtonWriteNothing)
             dialog.getEditor(Dialog::dataIdField).setText("Typed");
             window.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));
         },
+        [](Dialog& dialog, juce::DialogWindow& window)
+        {
+            auto& editor = dialog.getEditor(Dialog::nameField);
+            editor.setText("Typed");
+            editor.grabKeyboardFocus();
+            EXPECT_TRUE(editor.hasKeyboardFocus(false));
+            window.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));
+            EXPECT_FALSE(window.isVisible()) << "Escape in a text box left the dialog open";
+            if (window.isVisible())
+                dialog.getCancelButton().triggerClick();
+        },
         [](Dialog&, juce::DialogWindow& window) { window.closeButtonPressed(); },
     };
     for (size_t i = 0; i < std::size(endings); ++i)

@@ -2,8 +2,10 @@
 #include "DataFileTestSupport.h"
 #include "TempFolder.h"
 #include "application/TemporaryApplicationFolder.h"
+#include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "data/RecordingTransmitter.h"
 #include "file/FileErrorCodes.h"
 #include "file/PresetFileWriter.h"
 
@@ -184,7 +186,7 @@ TEST_F(PresetFileManagerTest, DeletingRemovesExactlyTheSelectedEntriesButNeverTh
     }
 }
 
-TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndStopsAtAnUnreadableFile)
+TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndKeepsAnUnreadableFileInItsPlace)
 {
     importAll({"A", "B", "C"});
     PresetChangeCounter counter;
@@ -199,9 +201,47 @@ TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndStopsAtAnUn
     ASSERT_TRUE(manager().getPresetFilePath(1).deleteFile());
     EXPECT_NE(x58147_file::ReadErrorNoError, manager().reloadPresets());
     test_support::pumpMessages();
-    ASSERT_EQ(1, presets.getNumPresets());
-    EXPECT_EQ("A", presets.getPreset(0).getPresetInformation().getName());
-    EXPECT_EQ(1, counter.calls);
+    ASSERT_EQ(3, presets.getNumPresets());
+    EXPECT_FALSE(presets.getPreset(0).isUnreadable());
+    EXPECT_TRUE(presets.getPreset(1).isUnreadable());
+    EXPECT_EQ("B", presets.getPreset(1).getPresetInformation().getName());
+    EXPECT_EQ("C", presets.getPreset(2).getProgram(0).getProgramName().trimEnd());
+    EXPECT_EQ(2, counter.calls);
+
+    // The unreadable one can be removed, and then everything loads.
+    manager().setPresetSelected(1, true);
+    ASSERT_TRUE(manager().deleteSelectedPresets());
+    EXPECT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    EXPECT_EQ("A,C", listedIDs());
+}
+
+TEST_F(PresetFileManagerTest, DeletingPresetsNeverChangesWhatTheSynthesizerPlays)
+{
+    struct Case
+    {
+        int deleted;
+        x58147_data::CurrentProgramData::Mode mode;
+        int presetAfter;
+    };
+    // The current program is program 5 of preset 2 ("C").
+    for (const auto& c : {Case{1, x58147_data::CurrentProgramData::presetProgram, 1},
+                          Case{2, x58147_data::CurrentProgramData::noProgram, -1},
+                          Case{3, x58147_data::CurrentProgramData::presetProgram, 2}})
+    {
+        const test_support::TemporaryApplicationFolder freshHome;
+        importAll({"A", "B", "C", "D"});
+        ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+        auto* current = x58147_data::CurrentProgramData::getInstance();
+        current->setPresetProgram(2, 5);
+        const data_test::RecordingTransmitter transmitter;
+
+        manager().setPresetSelected(c.deleted, true);
+        ASSERT_TRUE(manager().deleteSelectedPresets());
+        ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+        EXPECT_TRUE(transmitter.programs.empty()) << "deleting " << c.deleted;
+        EXPECT_EQ(c.mode, current->getMode()) << "deleting " << c.deleted;
+        EXPECT_EQ(c.presetAfter, current->getPresetNumber()) << "deleting " << c.deleted;
+    }
 }
 
 // A pipe can be read only once: importing from one works only when the checked

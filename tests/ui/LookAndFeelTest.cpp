@@ -70,6 +70,32 @@ TEST_F(LookAndFeelTest, MemberCodeEightIsDarkAndEverythingElseLight)
     EXPECT_NE(juce::Colour(0xff111111), light.findColour(juce::TextEditor::highlightColourId));
 }
 
+TEST_F(LookAndFeelTest, TheCurrentTabIsMarkedInBothSchemes)
+{
+    for (const auto tabColour : {juce::Colour(0xffd3d3d3), juce::Colour(0xff222222)})
+    {
+        DefaultLookAndFeel lookAndFeel;
+        juce::TabbedButtonBar bar(juce::TabbedButtonBar::TabsAtTop);
+        bar.setLookAndFeel(&lookAndFeel);
+        bar.addTab("PROGRAM", tabColour, -1);
+        bar.addTab("MICROTUNING", tabColour, -1);
+        bar.setBounds(0, 0, 400, 30);
+        for (const auto current : {0, 1})
+        {
+            bar.setCurrentTabIndex(current);
+            const auto image = bar.createComponentSnapshot(bar.getLocalBounds());
+            for (const auto tab : {0, 1})
+            {
+                const auto top = bar.getTabButton(tab)->getBounds().getCentre().withY(1);
+                EXPECT_EQ(tab == current, image.getPixelAt(top.x, top.y) ==
+                                              juce::Colour(DefaultLookAndFeel::currentTabMarkColour))
+                    << "tab " << tab << " with " << current << " current on " << tabColour.toString();
+            }
+        }
+        bar.setLookAndFeel(nullptr);
+    }
+}
+
 TEST_F(LookAndFeelTest, MenuBarItemWidthsAndColours)
 {
     test_support::ScopedLocaleEnvironment locale;

@@ -185,6 +185,12 @@ TEST_F(PresetWindowTest, SelectingABranchMarksItsPresetForDeletion)
     release();
     EXPECT_TRUE(files->isPresetSelected(0));
     EXPECT_FALSE(files->isPresetSelected(1));
+
+    // A closed window marks nothing for the delete command.
+    PresetWindowManager::getInstance()->getPresetWindow()->closeButtonPressed();
+    ASSERT_TRUE(test_support::pumpUntil(
+        [] { return PresetWindowManager::getInstance()->getPresetWindow() == nullptr; }));
+    EXPECT_FALSE(files->isPresetSelected(0));
 }
 
 TEST_F(PresetWindowTest, DraggingSelectedLeavesDescribesThemAndABranchStartsNoDrag)

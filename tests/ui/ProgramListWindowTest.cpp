@@ -7,6 +7,7 @@
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
+#include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
@@ -105,6 +106,21 @@ TEST_F(ProgramListWindowTest, ColumnsRowsAndCellComponents)
     ASSERT_NE(nullptr, last);
     EXPECT_EQ("P199", last->getLabel().getText().trimEnd());
     EXPECT_EQ(nullptr, table().getComponentForRowNumber(3));
+}
+
+TEST_F(ProgramListWindowTest, MicrotuningPopupTakesTheSchemeInUseWhenItOpens)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 0));
+    ASSERT_NE(nullptr, wrapper);
+    auto& box = wrapper->getComboBox();
+    const auto popupBackground = [&]
+    { return box.getLookAndFeel().findColour(juce::PopupMenu::backgroundColourId); };
+    EXPECT_EQ(juce::Colours::white, popupBackground());
+    midi::MidiDeviceManager::getInstance()->SetMemberCode(8);
+    box.showPopup();
+    EXPECT_EQ(juce::Colour(0xff333333), popupBackground());
+    box.hidePopup();
+    midi::MidiDeviceManager::getInstance()->SetMemberCode(-1);
 }
 
 TEST_F(ProgramListWindowTest, RowHeightPreferenceSetsRowsAndListFonts)

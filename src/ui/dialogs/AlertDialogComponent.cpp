@@ -17,8 +17,9 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
                     juce::TextEditor::shadowColourId, juce::TextEditor::focusedOutlineColourId})
         messageEditor.setColour(id, juce::Colour(0x00ffffff));
     messageEditor.setBounds(16, 16, 384, 56);
-    messageEditor.setText(message, false);
+    // The text takes its colour as it is set, so the scheme's look-and-feel comes first.
     addChild(messageEditor);
+    messageEditor.setText(message, false);
 
     const bool yesNoCancel = kind == kindYesNoCancel;
     firstButton.setButtonText(CQJEResource::text(yesNoCancel ? "CommonYes" : "CommonOK"));
@@ -36,8 +37,9 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
 
 void AlertDialogComponent::layOut()
 {
-    // The message as the editor lays it out; the editor itself keeps its size.
+    // The message as the editor lays it out; a longer one grows the editor rather than being cut.
     const auto height = messageEditor.getTextHeight();
+    messageEditor.setSize(384, juce::jmax(56, height));
     const auto buttonY = 16 + height + 25;
     if (kind == kindYesNoCancel)
     {

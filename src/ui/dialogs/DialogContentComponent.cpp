@@ -1,5 +1,7 @@
 #include "ui/dialogs/DialogContentComponent.h"
 
+#include "base/CQJEResource.h"
+
 namespace ui
 {
 
@@ -29,6 +31,15 @@ void DialogContentComponent::addChild(juce::Component& child)
 {
     child.setLookAndFeel(&lookAndFeel);
     addAndMakeVisible(child);
+}
+
+void DialogContentComponent::labelEmptyChoice(juce::ComboBox& box)
+{
+    const auto* resource = CQJEResource::getInstance();
+    const auto noChoices = resource->getLocalizedText("CommonNoChoices");
+    box.setTextWhenNoChoicesAvailable(noChoices);
+    box.setTextWhenNothingSelected(box.getNumItems() > 0 ? resource->getLocalizedText("CommonNothingChosen")
+                                                         : noChoices);
 }
 
 } // namespace ui

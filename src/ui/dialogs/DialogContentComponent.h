@@ -27,6 +27,10 @@ protected:
     // Gives the child this component's look-and-feel and shows it.
     void addChild(juce::Component& child);
 
+    // What a filled combo box shows while nothing is chosen: "(no choices)" only
+    // when it holds no entries, in the user's language.
+    static void labelEmptyChoice(juce::ComboBox&);
+
     x58147_ui::DefaultLookAndFeel lookAndFeel;
 
 private:

@@ -120,7 +120,6 @@ void PreferencesEditComponent::fillDevices(juce::ComboBox& box, juce::StringArra
                                            const char* preferenceKey)
 {
     box.setEditableText(false);
-    box.setTextWhenNothingSelected("(no choices)");
     auto& service = midi::MidiDeviceManager::getInstance()->GetMidiService();
     const auto count = input ? service.getNumInputDevices() : service.getNumOutputDevices();
     for (int i = 0; i < count; ++i)
@@ -136,6 +135,7 @@ void PreferencesEditComponent::fillDevices(juce::ComboBox& box, juce::StringArra
         if (name.isNotEmpty())
             box.addItem(name, i + 1);
     }
+    labelEmptyChoice(box);
     // Items carry device index + 1, so a nameless device left out does not shift the later ones.
     const auto chosen = names.indexOf(PreferencesData::getInstance()->getText(preferenceKey, {}));
     if (chosen >= 0)

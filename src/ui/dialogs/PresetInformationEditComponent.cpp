@@ -7,6 +7,8 @@ namespace ui
 
 PresetInformationEditComponent::PresetInformationEditComponent()
 {
+    // The face is white in both schemes, so its controls keep the light colours.
+    lookAndFeel.applyLightSchemeOnly();
     lookAndFeel.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::black);
 
     const char* const labelTexts[] = {"data ID", "display name", "author", "date", "copyright"};
@@ -23,6 +25,8 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         editor.setColour(juce::TextEditor::outlineColourId, juce::Colours::black);
         editor.setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
         editor.setBounds(152, y, 288, 24);
+        // Escape reaches the dialog window, which closes as with its close button.
+        editor.setEscapeAndReturnKeysConsumed(false);
         addChild(editor);
     }
     getEditor(dataIdField).onTextChange = [this] { okButton.setEnabled(hasUsableDataID()); };

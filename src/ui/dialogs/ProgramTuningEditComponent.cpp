@@ -9,9 +9,9 @@ namespace ui
 ProgramTuningEditComponent::ProgramTuningEditComponent()
 {
     comboBox.setEditableText(false);
-    comboBox.setTextWhenNothingSelected("(no choices)");
     for (int entry = 0; entry < x58147_data::ProgramTuning::numEntries; ++entry)
         comboBox.addItem(x58147_data::ProgramTuning::getEntryName(entry), entry + 1);
+    labelEmptyChoice(comboBox);
     comboBox.setBounds(32, 24, 150, 24);
     addChild(comboBox);
 

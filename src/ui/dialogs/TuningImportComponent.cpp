@@ -13,8 +13,8 @@ namespace
 void setUpLabel(juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds)
 {
     label.setText(text, juce::dontSendNotification);
+    // The label colour is the scheme's (black on white, white on the dark face).
     label.setJustificationType(juce::Justification::centredLeft);
-    label.setColour(juce::Label::textColourId, juce::Colours::black);
     label.setBounds(bounds);
 }
 

@@ -13,9 +13,9 @@ namespace ui
 TuningTemplateComponent::TuningTemplateComponent()
 {
     comboBox.setEditableText(false);
-    comboBox.setTextWhenNothingSelected("(no choices)");
     for (int t = 0; t < x58147_data::FactoryTuningTable::numTemplates; ++t)
         comboBox.addItem(x58147_data::ProgramTuning::getEntryName(t), t + 1);
+    labelEmptyChoice(comboBox);
     comboBox.setBounds(32, 24, 184, 24);
     comboBox.onChange = [this] { pasteTemplate(comboBox.getSelectedId() - 1); };
     addChild(comboBox);

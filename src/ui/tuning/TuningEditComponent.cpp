@@ -379,22 +379,21 @@ void TuningEditComponent::loadBoxes()
             continue;
         const auto fraction = scale ? scaleData->getFraction(entry) : octaveData->getFraction(entry);
         auto cents = (fraction * centsPerSemitone + fractionsPerSemitone / 2) / fractionsPerSemitone;
-        const auto flag = cents >= centsPerSemitone / 2;
+        const auto note = scale ? scaleData->getNote(entry) : signedNote(octaveData->getNote(entry));
+        // 50 cents or more show as negative cents on the note above, unless there is no note
+        // above: the top note keeps its own name and shows its cents as they are.
+        const auto onTopNote = note >= juce::roundToInt(getNoteBox(key).getMaximum());
+        const auto flag = cents >= centsPerSemitone / 2 && !onTopNote;
         if (flag)
             cents -= centsPerSemitone;
-        int note = 0;
         if (scale)
-        {
             scaleData->setDisplayFlag(entry, flag);
-            note = scaleData->getNote(entry);
-        }
         else
-        {
             octaveData->setDisplayFlag(entry, flag);
-            note = signedNote(octaveData->getNote(entry));
-        }
+        auto& centBox = getCentBox(key);
+        centBox.setRange(-centsPerSemitone / 2, onTopNote ? centsPerSemitone : centsPerSemitone / 2 - 1, 1.0);
         getNoteBox(key).setValue(note + (flag ? 1 : 0), juce::dontSendNotification);
-        getCentBox(key).setValue(cents, juce::dontSendNotification);
+        centBox.setValue(cents, juce::dontSendNotification);
     }
 }
 
@@ -449,6 +448,22 @@ void TuningEditComponent::sliderDragStarted(juce::Slider* slider)
     gestureStartValue = slider->getValue();
 }
 
+bool TuningEditComponent::isEntryEdited(int key) const
+{
+    const auto entry = entryOfKey(key);
+    const auto differs = [entry](const auto& data)
+    {
+        const auto& stored = data.getCurrentCopy();
+        return data.getNote(entry) != stored.getNote(entry) ||
+               data.getCentH(entry) != stored.getCentH(entry) ||
+               data.getCentL(entry) != stored.getCentL(entry);
+    };
+    if (entry >= numNotes)
+        return false;
+    return isUserScaleSelected() ? differs(*CurrentTuneScaleData::getInstance())
+                                 : differs(*CurrentTuneOctData::getInstance());
+}
+
 void TuningEditComponent::sliderValueChanged(juce::Slider* slider)
 {
     const auto box = findBox(slider);
@@ -461,7 +476,9 @@ void TuningEditComponent::sliderDragEnded(juce::Slider* slider)
     const auto box = findBox(slider);
     if (box.key < 0)
         return;
-    if (slider->getValue() != gestureStartValue)
+    // A drag may come back to its start after a step stored something (negative cents at the
+    // lowest note become 0), so the entry itself is compared as well.
+    if (slider->getValue() != gestureStartValue || isEntryEdited(box.key))
         storeBox(box, true);
     if (changed)
     {

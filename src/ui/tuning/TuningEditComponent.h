@@ -104,6 +104,8 @@ private:
     int entryOfKey(int key) const;
     BoxOfKey findBox(const juce::Slider* slider) const;
     bool isNoteAtMinimum(int key) const;
+    // Whether the key's entry in the edit buffer differs from the tuning last stored.
+    bool isEntryEdited(int key) const;
 
     void applyBoxRanges();
     void loadBoxes();

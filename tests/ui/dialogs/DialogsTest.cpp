@@ -9,11 +9,13 @@
 #include "editing/ApplicationUndoManager.h"
 #include "file/TempFolder.h"
 #include "file/scala/ScalaImportData.h"
+#include "midi/device/MidiDeviceManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/dialogs/AboutComponent.h"
 #include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/PreferencesEditComponent.h"
+#include "ui/dialogs/PresetInformationEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
@@ -77,6 +79,87 @@ TEST_F(DialogsTest, AlertGrowsWithItsMessage)
         test_support::pumpMessages();
         EXPECT_EQ(results[i], alert.getResult()) << i;
     }
+}
+
+// Pixels of the area that stand out from the face they are drawn on.
+int pixelsStandingOut(juce::Component& component, juce::Rectangle<int> area, juce::Colour face)
+{
+    const auto image = component.createComponentSnapshot(area, true, 1.0f);
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (std::abs(image.getPixelAt(x, y).getPerceivedBrightness() - face.getPerceivedBrightness()) >
+                0.45f)
+                ++count;
+    return count;
+}
+
+TEST_F(DialogsTest, EveryDialogsTextStandsOutFromItsFaceInBothSchemes)
+{
+    TempFolder files;
+    const auto mapFile = files.file("map.kbm");
+    ASSERT_TRUE(
+        mapFile.replaceWithText("12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"));
+    ASSERT_EQ(0, x58147_file::ScalaImportData::getInstance()->importKeyboardMap(mapFile));
+
+    struct Area
+    {
+        const char* what;
+        std::function<std::unique_ptr<juce::Component>()> make;
+        juce::Rectangle<int> area;
+        bool whiteInBothSchemes;
+    };
+    const auto alert = [](int kind)
+    { return [kind] { return std::make_unique<ui::AlertDialogComponent>(kind, "Save the changes?"); }; };
+    const auto import = [] { return std::make_unique<ui::TuningImportComponent>([] {}, [] {}); };
+    const auto presetInformation = [] { return std::make_unique<ui::PresetInformationEditComponent>(); };
+    const Area areas[] = {
+        {"alert message", alert(ui::AlertDialogComponent::kindOk), {16, 16, 384, 16}, false},
+        {"question message", alert(ui::AlertDialogComponent::kindYesNoCancel), {16, 16, 384, 16}, false},
+        {"map label", import, {24, 24, 64, 24}, false},
+        {"map name", import, {200, 24, 160, 24}, false},
+        {"scala label", import, {24, 65, 64, 24}, false},
+        {"preset OK button", presetInformation, {272, 320, 78, 24}, true},
+        {"preset version number", presetInformation, {152, 224, 80, 24}, true},
+    };
+    for (const auto dark : {false, true})
+    {
+        midi::MidiDeviceManager::getInstance()->SetMemberCode(dark ? 8 : -1);
+        const juce::Colour schemeFace(dark ? 0xff333333 : 0xffffffff);
+        for (const auto& area : areas)
+        {
+            const auto dialog = area.make();
+            const auto face = area.whiteInBothSchemes ? juce::Colours::white : schemeFace;
+            EXPECT_GT(pixelsStandingOut(*dialog, area.area, face), 20)
+                << area.what << (dark ? " dark" : " light");
+        }
+    }
+    midi::MidiDeviceManager::getInstance()->SetMemberCode(-1);
+}
+
+TEST_F(DialogsTest, LongAlertMessagesWrapInsideTheDialog)
+{
+    juce::String message;
+    for (int i = 0; i < 12; ++i)
+        message << "The library file could not be read. ";
+    ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
+    const auto& editor = alert.getMessageEditor();
+    EXPECT_GT(editor.getTextHeight(), 56);
+    EXPECT_GE(editor.getHeight(), editor.getTextHeight());
+    EXPECT_LE(editor.getRight(), alert.getWidth());
+    EXPECT_LE(editor.getBottom(), alert.getButton(0).getY());
+}
+
+TEST_F(DialogsTest, ChoiceBoxesSayNoChoicesOnlyWhenEmpty)
+{
+    ui::ProgramTuningEditComponent chooser;
+    EXPECT_EQ("(none chosen)", chooser.getComboBox().getTextWhenNothingSelected());
+    EXPECT_EQ("(no choices)", chooser.getComboBox().getTextWhenNoChoicesAvailable());
+
+    PreferencesData::getInstance()->setText("MidiInPort", "absent");
+    ui::PreferencesEditComponent preferences;
+    const auto& box = preferences.getMidiInBox();
+    EXPECT_EQ(box.getNumItems() > 0 ? "(none chosen)" : "(no choices)", box.getTextWhenNothingSelected());
 }
 
 TEST_F(DialogsTest, WriteWarningStoresTheChoiceOnlyOnOk)
@@ -217,7 +300,7 @@ TEST_F(DialogsTest, TuningTemplateChoicesAreOneUndoStepEachAndOkKeepsTheLast)
     ui::TuningTemplateComponent chooser;
     EXPECT_EQ(juce::Rectangle<int>(0, 0, 250, 100), chooser.getLocalBounds());
     EXPECT_EQ(23, chooser.getComboBox().getNumItems());
-    EXPECT_EQ("(no choices)", chooser.getComboBox().getTextWhenNothingSelected());
+    EXPECT_EQ("(none chosen)", chooser.getComboBox().getTextWhenNothingSelected());
     chooser.getComboBox().setSelectedId(pureMajor + 1, juce::sendNotificationSync);
     EXPECT_EQ("Pure Major", chooser.getComboBox().getText());
     chooser.getComboBox().setSelectedId(ionian + 1, juce::sendNotificationSync);

@@ -229,6 +229,74 @@ TEST_F(TuningEditComponentTest, ADragIsOneUndoStepHoweverManyStepsItHad)
     EXPECT_FALSE(undoManager().canUndo());
 }
 
+TEST_F(TuningEditComponentTest, ADragBackToItsStartThatChangedTheEntryIsStillOneUndoStep)
+{
+    // Note 0 and 80 cents shows as note 1 and -20 cents.
+    auto& stored = library().getTuneScale(0);
+    stored.setNote(60, 0);
+    stored.setCentH(60, 13107 / 128);
+    stored.setCentL(60, 13107 % 128);
+    select(userScale1);
+    auto& box = editor->getNoteBox(0);
+    ASSERT_EQ(1, box.getValue());
+    ASSERT_EQ(-20, editor->getCentBox(0).getValue());
+    {
+        // Passing the lowest note drops the negative cents.
+        const juce::Slider::ScopedDragNotification drag(box);
+        box.setValue(0, juce::sendNotificationSync);
+        box.setValue(1, juce::sendNotificationSync);
+    }
+    test_support::pumpMessages();
+    EXPECT_EQ(1, stored.getNote(60));
+    EXPECT_EQ(0, stored.getFraction(60));
+    EXPECT_EQ("PasteTuneScale", undoManager().getUndoDescription());
+    ASSERT_TRUE(undoManager().undo());
+    EXPECT_EQ(0, stored.getNote(60));
+    EXPECT_EQ(13107, stored.getFraction(60));
+}
+
+TEST_F(TuningEditComponentTest, TheTopNoteWithFiftyCentsOrMoreKeepsItsName)
+{
+    struct Case
+    {
+        int tuning;
+        int octave;
+        int key;
+        int topNote;
+        const char* name;
+    };
+    for (const auto& c : {Case{userScale1, 10, 7, 127, "G 9"}, Case{userOctave1, 5, 0, 23, "+B "}})
+    {
+        const auto entry = c.tuning == userScale1 ? 127 : 0;
+        const auto setUp = [&](auto& tune)
+        {
+            tune.setNote(entry, c.topNote & 0x7f);
+            tune.setCentH(entry, 12288 / 128); // 75 cents
+            tune.setCentL(entry, 0);
+        };
+        if (c.tuning == userScale1)
+            setUp(library().getTuneScale(0));
+        else
+            setUp(library().getTuneOct(0));
+        select(c.tuning);
+        editor->selectOctave(c.octave);
+        test_support::pumpMessages();
+        EXPECT_EQ(c.name, shown(editor->getNoteBox(c.key))) << c.tuning;
+        EXPECT_EQ(75, editor->getCentBox(c.key).getValue()) << c.tuning;
+
+        type(editor->getCentBox(c.key), "80");
+        const auto check = [&](const auto& tune)
+        {
+            EXPECT_EQ(c.topNote & 0x7f, tune.getNote(entry)) << c.tuning;
+            EXPECT_EQ(80, tune.getCents(entry)) << c.tuning;
+        };
+        if (c.tuning == userScale1)
+            check(library().getTuneScale(0));
+        else
+            check(library().getTuneOct(0));
+    }
+}
+
 TEST_F(TuningEditComponentTest, Range10BlanksTheMissingKeysAndArrowKeysStopThere)
 {
     const OnDesktop window(*editor);
