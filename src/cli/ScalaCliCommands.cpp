@@ -78,6 +78,8 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     const auto& source = positional[0];
     const auto scl = argumentFile(positional[1]);
     const auto kbm = argumentFile(positional[2]);
+    if (!inputFileExists(argumentFile(source), err))
+        return status::failure;
 
     if (kind.isNotEmpty())
     {
@@ -145,6 +147,8 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!octave && !hasExtension(target.getFileName(), scaleExtension))
         return usageLine(err, importUsage);
 
+    if (!inputFileExists(scl, err) || (map.isNotEmpty() && !inputFileExists(argumentFile(map), err)))
+        return status::failure;
     x58147_file::ScalaImportData importData;
     if (map.isNotEmpty())
         if (const int code = importData.importKeyboardMap(argumentFile(map));
