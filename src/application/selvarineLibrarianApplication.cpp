@@ -2,9 +2,7 @@
 
 #include "application/CommandLineArguments.h"
 #include "application/CommandLineProcessor.h"
-#include "application/FileDiscardChecker.h"
 #include "base/ApplicationFolder.h"
-#include "midi/device/MidiDeviceManager.h"
 #include "ui/MainWindowManager.h"
 
 #include <cstdio>
@@ -88,23 +86,5 @@ void selvarineLibrarianApplication::systemRequestedQuit()
 
 bool selvarineLibrarianApplication::requestQuit(bool systemRequest)
 {
-    if (systemRequest)
-        if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
-            if (auto* window = windowManager->getMainWindow())
-                window->toFront(true);
-
-    if (!unsavedChangesResolved() || !portScanAllowsQuit())
-        return false;
-    quit();
-    return true;
-}
-
-bool selvarineLibrarianApplication::unsavedChangesResolved()
-{
-    return application::FileDiscardChecker().check() == application::FileDiscardChecker::goOn;
-}
-
-bool selvarineLibrarianApplication::portScanAllowsQuit()
-{
-    return midi::MidiDeviceManager::IsQuitAllowed();
+    return quitRequest.request(systemRequest);
 }

@@ -6,7 +6,7 @@ namespace midi
 {
 
 MidiCommunicationThread::MidiCommunicationThread(MidiCommunicationProcess& processToRun)
-    : juce::Thread("MidiCommunicationThread"), process(processToRun)
+    : AbandonableThread("MidiCommunicationThread"), process(processToRun)
 {
 }
 
@@ -34,14 +34,8 @@ void MidiCommunicationThread::Cancel()
 
 void MidiCommunicationThread::Abandon()
 {
-    abandoned.store(true);
+    MarkAbandoned();
     Cancel();
-}
-
-bool MidiCommunicationThread::CurrentThreadIsAbandoned()
-{
-    const auto* current = dynamic_cast<MidiCommunicationThread*>(juce::Thread::getCurrentThread());
-    return current != nullptr && current->abandoned.load();
 }
 
 void MidiCommunicationThread::handleAsyncUpdate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
+#include "midi/process/AbandonableThread.h"
 #include "midi/process/MidiCommunicationProcess.h"
 
 #include <atomic>
@@ -18,7 +19,7 @@ public:
 };
 
 // Runs one process; listeners hear of the end on the message thread.
-class MidiCommunicationThread : public juce::Thread,
+class MidiCommunicationThread : public AbandonableThread,
                                 public ListenerHolder<MidiCommunicationThreadListener>,
                                 public juce::AsyncUpdater
 {
@@ -43,13 +44,10 @@ public:
     void Cancel();
     // Cancels and also cuts short any reply wait, for a run whose dialog is going away.
     void Abandon();
-    // True on a communication thread that was abandoned.
-    static bool CurrentThreadIsAbandoned();
 
 private:
     MidiCommunicationProcess& process;
     std::atomic<int> result{resultNoError};
-    std::atomic<bool> abandoned{false};
     juce::WaitableEvent ended{true};
 };
 

@@ -2,8 +2,8 @@
 
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/port/CQJEMidi.h"
+#include "midi/process/AbandonableThread.h"
 #include "midi/process/MidiCommunicationProcess.h"
-#include "midi/process/MidiCommunicationThread.h"
 #include "midi/protocol/MidiMessageAnalyzer.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<
                 return information;
         }
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
-        if (elapsed > timeout || midi::MidiCommunicationThread::CurrentThreadIsAbandoned())
+        if (elapsed > timeout || midi::AbandonableThread::CurrentThreadIsAbandoned())
             return {};
         queue.WaitForMessage(static_cast<int>(std::min(timeout - elapsed + 1, abandonCheckMilliseconds)));
     }
