@@ -10,6 +10,19 @@
 namespace test_support
 {
 
+// The first component of type T under `parent`, depth first.
+template <typename T> T* findChild(juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (auto* found = findChild<T>(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 // Answers the modal dialogs a command opens, one step per dialog in order, from
 // a timer that runs inside their modal loops. A dialog beyond the steps, or one
 // still showing long after its answer, is counted and closed, so a test never
@@ -67,18 +80,6 @@ public:
     }
 
 private:
-    template <typename T> static T* findChild(juce::Component& parent)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (auto* found = findChild<T>(*child))
-                return found;
-        }
-        return nullptr;
-    }
-
     void timerCallback() override
     {
         const auto now = juce::Time::getMillisecondCounter();
