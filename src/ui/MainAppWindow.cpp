@@ -6,6 +6,7 @@
 #include "ui/BuiltInImages.h"
 #include "ui/MainComponent.h"
 #include "ui/TooltipWindowManager.h"
+#include "ui/WindowPlacement.h"
 
 namespace x58147_ui
 {
@@ -68,17 +69,19 @@ MainComponent* MainAppWindow::getMainComponent() const
 void MainAppWindow::restoreGeometry()
 {
     const auto* preferences = PreferencesData::getInstance();
-    const auto x = preferences->getInt(keys::mainWindowPositionX, -1);
-    const auto y = preferences->getInt(keys::mainWindowPositionY, -1);
+    const auto position =
+        ui::WindowPlacement::storedPosition(keys::mainWindowPositionX, keys::mainWindowPositionY);
     const auto height = preferences->getInt(keys::mainWindowHeight, getHeight());
-    if (x >= 0 && y >= 0)
+    if (position.has_value())
     {
         setResizeLimits(windowWidth, minimumHeight, windowWidth, maximumHeight);
-        setBounds(x, y, windowWidth, juce::jlimit(minimumHeight, maximumHeight, height));
+        setBounds(ui::WindowPlacement::fitOnDesktop(
+            {position->x, position->y, windowWidth, juce::jlimit(minimumHeight, maximumHeight, height)},
+            false));
     }
     else
     {
-        centreWithSize(getWidth(), height);
+        centreWithSize(getWidth(), juce::jlimit(1, maximumHeight, height));
     }
 }
 
