@@ -19,16 +19,16 @@ juce::String withoutVirtualSynthOption(const juce::String& commandLine)
 }
 
 // The arguments as one command line. A running instance has another working
-// directory, so relative paths of existing files are made absolute. The framework's
-// own command-line text leaves a double quote in a name unmarked.
+// directory, so every relative name is made absolute here, whether or not the
+// file exists (a missing file is then reported under its real path). The
+// framework's own command-line text leaves a double quote in a name unmarked.
 juce::String quotedCommandLine()
 {
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
     juce::StringArray arguments;
     for (auto argument : juce::JUCEApplicationBase::getCommandLineParameterArray())
     {
-        if (!argument.startsWith("-") && !juce::File::isAbsolutePath(argument) &&
-            workingDirectory.getChildFile(argument).existsAsFile())
+        if (argument.isNotEmpty() && !argument.startsWith("-") && !juce::File::isAbsolutePath(argument))
             argument = workingDirectory.getChildFile(argument).getFullPathName();
         arguments.add(argument);
     }

@@ -331,15 +331,20 @@ TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
     EXPECT_FALSE(programPane->isInterestedInFileDrag({textFile.getFullPathName()}));
     EXPECT_TRUE(programPane->isInterestedInFileDrag(withLibrary));
     EXPECT_TRUE(mainComponent->isInterestedInFileDrag(withLibrary));
-    {
-        const ui::ModalDialogState::ScopedGuard dialogOpen;
-        EXPECT_FALSE(programPane->isInterestedInFileDrag(withLibrary));
-    }
 
     renameProgram(0, "Unsaved");
     {
+        // A drop while a dialog shows waits for the dialog to close.
         ModalAnswerer answerer{ModalAnswerer::clickAlertButton(1)};
-        programPane->filesDropped(withLibrary, 10, 10);
+        {
+            const ui::ModalDialogState::ScopedGuard dialogOpen;
+            EXPECT_TRUE(programPane->isInterestedInFileDrag(withLibrary));
+            programPane->filesDropped(withLibrary, 10, 10);
+            test_support::pumpMessages();
+            EXPECT_EQ("Unsaved", programName(0));
+        }
+        EXPECT_TRUE(test_support::pumpUntil([&] { return answerer.getNumUnanswered() == 0; }));
+        test_support::pumpMessages(100);
         EXPECT_EQ("Confirm", answerer.getTitles().joinIntoString("|"));
     }
     EXPECT_EQ("Dropped", programName(0));
