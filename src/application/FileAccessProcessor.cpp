@@ -52,7 +52,7 @@ void FileAccessProcessor::replaceLibrary(const x58147_data::LibraryData& newLibr
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
     x58147_data::CurrentProgramData::getInstance()->update();
     application::LastSavedFileStatus::getInstance()->setPath(path);
-    application::DataEditStatus::getInstance()->setEdited(false);
+    application::DataEditStatus::getInstance()->markSaved();
     application::ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 
@@ -71,7 +71,7 @@ int FileAccessProcessor::storeLibrary(const juce::File& path) const
     if (result == WriteErrorNoError)
     {
         application::LastSavedFileStatus::getInstance()->setPath(path.getFullPathName());
-        application::DataEditStatus::getInstance()->setEdited(false);
+        application::DataEditStatus::getInstance()->markSaved();
     }
     return result;
 }

@@ -16,6 +16,18 @@ void DataEditStatus::setEdited(bool newEdited)
     triggerAsyncUpdate();
 }
 
+void DataEditStatus::moveHistoryTo(juce::int64 newPosition)
+{
+    position = newPosition;
+    setEdited(position != savedPosition);
+}
+
+void DataEditStatus::markSaved()
+{
+    savedPosition = position;
+    setEdited(false);
+}
+
 void DataEditStatus::handleAsyncUpdate()
 {
     callListeners([this](DataEditStatusListener& listener) { listener.dataEditStatusChanged(edited); });

@@ -14,17 +14,16 @@ x58147_data::LibraryData& LibraryEditAction::library()
 bool LibraryEditAction::perform()
 {
     auto* status = application::DataEditStatus::getInstance();
-    wasEdited = status->isEdited();
+    positionBefore = status->getHistoryPosition();
     apply();
-    status->setEdited(true);
+    status->moveHistoryTo(ownPosition);
     return true;
 }
 
 bool LibraryEditAction::undo()
 {
     restore();
-    if (!wasEdited)
-        application::DataEditStatus::getInstance()->setEdited(false);
+    application::DataEditStatus::getInstance()->moveHistoryTo(positionBefore);
     return true;
 }
 
