@@ -1,5 +1,6 @@
 #include "application/FileAccessProcessor.h"
 
+#include "application/RecentLibraries.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -62,6 +63,7 @@ int FileAccessProcessor::loadLibrary(const juce::File& path) const
     if (const auto result = LibraryFileReader(loaded.get()).read(path); result != ReadErrorNoError)
         return result;
     replaceLibrary(*loaded, path.getFullPathName());
+    RecentLibraries::add(path);
     return ReadErrorNoError;
 }
 
@@ -72,6 +74,7 @@ int FileAccessProcessor::storeLibrary(const juce::File& path) const
     {
         application::LastSavedFileStatus::getInstance()->setPath(path.getFullPathName());
         application::DataEditStatus::getInstance()->markSaved();
+        RecentLibraries::add(path);
     }
     return result;
 }

@@ -242,6 +242,16 @@ void FileDialogProcessor::openLibrary() const
     notifyDataChanged();
 }
 
+void FileDialogProcessor::openLibraryFile(const juce::File& file) const
+{
+    if (ui::ModalDialogState::getInstance()->isModalDialogShowing() ||
+        application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return;
+    if (const auto result = FileAccessProcessor().loadLibrary(file); result != ReadErrorNoError)
+        showReadErrorAlert(result);
+    notifyDataChanged();
+}
+
 bool FileDialogProcessor::saveLibrary() const
 {
     const auto& path = application::LastSavedFileStatus::getInstance()->getPath();

@@ -18,6 +18,8 @@ public:
 
     void newLibrary() const;
     void openLibrary() const;
+    // The same for a named file (the Open Recent menu): question, then the file.
+    void openLibraryFile(const juce::File& file) const;
     // True when the library was written; Save As when the library is untitled.
     bool saveLibrary() const;
     bool saveLibraryAs() const;
