@@ -17,8 +17,12 @@ namespace keys = x58147_preferences::keys;
 MainAppWindow::MainAppWindow()
     : juce::DocumentWindow(CQJEResource::getInstance()->getLocalizedText("CommonApplicationName"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffd3d3d3),
-                           juce::DocumentWindow::allButtons)
+                           juce::DocumentWindow::allButtons, false)
 {
+    // The window reaches the desktop only when it is complete (showOnDesktop):
+    // each change of the title bar, resizability or look and feel of a window on
+    // the desktop makes a new native window, which would show for a moment
+    // before the real one.
     setLookAndFeel(&lookAndFeel);
     // The native title bar comes first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
@@ -31,12 +35,17 @@ MainAppWindow::MainAppWindow()
     setContentOwned(new MainComponent(), true);
     restoreGeometry();
     updateTitle();
-    setVisible(true);
     setResizable(true, false);
     setIcon(ui::BuiltInImages::get("ApplicationIcon"));
     TooltipWindowManager::getInstance()->createTooltipWindow();
     application::DataEditStatus::getInstance()->addListener(this);
     application::LastSavedFileStatus::getInstance()->addListener(this);
+}
+
+void MainAppWindow::showOnDesktop()
+{
+    TopLevelWindow::addToDesktop();
+    setVisible(true);
 }
 
 MainAppWindow::~MainAppWindow()

@@ -17,15 +17,17 @@ namespace keys = x58147_preferences::keys;
 PresetWindow::PresetWindow()
     : juce::DocumentWindow(CQJEResource::getInstance()->getLocalizedText("PresetWindowTitle"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff),
-                           juce::DocumentWindow::closeButton)
+                           juce::DocumentWindow::closeButton, false)
 {
+    // On the desktop only when complete, as the main window (see there).
     // The native title bar comes first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
     setContentOwned(new PresetListComponent(), true);
     restoreGeometry();
     setIcon(ui::BuiltInImages::get("ApplicationIcon"));
-    setVisible(true);
     setResizable(true, false);
+    TopLevelWindow::addToDesktop();
+    setVisible(true);
 }
 
 PresetWindow::~PresetWindow()
