@@ -78,6 +78,8 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     const auto& source = positional[0];
     const auto scl = argumentFile(positional[1]);
     const auto kbm = argumentFile(positional[2]);
+    if (kind.isEmpty() && !hasExtension(source, scaleExtension) && !hasExtension(source, octaveExtension))
+        return usageLine(err, exportUsage);
     if (!inputFileExists(argumentFile(source), err))
         return status::failure;
 
