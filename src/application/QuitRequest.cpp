@@ -3,8 +3,8 @@
 #include "application/FileDiscardChecker.h"
 #include "midi/communication/MidiCommunicationManager.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "ui/AfterModalDialogs.h"
 #include "ui/MainWindowManager.h"
-#include "ui/ModalDialogState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,13 +20,6 @@ bool transferRunning()
 {
     const auto* manager = x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
     return manager != nullptr && manager->IsBusy();
-}
-
-bool modalDialogShowing()
-{
-    const auto* state = ui::ModalDialogState::getInstanceWithoutCreating();
-    return juce::Component::getCurrentlyModalComponent() != nullptr ||
-           (state != nullptr && state->isModalDialogShowing());
 }
 
 void bringModalDialogToFront()
@@ -46,7 +39,7 @@ QuitRequest::~QuitRequest()
 
 bool QuitRequest::request(bool systemRequest)
 {
-    if (modalDialogShowing())
+    if (ui::AfterModalDialogs::modalDialogShowing())
     {
         bringModalDialogToFront();
         // The question comes when the transfer has ended, with its dialog closed.
@@ -68,7 +61,7 @@ bool QuitRequest::request(bool systemRequest)
 
 void QuitRequest::timerCallback()
 {
-    if (transferRunning() || modalDialogShowing())
+    if (transferRunning() || ui::AfterModalDialogs::modalDialogShowing())
         return;
     stopTimer();
     request(true);

@@ -3,6 +3,11 @@
 namespace ui
 {
 
+namespace
+{
+constexpr int retryMilliseconds = 200;
+} // namespace
+
 AfterModalDialogs::AfterModalDialogs()
 {
     ModalDialogState::getInstance()->addListener(this);
@@ -10,6 +15,7 @@ AfterModalDialogs::AfterModalDialogs()
 
 AfterModalDialogs::~AfterModalDialogs()
 {
+    stopTimer();
     if (auto* state = ModalDialogState::getInstanceWithoutCreating())
         state->removeListener(this);
 }
@@ -35,6 +41,10 @@ void AfterModalDialogs::modalDialogStateChanged()
         waiting.pop_front();
         work();
     }
+    if (waiting.empty())
+        stopTimer();
+    else if (!isTimerRunning())
+        startTimer(retryMilliseconds);
 }
 
 } // namespace ui

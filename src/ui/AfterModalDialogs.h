@@ -12,10 +12,12 @@ namespace ui
 
 // Work that arrives while a modal dialog shows (a file handed over by a second
 // start, a drop) and must not be lost: it runs, in arrival order, once no
-// modal dialog shows any more.
+// modal dialog shows any more. A timer looks again while work waits, for
+// modal windows that the modal dialog state does not follow (a menu).
 class AfterModalDialogs : public Singleton<AfterModalDialogs>,
                           public ModalDialogStateObserver,
-                          public juce::DeletedAtShutdown
+                          public juce::DeletedAtShutdown,
+                          private juce::Timer
 {
 public:
     AfterModalDialogs();
@@ -29,6 +31,8 @@ public:
     void modalDialogStateChanged() override;
 
 private:
+    void timerCallback() override { modalDialogStateChanged(); }
+
     std::deque<std::function<void()>> waiting;
 };
 
