@@ -26,10 +26,14 @@ juce::String quotedCommandLine()
 {
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
     juce::StringArray arguments;
+    bool namesNoFile = false;
     for (auto argument : juce::JUCEApplicationBase::getCommandLineParameterArray())
     {
-        if (argument.isNotEmpty() && !argument.startsWith("-") && !juce::File::isAbsolutePath(argument))
+        // The argument after "-NS" is the option's own, not a file.
+        if (argument.isNotEmpty() && !argument.startsWith("-") && !namesNoFile &&
+            !juce::File::isAbsolutePath(argument))
             argument = workingDirectory.getChildFile(argument).getFullPathName();
+        namesNoFile = argument.startsWith("-NS");
         arguments.add(argument);
     }
     return x58147_application::CommandLineArguments::join(arguments);
