@@ -86,10 +86,12 @@ private:
         if (answering && !isModal(lastAnswered.getComponent()))
         {
             // The modal loop of a dialog that has ended goes on dispatching for up to 20 ms,
-            // so the code that opened it, and the dialog under it, go on only after that.
+            // so the code that opened it, and the dialog under it, go on only after that;
+            // that code deletes the dialog before it goes on, which a loaded machine may delay.
             if (!endedAt.has_value())
                 endedAt = now;
-            if (now - *endedAt < settleMilliseconds)
+            if (now - *endedAt < settleMilliseconds ||
+                (lastAnswered != nullptr && now - *endedAt < deletionMilliseconds))
                 return;
         }
         auto* modal = juce::Component::getCurrentlyModalComponent();
@@ -127,6 +129,7 @@ private:
     }
 
     static constexpr juce::uint32 settleMilliseconds = 60;
+    static constexpr juce::uint32 deletionMilliseconds = 2000;
     static constexpr juce::uint32 stuckMilliseconds = 10000;
 
     std::deque<Step> steps;
