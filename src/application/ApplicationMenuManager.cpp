@@ -1,6 +1,8 @@
 #include "application/ApplicationMenuManager.h"
 
 #include "application/DebugModeModel.h"
+#include "application/FileDialogProcessor.h"
+#include "application/RecentLibraries.h"
 #include "base/CQJEResource.h"
 #include "editing/ApplicationUndoManager.h"
 
@@ -71,11 +73,36 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
         items.insert(items.end(), {0, optionDebugWindow});
 
     for (const auto command : items)
+    {
         if (command == 0)
             menu.addSeparator();
         else
             menu.addCommandItem(&commandManager, command);
+        if (command == fileOpen)
+            addRecentLibraries(menu);
+    }
     return menu;
+}
+
+void ApplicationMenuManager::addRecentLibraries(juce::PopupMenu& fileMenu)
+{
+    const auto files = x58147_application::RecentLibraries::get();
+    const auto idle = !ui::ModalDialogState::getInstance()->isModalDialogShowing();
+    juce::PopupMenu recent;
+    for (int i = 0; i < files.size(); ++i)
+        // A file gone from disk stays listed, so the user sees what is missing.
+        recent.addItem(firstRecentLibraryItem + i, files[i].getFullPathName(),
+                       idle && files[i].existsAsFile());
+    fileMenu.addSubMenu(CQJEResource::getInstance()->getLocalizedText("MenuFileOpenRecent"), recent,
+                        idle && !files.isEmpty());
+}
+
+void ApplicationMenuManager::menuItemSelected(int menuItemID, int)
+{
+    const auto files = x58147_application::RecentLibraries::get();
+    const auto index = menuItemID - firstRecentLibraryItem;
+    if (index >= 0 && index < files.size())
+        x58147_application::FileDialogProcessor().openLibraryFile(files[index]);
 }
 
 } // namespace x58147_menu

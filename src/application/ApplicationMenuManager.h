@@ -40,13 +40,17 @@ public:
 
     juce::StringArray getMenuBarNames() override;
     juce::PopupMenu getMenuForIndex(int topLevelMenuIndex, const juce::String& menuName) override;
-    void menuItemSelected(int, int) override {}
+    // The items of the Open Recent menu, which are not commands.
+    void menuItemSelected(int menuItemID, int topLevelMenuIndex) override;
+    static constexpr int firstRecentLibraryItem = 0x10000;
 
     void selectedProgramStatusChanged() override { commandManager.commandStatusChanged(); }
     void modalDialogStateChanged() override { commandManager.commandStatusChanged(); }
     void changeListenerCallback(juce::ChangeBroadcaster*) override { commandManager.commandStatusChanged(); }
 
 private:
+    static void addRecentLibraries(juce::PopupMenu& fileMenu);
+
     juce::ApplicationCommandManager commandManager;
     ApplicationMenuCommands commands;
 };

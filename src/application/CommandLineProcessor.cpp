@@ -7,7 +7,7 @@
 #include "base/ChildFile.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
-#include "ui/ModalDialogState.h"
+#include "ui/AfterModalDialogs.h"
 
 namespace x58147_application
 {
@@ -22,8 +22,15 @@ juce::String CommandLineProcessor::getExtension(const juce::String& argument)
 
 void CommandLineProcessor::process(const juce::String& commandLine)
 {
-    if (ui::ModalDialogState::getInstance()->isModalDialogShowing())
+    // A file handed over while a dialog shows (the receive at the start among
+    // them) is opened when the dialog has closed.
+    if (ui::AfterModalDialogs::modalDialogShowing())
+    {
+        auto& process = startupProcess;
+        ui::AfterModalDialogs::getInstance()->runWhenClosed(
+            [&process, commandLine] { CommandLineProcessor(process).process(commandLine); });
         return;
+    }
 
     const auto arguments = CommandLineArguments::split(commandLine);
     for (int i = 0; i < arguments.size(); ++i)
@@ -40,8 +47,8 @@ void CommandLineProcessor::process(const juce::String& commandLine)
         const auto file = argument.startsWithChar('/')
                               ? juce::File(argument)
                               : file::ChildFile::of(juce::File::getCurrentWorkingDirectory(), argument);
-        // Compared exactly, case included.
-        const auto extension = getExtension(argument);
+        // In any case, as the desktop hands over "Name.SLVRLIB" as readily as "Name.slvrlib".
+        const auto extension = getExtension(argument).toLowerCase();
         if (extension == ".slvrlib")
         {
             openLibrary(file);

@@ -1,5 +1,6 @@
 #include "application/FileAccessProcessor.h"
 
+#include "application/RecentLibraries.h"
 #include "data/DataCenter.h"
 #include "data/PresetData.h"
 #include "editing/LibraryEdits.h"
@@ -50,6 +51,7 @@ int FileAccessProcessor::loadLibrary(const juce::File& path) const
         return result;
     record(HistoryEntry::ofLibrary(EntryKind::open, *loaded), path);
     editing::LibraryEdits::replaceLibrary(*loaded, path.getFullPathName());
+    RecentLibraries::add(path);
     return ReadErrorNoError;
 }
 
@@ -60,6 +62,7 @@ int FileAccessProcessor::storeLibrary(const juce::File& path) const
     {
         record(HistoryEntry::ofLibrary(EntryKind::save, library()), path);
         editing::LibraryEdits::markSaved(path.getFullPathName());
+        RecentLibraries::add(path);
     }
     return result;
 }

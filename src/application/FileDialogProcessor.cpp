@@ -4,6 +4,7 @@
 #include "application/FileDiscardChecker.h"
 #include "application/ScalaDataImporter.h"
 #include "base/CQJEResource.h"
+#include "base/PreferencesData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
@@ -17,9 +18,9 @@
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 #include "ui/ApplicationCommandIds.h"
-#include "ui/MainWindowManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/FileChooserWindow.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 
 namespace x58147_application
@@ -42,13 +43,41 @@ juce::String patternOf(const juce::String& extension)
     return "*" + extension;
 }
 
-std::optional<juce::File> chooseWithExtension(const juce::String& titleKey, const juce::String& extension,
-                                              bool save)
+std::optional<juce::File> chooseWithExtension(const juce::String& titleKey, const juce::String& extension)
 {
-    const auto chosen = FileDialogProcessor::chooseFile(titleKey, patternOf(extension), save);
+    const auto chosen = FileDialogProcessor::chooseFile(titleKey, patternOf(extension), false);
     if (!chosen.has_value())
         return std::nullopt;
     return file::FileExtensionChecker(extension).apply(*chosen);
+}
+
+enum class ReplaceAnswer
+{
+    replace,
+    chooseAgain,
+    cancel
+};
+
+ReplaceAnswer askToReplace(const juce::File& file)
+{
+    const auto* strings = CQJEResource::getInstance();
+    ui::AlertDialogComponent question(
+        ui::AlertDialogComponent::kindYesNoCancel,
+        strings->getLocalizedText("FileOverwriteCheckMessage").replace("{file}", file.getFileName()));
+    const auto answer =
+        ui::ModalDialogLauncher::show(strings->getLocalizedText("FileOverwriteCheckTitle"), question);
+    if (answer == 1)
+        return ReplaceAnswer::replace;
+    return answer == 2 ? ReplaceAnswer::chooseAgain : ReplaceAnswer::cancel;
+}
+
+// Each kind of file, named by the chooser's first pattern, starts in the
+// folder last used for it: "*.slvrlib" is kept as "LastFolderSlvrlib".
+juce::String lastFolderKey(const juce::String& patterns)
+{
+    const auto extension =
+        patterns.upToFirstOccurrenceOf(";", false, false).fromLastOccurrenceOf(".", false, false);
+    return "LastFolder" + extension.substring(0, 1).toUpperCase() + extension.substring(1);
 }
 
 bool octaveSelected()
@@ -76,20 +105,54 @@ bool storeLibrary(const juce::File& file)
 } // namespace
 
 std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& titleKey,
-                                                          const juce::String& patterns, bool save)
+                                                          const juce::String& patterns, bool save,
+                                                          const juce::File& start)
 {
     const ui::ModalDialogState::ScopedGuard guard;
     if (!guard.ownsFlag())
         return std::nullopt;
 
-    juce::Component* parent = nullptr;
-    if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
-        parent = windowManager->getMainWindow();
-    juce::FileChooser chooser(CQJEResource::text(titleKey), {}, patterns, true, false, parent);
-    const auto chosen = save ? chooser.browseForFileToSave(true) : chooser.browseForFileToOpen();
-    if (!chosen || chooser.getResult() == juce::File())
-        return std::nullopt;
-    return chooser.getResult();
+    auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    const auto key = lastFolderKey(patterns);
+    auto startAt = start;
+    if (startAt == juce::File())
+    {
+        const auto remembered = preferences->getText(key, {});
+        startAt = juce::File::isAbsolutePath(remembered) && juce::File(remembered).isDirectory()
+                      ? juce::File(remembered)
+                      : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+    }
+    const auto chosen = ui::FileChooserWindow::run(CQJEResource::text(titleKey),
+                                                   patterns, save, startAt);
+    if (chosen.has_value())
+        preferences->setText(key, chosen->getParentDirectory().getFullPathName());
+    return chosen;
+}
+
+std::optional<juce::File> FileDialogProcessor::chooseFileToSave(const juce::String& titleKey,
+                                                                const juce::String& extension)
+{
+    juce::File again;
+    for (;;)
+    {
+        const auto chosen = chooseFile(titleKey, patternOf(extension), true, again);
+        if (!chosen.has_value())
+            return std::nullopt;
+        // The question names the file that will be written, extension included.
+        const auto target = file::FileExtensionChecker(extension).apply(*chosen);
+        if (!target.exists())
+            return target;
+        switch (askToReplace(target))
+        {
+        case ReplaceAnswer::replace:
+            return target;
+        case ReplaceAnswer::chooseAgain:
+            again = target;
+            continue;
+        case ReplaceAnswer::cancel:
+            return std::nullopt;
+        }
+    }
 }
 
 void FileDialogProcessor::showReadErrorAlert(int code)
@@ -172,6 +235,16 @@ void FileDialogProcessor::openLibrary() const
         showReadErrorAlert(result);
 }
 
+void FileDialogProcessor::openLibraryFile(const juce::File& file) const
+{
+    if (ui::ModalDialogState::getInstance()->isModalDialogShowing() ||
+        application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return;
+    if (const auto result = FileAccessProcessor().loadLibrary(file); result != ReadErrorNoError)
+        showReadErrorAlert(result);
+    notifyDataChanged();
+}
+
 bool FileDialogProcessor::saveLibrary() const
 {
     const auto& path = application::LastSavedFileStatus::getInstance()->getPath();
@@ -182,7 +255,7 @@ bool FileDialogProcessor::saveLibrary() const
 
 bool FileDialogProcessor::saveLibraryAs() const
 {
-    const auto chosen = chooseWithExtension("FileSaveLibraryTitle", libraryExtension, true);
+    const auto chosen = chooseFileToSave("FileSaveLibraryTitle", libraryExtension);
     return chosen.has_value() && storeLibrary(*chosen);
 }
 
@@ -204,7 +277,7 @@ void FileDialogProcessor::saveProgram() const
     const auto* selection = ui::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 0)
         return;
-    const auto chosen = chooseWithExtension("FileSaveProgramTitle", programExtension, true);
+    const auto chosen = chooseFileToSave("FileSaveProgramTitle", programExtension);
     if (!chosen.has_value())
         return;
     if (const auto result = FileAccessProcessor().storeProgram(*chosen, selection->getSelected(0));
@@ -232,8 +305,8 @@ void FileDialogProcessor::saveTuning() const
 {
     const auto* status = x58147_data::TuningEditStatus::getInstance();
     const auto octave = octaveSelected();
-    const auto chosen = octave ? chooseWithExtension("FileSaveTuneOctTitle", tuneOctExtension, true)
-                               : chooseWithExtension("FileSaveTuneScaleTitle", tuneScaleExtension, true);
+    const auto chosen = octave ? chooseFileToSave("FileSaveTuneOctTitle", tuneOctExtension)
+                               : chooseFileToSave("FileSaveTuneScaleTitle", tuneScaleExtension);
     if (!chosen.has_value())
         return;
     const FileAccessProcessor access;
@@ -272,8 +345,8 @@ void FileDialogProcessor::exportScala() const
 {
     const auto* status = x58147_data::TuningEditStatus::getInstance();
     const auto octave = octaveSelected();
-    const auto scalaFile = chooseWithExtension(
-        octave ? "FileExportTuneOctScalaTitle" : "FileExportTuneScaleScalaTitle", ".scl", true);
+    const auto scalaFile =
+        chooseFileToSave(octave ? "FileExportTuneOctScalaTitle" : "FileExportTuneScaleScalaTitle", ".scl");
     if (!scalaFile.has_value())
         return;
     auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
@@ -287,8 +360,8 @@ void FileDialogProcessor::exportScala() const
         return;
     }
 
-    const auto mapFile = chooseWithExtension(
-        octave ? "FileExportTuneOctMapTitle" : "FileExportTuneScaleMapTitle", ".kbm", true);
+    const auto mapFile =
+        chooseFileToSave(octave ? "FileExportTuneOctMapTitle" : "FileExportTuneScaleMapTitle", ".kbm");
     if (!mapFile.has_value())
         return;
     const auto mapResult =
@@ -299,7 +372,7 @@ void FileDialogProcessor::exportScala() const
 
 void FileDialogProcessor::importPresetFile() const
 {
-    if (const auto chosen = chooseWithExtension("FileImportPresetTitle", presetExtension, false))
+    if (const auto chosen = chooseWithExtension("FileImportPresetTitle", presetExtension))
         importPresetFileAndReload(*chosen);
 }
 
@@ -311,7 +384,7 @@ void FileDialogProcessor::importPresetFileAndReload(const juce::File& file)
 
 void FileDialogProcessor::importVoicingEditorFile() const
 {
-    const auto chosen = chooseWithExtension("FileImportVeTitle", voicingEditorExtension, false);
+    const auto chosen = chooseWithExtension("FileImportVeTitle", voicingEditorExtension);
     if (!chosen.has_value())
         return;
     if (const auto result = FileAccessProcessor().importVoicingEditorLibrary(*chosen);

@@ -18,6 +18,8 @@ public:
 
     void newLibrary() const;
     void openLibrary() const;
+    // The same for a named file (the Open Recent menu): question, then the file.
+    void openLibraryFile(const juce::File& file) const;
     // True when the library was written; Save As when the library is untitled.
     bool saveLibrary() const;
     bool saveLibraryAs() const;
@@ -35,9 +37,18 @@ public:
     void deleteSelectedPresets() const;
 
     // The chosen file, or nothing when cancelled or while another modal dialog
-    // is showing. `patterns` is a ";"-separated list such as "*.scl".
+    // is showing. `patterns` is a ";"-separated list such as "*.scl". The chooser
+    // starts at `start` when given, else in the folder last used for the first
+    // pattern's kind of file, else in the home folder. A save chooser asks
+    // nothing about existing files: chooseFileToSave does.
     static std::optional<juce::File> chooseFile(const juce::String& titleKey, const juce::String& patterns,
-                                                bool save);
+                                                bool save, const juce::File& start = {});
+
+    // The file to write, named with `extension`. When a file of that final name
+    // exists the user is asked about that name: Yes takes it, No opens the
+    // chooser again, Cancel gives nothing.
+    static std::optional<juce::File> chooseFileToSave(const juce::String& titleKey,
+                                                      const juce::String& extension);
 
     // One alert with the code's message; nothing while another modal dialog is showing.
     static void showReadErrorAlert(int code);

@@ -5,7 +5,7 @@
 #include "application/FileDiscardChecker.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
-#include "ui/ModalDialogState.h"
+#include "ui/AfterModalDialogs.h"
 
 namespace x58147_application
 {
@@ -22,8 +22,11 @@ FileDropProcessor::~FileDropProcessor()
 
 void FileDropProcessor::processDroppedFiles(const juce::StringArray& files)
 {
-    if (ui::ModalDialogState::getInstance()->isModalDialogShowing())
+    if (ui::AfterModalDialogs::modalDialogShowing())
+    {
+        ui::AfterModalDialogs::getInstance()->runWhenClosed([files] { ui::FileDropHook::drop(files); });
         return;
+    }
     const auto first = std::find_if(files.begin(), files.end(), isDroppableFile);
     if (first == files.end())
         return;

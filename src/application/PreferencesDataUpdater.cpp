@@ -38,7 +38,7 @@ void PreferencesDataUpdater::applyInterfaceSize() const
 
 int PreferencesDataUpdater::getListFontHeight()
 {
-    const auto rowHeight = PreferencesData::getInstance()->getInt(keys::programListHeight, 0);
+    const auto rowHeight = PreferencesData::getInstance()->getProgramListHeight();
     return static_cast<int>(static_cast<float>(rowHeight) * 0.6f);
 }
 

@@ -4,7 +4,6 @@
 #include "application/FileDialogProcessor.h"
 #include "base/CQJEResource.h"
 #include "file/FileErrorCodes.h"
-#include "file/FileExtensionChecker.h"
 #include "ui/PresetWindowManager.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
@@ -24,10 +23,8 @@ bool PresetCommandProcessor::openPresetWindow()
 
 bool PresetCommandProcessor::makePresetFile()
 {
-    const auto chosen =
-        FileDialogProcessor::chooseFile("FileSavePresetTitle", juce::String("*") + presetFileExtension, true);
-    if (chosen.has_value())
-        makePresetFileAt(file::FileExtensionChecker(presetFileExtension).apply(*chosen));
+    if (const auto chosen = FileDialogProcessor::chooseFileToSave("FileSavePresetTitle", presetFileExtension))
+        makePresetFileAt(*chosen);
     return true;
 }
 

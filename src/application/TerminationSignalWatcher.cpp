@@ -23,14 +23,16 @@ TerminationSignalWatcher::TerminationSignalWatcher(std::function<void()> callbac
     action.sa_handler = &TerminationSignalWatcher::handleSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, &previousAction);
+    for (size_t i = 0; i < std::size(watchedSignals); ++i)
+        ::sigaction(watchedSignals[i], &action, &previousActions[i]);
 }
 
 TerminationSignalWatcher::~TerminationSignalWatcher()
 {
     if (pipeFds[0] < 0)
         return;
-    ::sigaction(SIGTERM, &previousAction, nullptr);
+    for (size_t i = 0; i < std::size(watchedSignals); ++i)
+        ::sigaction(watchedSignals[i], &previousActions[i], nullptr);
     signalWriteFd = -1;
     juce::LinuxEventLoop::unregisterFdCallback(pipeFds[0]);
     ::close(pipeFds[0]);

@@ -2,12 +2,16 @@
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 
 namespace application
 {
 
-// Turns SIGTERM into a call on the message thread, so a terminated program
-// still shuts down in order (windows closed, settings written).
+// Turns SIGTERM (a log-out), SIGINT (Ctrl+C in the starting terminal) and
+// SIGHUP (that terminal closed) into a call on the message thread, so each is a
+// quit request like the close button: nothing unsaved is dropped without a
+// question and a running transfer is not cut short. Replaces the framework's
+// own SIGINT handler, which quits at once.
 class TerminationSignalWatcher
 {
 public:
@@ -23,9 +27,8 @@ private:
 
     static inline volatile std::sig_atomic_t signalWriteFd = -1;
     int pipeFds[2] = {-1, -1};
-    struct sigaction previousAction
-    {
-    };
+    static constexpr int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction previousActions[std::size(watchedSignals)]{};
     std::function<void()> onTerminate;
 };
 

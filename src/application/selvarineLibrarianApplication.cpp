@@ -2,9 +2,7 @@
 
 #include "application/CommandLineArguments.h"
 #include "application/CommandLineProcessor.h"
-#include "application/FileDiscardChecker.h"
 #include "base/ApplicationFolder.h"
-#include "midi/device/MidiDeviceManager.h"
 #include "ui/MainWindowManager.h"
 
 #include <cstdio>
@@ -21,17 +19,21 @@ juce::String withoutVirtualSynthOption(const juce::String& commandLine)
 }
 
 // The arguments as one command line. A running instance has another working
-// directory, so relative paths of existing files are made absolute. The framework's
-// own command-line text leaves a double quote in a name unmarked.
+// directory, so every relative name is made absolute here, whether or not the
+// file exists (a missing file is then reported under its real path). The
+// framework's own command-line text leaves a double quote in a name unmarked.
 juce::String quotedCommandLine()
 {
     const auto workingDirectory = juce::File::getCurrentWorkingDirectory();
     juce::StringArray arguments;
+    bool namesNoFile = false;
     for (auto argument : juce::JUCEApplicationBase::getCommandLineParameterArray())
     {
-        if (!argument.startsWith("-") && !juce::File::isAbsolutePath(argument) &&
-            workingDirectory.getChildFile(argument).existsAsFile())
+        // The argument after "-NS" is the option's own, not a file.
+        if (argument.isNotEmpty() && !argument.startsWith("-") && !namesNoFile &&
+            !juce::File::isAbsolutePath(argument))
             argument = workingDirectory.getChildFile(argument).getFullPathName();
+        namesNoFile = argument.startsWith("-NS");
         arguments.add(argument);
     }
     return x58147_application::CommandLineArguments::join(arguments);
@@ -88,23 +90,5 @@ void selvarineLibrarianApplication::systemRequestedQuit()
 
 bool selvarineLibrarianApplication::requestQuit(bool systemRequest)
 {
-    if (systemRequest)
-        if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
-            if (auto* window = windowManager->getMainWindow())
-                window->toFront(true);
-
-    if (!unsavedChangesResolved() || !portScanAllowsQuit())
-        return false;
-    quit();
-    return true;
-}
-
-bool selvarineLibrarianApplication::unsavedChangesResolved()
-{
-    return application::FileDiscardChecker().check() == application::FileDiscardChecker::goOn;
-}
-
-bool selvarineLibrarianApplication::portScanAllowsQuit()
-{
-    return midi::MidiDeviceManager::IsQuitAllowed();
+    return quitRequest.request(systemRequest);
 }

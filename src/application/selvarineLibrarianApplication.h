@@ -3,6 +3,7 @@
 #include "application/ApplicationStartupProcess.h"
 #include "application/FileDropProcessor.h"
 #include "application/MainWindowFileCommandDialogs.h"
+#include "application/QuitRequest.h"
 #include "application/SingleInstanceSocket.h"
 #include "application/TerminationSignalWatcher.h"
 #include "ui/dialogs/HistoryProblemAlert.h"
@@ -30,14 +31,12 @@ public:
     void anotherInstanceStarted(const juce::String& commandLine) override;
     void systemRequestedQuit() override;
 
-    // Quit unless the user keeps unsaved changes or a port scan is running; a
-    // request from the system first brings the main window to the front.
-    // Returns false when the quit was refused.
+    // The close button, the Quit command and the termination signals: see
+    // QuitRequest. Returns false when the program did not quit now.
     bool requestQuit(bool systemRequest);
 
 private:
-    static bool unsavedChangesResolved();
-    static bool portScanAllowsQuit();
+    application::QuitRequest quitRequest{[] { quit(); }};
 
     midi::MidiCommunicationDialogRunner communicationRunner;
     ui::WriteWarningConfirmation writeConfirmation;

@@ -39,6 +39,11 @@ int PreferencesData::getInt(const juce::String& key, int defaultValue) const
     return element != nullptr ? element->getIntAttribute(valueAttribute, defaultValue) : defaultValue;
 }
 
+int PreferencesData::getProgramListHeight() const
+{
+    return juce::jlimit(minimumListRowHeight, maximumListRowHeight, getInt(keys::programListHeight, 25));
+}
+
 juce::String PreferencesData::getText(const juce::String& key, const juce::String& defaultValue) const
 {
     const auto* element = root->getChildByName(key);

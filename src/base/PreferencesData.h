@@ -48,6 +48,12 @@ public:
     int getInt(const juce::String& key, int defaultValue) const;
     juce::String getText(const juce::String& key, const juce::String& defaultValue) const;
 
+    // The list row height kept in "ProgramListHeight", within the range the
+    // preferences dialog offers, so a damaged file cannot make the lists unusable.
+    static constexpr int minimumListRowHeight = 20;
+    static constexpr int maximumListRowHeight = 40;
+    int getProgramListHeight() const;
+
     void setBool(const juce::String& key, bool value);
     void setInt(const juce::String& key, int value);
     void setText(const juce::String& key, const juce::String& value);

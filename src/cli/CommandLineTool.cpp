@@ -10,6 +10,14 @@ juce::File argumentFile(const juce::String& argument)
     return juce::File::getCurrentWorkingDirectory().getChildFile(argument);
 }
 
+bool inputFileExists(const juce::File& file, std::ostream& err)
+{
+    if (file.existsAsFile())
+        return true;
+    failure(err, "no such file: " + file.getFullPathName());
+    return false;
+}
+
 std::vector<CliCommand> CommandLineTool::allCommands()
 {
     std::vector<CliCommand> commands;

@@ -29,6 +29,8 @@ std::vector<CliCommand> historyCliCommands();
 
 // A file named on the command line; a relative path is taken from the working directory.
 juce::File argumentFile(const juce::String& argument);
+// True when the input file exists; otherwise says it is missing.
+bool inputFileExists(const juce::File& file, std::ostream& err);
 
 class CommandLineTool
 {

@@ -36,10 +36,12 @@ int ConsoleCommunicationRunner::RunProcess(const juce::String&, midi::MidiCommun
     do
         show(process.GetMessageText(), process.GetProgress());
     while (!thread.WaitForEnd(progressIntervalMilliseconds));
-    show(process.GetMessageText(), process.GetProgress());
-    finish();
     lastResult = thread.GetResult();
-    return process.IsSucceeded(lastResult) ? 0 : 1;
+    const auto succeeded = process.IsSucceeded(lastResult);
+    // A process sets its progress before each item, so its last value falls short of the end.
+    show(process.GetMessageText(), succeeded ? 1.0f : process.GetProgress());
+    finish();
+    return succeeded ? 0 : 1;
 }
 
 void ConsoleCommunicationRunner::show(const juce::String& message, float progress)

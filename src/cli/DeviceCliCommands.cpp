@@ -181,6 +181,8 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
 
 bool readLibrary(const juce::File& file, x58147_data::LibraryData& library, std::ostream& err)
 {
+    if (!inputFileExists(file, err))
+        return false;
     const auto code = x58147_file::LibraryFileReader(&library).read(file);
     if (code == 0)
         return true;

@@ -39,6 +39,8 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
     const auto kind = DataFileKind::fromFile(file);
     if (kind == DataFileKind::unknown)
         return usageProblem(err, "unknown file kind: " + file.getFileName());
+    if (!inputFileExists(file, err))
+        return status::failure;
 
     if (kind == DataFileKind::library || kind == DataFileKind::voicingEditor)
     {
@@ -89,11 +91,16 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 
 int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
 {
-    if (args.size() != 1)
+    auto files = args;
+    const auto force = files.contains("--force");
+    files.removeString("--force");
+    if (files.size() != 1)
         return usageProblem(err, "new takes one file");
-    const auto file = argumentFile(args[0]);
+    const auto file = argumentFile(files[0]);
     if (DataFileKind::fromFile(file) != DataFileKind::library)
         return usageProblem(err, "new writes a library file (.slvrlib)");
+    if (file.exists() && !force)
+        return failure(err, file.getFullPathName() + " exists; --force replaces it");
     const auto library = std::make_unique<x58147_data::LibraryData>();
     return finishWrite(err, x58147_file::LibraryFileWriter(library.get()).write(file));
 }
@@ -162,6 +169,8 @@ int runConvert(const juce::StringArray& args, std::ostream&, std::ostream& err)
     const auto from = DataFileKind::fromFile(source);
     const auto to = DataFileKind::fromFile(destination);
     const auto cannot = "cannot convert " + source.getFileName() + " to " + destination.getFileName();
+    if (!inputFileExists(source, err))
+        return status::failure;
 
     const bool fromLibrary = from == DataFileKind::library || from == DataFileKind::voicingEditor;
     if (to == DataFileKind::library && fromLibrary)
@@ -214,9 +223,9 @@ int runConvert(const juce::StringArray& args, std::ostream&, std::ostream& err)
 std::vector<CliCommand> fileCliCommands()
 {
     return {
-        {"new", "new FILE.slvrlib",
+        {"new", "new [--force] FILE.slvrlib",
          "Writes a new library file: 200 init programs, the default favorites and\n"
-         "equal-temperament user scales and octaves.",
+         "equal-temperament user scales and octaves. An existing file is replaced only with --force.",
          runNew},
         {"info", "info FILE",
          "Reads a library, program, preset, scale or octave file (or a voicing editor\n"

@@ -78,6 +78,10 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     const auto& source = positional[0];
     const auto scl = argumentFile(positional[1]);
     const auto kbm = argumentFile(positional[2]);
+    if (kind.isEmpty() && !hasExtension(source, scaleExtension) && !hasExtension(source, octaveExtension))
+        return usageLine(err, exportUsage);
+    if (!inputFileExists(argumentFile(source), err))
+        return status::failure;
 
     if (kind.isNotEmpty())
     {
@@ -145,6 +149,8 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!octave && !hasExtension(target.getFileName(), scaleExtension))
         return usageLine(err, importUsage);
 
+    if (!inputFileExists(scl, err) || (map.isNotEmpty() && !inputFileExists(argumentFile(map), err)))
+        return status::failure;
     x58147_file::ScalaImportData importData;
     if (map.isNotEmpty())
         if (const int code = importData.importKeyboardMap(argumentFile(map));

@@ -30,6 +30,8 @@ int listPorts(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!acceptOnlyVirtualSynthOption(args, "ports", err))
         return status::usage;
     midi::MidiService service(midi::MidiService::createSystemBackends());
+    if (service.getNumInputDevices() == 0 && service.getNumOutputDevices() == 0)
+        return failure(err, "no MIDI devices");
     juce::String name;
     for (int index = 0; index < service.getNumInputDevices(); ++index)
         if (service.getInputDeviceName(index, name))
@@ -71,6 +73,7 @@ std::vector<CliCommand> transportCliCommands()
     return {
         {"ports", "ports [--virtual-synth]",
          "Lists the MIDI devices, one per line: in<TAB>INDEX<TAB>NAME, then out<TAB>INDEX<TAB>NAME.\n"
+         "Says 'no MIDI devices' (exit status 1) when there are none.\n"
          "--virtual-synth adds the built-in virtual selvarine.",
          listPorts},
         {"scan", "scan [--virtual-synth]",

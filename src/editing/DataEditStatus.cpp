@@ -11,4 +11,16 @@ void DataEditStatus::setEdited(bool newEdited)
     triggerAsyncUpdate();
 }
 
+void DataEditStatus::moveHistoryTo(juce::int64 newPosition)
+{
+    position = newPosition;
+    setEdited(position != savedPosition);
+}
+
+void DataEditStatus::markSaved()
+{
+    savedPosition = position;
+    setEdited(false);
+}
+
 } // namespace application

@@ -15,9 +15,9 @@ bool LibraryEditAction::perform()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto* status = application::DataEditStatus::getInstance();
-    wasEdited = status->isEdited();
+    positionBefore = status->getHistoryPosition();
     apply();
-    status->setEdited(true);
+    status->moveHistoryTo(ownPosition);
     return true;
 }
 
@@ -25,8 +25,7 @@ bool LibraryEditAction::undo()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     restore();
-    if (!wasEdited)
-        application::DataEditStatus::getInstance()->setEdited(false);
+    application::DataEditStatus::getInstance()->moveHistoryTo(positionBefore);
     return true;
 }
 

@@ -10,9 +10,10 @@ class LibraryData;
 namespace x58147_action
 {
 
-// An undoable change of the library that also keeps the modified flag:
-// performing sets it, and undoing the first change after the library was
-// opened, saved or created clears it again.
+// An undoable change of the library that also moves the undo history's
+// position, by which the modified flag knows whether the library is back at
+// the state of its file: performing (and redoing) moves to this change's own
+// position, undoing back to the one before it.
 class LibraryEditAction : public juce::UndoableAction
 {
 public:
@@ -26,7 +27,10 @@ protected:
     virtual void restore() = 0;
 
 private:
-    bool wasEdited = false;
+    const juce::int64 ownPosition = ++lastPosition;
+    juce::int64 positionBefore = 0;
+    // Message thread only, as every action.
+    static inline juce::int64 lastPosition = 0;
 };
 
 } // namespace x58147_action

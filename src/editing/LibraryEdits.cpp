@@ -261,7 +261,7 @@ void LibraryEdits::replaceLibrary(const x58147_data::LibraryData& newLibrary, co
 void LibraryEdits::markSaved(const juce::String& path)
 {
     application::LastSavedFileStatus::getInstance()->setPath(path);
-    application::DataEditStatus::getInstance()->setEdited(false);
+    application::DataEditStatus::getInstance()->markSaved();
 }
 
 } // namespace editing

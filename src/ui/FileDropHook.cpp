@@ -1,7 +1,5 @@
 #include "ui/FileDropHook.h"
 
-#include "ui/ModalDialogState.h"
-
 namespace ui
 {
 
@@ -14,8 +12,6 @@ bool FileDropHook::isDroppableFile(const juce::String& path)
 
 bool FileDropHook::acceptsDrag(const juce::StringArray& files)
 {
-    if (ModalDialogState::getInstance()->isModalDialogShowing())
-        return false;
     return std::any_of(files.begin(), files.end(), isDroppableFile);
 }
 

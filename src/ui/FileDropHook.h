@@ -16,7 +16,7 @@ public:
 
     // Whether the file is a library, program or preset file, in any case.
     static bool isDroppableFile(const juce::String& path);
-    // No modal dialog is showing and at least one file is droppable.
+    // At least one file is droppable (a drop during a modal dialog waits for it to close).
     static bool acceptsDrag(const juce::StringArray& files);
     // Through the installed handler, if any.
     static void drop(const juce::StringArray& files);

@@ -53,8 +53,7 @@ void LeftPaneComponent::preferencesDataChanged()
 
 int LeftPaneComponent::getPreferredRowHeight()
 {
-    return std::max(1, x58147_preferences::PreferencesData::getInstance()->getInt(
-                           x58147_preferences::keys::programListHeight, defaultRowHeight));
+    return x58147_preferences::PreferencesData::getInstance()->getProgramListHeight();
 }
 
 } // namespace x58147_ui

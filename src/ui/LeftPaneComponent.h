@@ -16,7 +16,6 @@ class LeftPaneComponent : public juce::Component, public application::Preference
 {
 public:
     static constexpr int headerHeight = 28;
-    static constexpr int defaultRowHeight = 25;
     static constexpr juce::uint32 insertionLineColour = 0xff730303;
     static constexpr juce::uint32 copyTargetColour = 0xdd430303;
 

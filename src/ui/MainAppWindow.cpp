@@ -6,6 +6,7 @@
 #include "ui/BuiltInImages.h"
 #include "ui/MainComponent.h"
 #include "ui/TooltipWindowManager.h"
+#include "ui/WindowPlacement.h"
 
 namespace x58147_ui
 {
@@ -16,8 +17,12 @@ namespace keys = x58147_preferences::keys;
 MainAppWindow::MainAppWindow()
     : juce::DocumentWindow(CQJEResource::text("CommonApplicationName"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffd3d3d3),
-                           juce::DocumentWindow::allButtons)
+                           juce::DocumentWindow::allButtons, false)
 {
+    // The window reaches the desktop only when it is complete (showOnDesktop):
+    // each change of the title bar, resizability or look and feel of a window on
+    // the desktop makes a new native window, which would show for a moment
+    // before the real one.
     setLookAndFeel(&lookAndFeel);
     // The native title bar comes first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
@@ -30,12 +35,17 @@ MainAppWindow::MainAppWindow()
     setContentOwned(new MainComponent(), true);
     restoreGeometry();
     updateTitle();
-    setVisible(true);
     setResizable(true, false);
     setIcon(ui::BuiltInImages::get("ApplicationIcon"));
     TooltipWindowManager::getInstance()->createTooltipWindow();
     application::DataEditStatus::getInstance()->addListener(this);
     application::LastSavedFileStatus::getInstance()->addListener(this);
+}
+
+void MainAppWindow::showOnDesktop()
+{
+    TopLevelWindow::addToDesktop();
+    setVisible(true);
 }
 
 MainAppWindow::~MainAppWindow()
@@ -68,17 +78,19 @@ MainComponent* MainAppWindow::getMainComponent() const
 void MainAppWindow::restoreGeometry()
 {
     const auto* preferences = PreferencesData::getInstance();
-    const auto x = preferences->getInt(keys::mainWindowPositionX, -1);
-    const auto y = preferences->getInt(keys::mainWindowPositionY, -1);
+    const auto position =
+        ui::WindowPlacement::storedPosition(keys::mainWindowPositionX, keys::mainWindowPositionY);
     const auto height = preferences->getInt(keys::mainWindowHeight, getHeight());
-    if (x >= 0 && y >= 0)
+    if (position.has_value())
     {
         setResizeLimits(windowWidth, minimumHeight, windowWidth, maximumHeight);
-        setBounds(x, y, windowWidth, juce::jlimit(minimumHeight, maximumHeight, height));
+        setBounds(ui::WindowPlacement::fitOnDesktop(
+            {position->x, position->y, windowWidth, juce::jlimit(minimumHeight, maximumHeight, height)},
+            false));
     }
     else
     {
-        centreWithSize(getWidth(), height);
+        centreWithSize(getWidth(), juce::jlimit(1, maximumHeight, height));
     }
 }
 

@@ -18,8 +18,12 @@ class MainAppWindow : public juce::DocumentWindow,
                       public application::LastSavedFileStatusListener
 {
 public:
+    // Built complete but not yet on the desktop.
     MainAppWindow();
     ~MainAppWindow() override;
+
+    // Puts the finished window on the desktop and shows it, once.
+    void showOnDesktop();
 
     static constexpr int windowWidth = 840;
     static constexpr int minimumHeight = 620;

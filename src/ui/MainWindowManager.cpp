@@ -21,8 +21,10 @@ void MainWindowManager::createMainWindow()
     if (window != nullptr)
         return;
     window = std::make_unique<MainAppWindow>();
-    openPorts();
+    // The look and feel comes before the desktop, where changing it would make a new native window.
     window->setLookAndFeel(&lookAndFeel);
+    window->showOnDesktop();
+    openPorts();
 }
 
 void MainWindowManager::deleteMainWindow()

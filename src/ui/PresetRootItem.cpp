@@ -42,8 +42,7 @@ void PresetRootItem::itemSelectionChanged(bool isNowSelected)
 
 int PresetRootItem::getListItemHeight()
 {
-    return x58147_preferences::PreferencesData::getInstance()->getInt(
-        x58147_preferences::keys::programListHeight, 0);
+    return x58147_preferences::PreferencesData::getInstance()->getProgramListHeight();
 }
 
 void PresetRootItem::paintText(juce::Graphics& g, const juce::String& text, int width, int height)

@@ -6,6 +6,7 @@
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/PresetListComponent.h"
 #include "ui/PresetWindowManager.h"
+#include "ui/WindowPlacement.h"
 
 namespace x58147_ui
 {
@@ -16,15 +17,17 @@ namespace keys = x58147_preferences::keys;
 PresetWindow::PresetWindow()
     : juce::DocumentWindow(CQJEResource::text("PresetWindowTitle"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff),
-                           juce::DocumentWindow::closeButton)
+                           juce::DocumentWindow::closeButton, false)
 {
+    // On the desktop only when complete, as the main window (see there).
     // The native title bar comes first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
     setContentOwned(new PresetListComponent(), true);
     restoreGeometry();
     setIcon(ui::BuiltInImages::get("ApplicationIcon"));
-    setVisible(true);
     setResizable(true, false);
+    TopLevelWindow::addToDesktop();
+    setVisible(true);
 }
 
 PresetWindow::~PresetWindow()
@@ -47,16 +50,17 @@ PresetListComponent* PresetWindow::getPresetList() const
 void PresetWindow::restoreGeometry()
 {
     const auto* preferences = PreferencesData::getInstance();
-    const auto x = preferences->getInt(keys::presetWindowPositionX, -1);
-    const auto y = preferences->getInt(keys::presetWindowPositionY, -1);
-    const auto width = preferences->getInt(keys::presetWindowWidth, getWidth());
-    const auto height = preferences->getInt(keys::presetWindowHeight, getHeight());
-    if (x < 0 || y < 0)
+    const auto position =
+        ui::WindowPlacement::storedPosition(keys::presetWindowPositionX, keys::presetWindowPositionY);
+    const auto width = std::max(minimumSize, preferences->getInt(keys::presetWindowWidth, getWidth()));
+    const auto height = std::max(minimumSize, preferences->getInt(keys::presetWindowHeight, getHeight()));
+    if (!position.has_value())
     {
         centreWithSize(width, height);
+        setBounds(ui::WindowPlacement::fitOnDesktop(getBounds(), true));
         return;
     }
-    setBounds(x, y, std::max(width, minimumSize), std::max(height, minimumSize));
+    setBounds(ui::WindowPlacement::fitOnDesktop({position->x, position->y, width, height}, true));
     rememberedBounds = getBounds();
 }
 

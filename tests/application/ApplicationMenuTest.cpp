@@ -1,9 +1,13 @@
 #include "application/ApplicationMenuManager.h"
+#include "application/FileAccessProcessor.h"
+#include "application/RecentLibraries.h"
 #include "application/ScopedLocaleEnvironment.h"
 #include "application/TemporaryApplicationFolder.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
+#include "editing/LastSavedFileStatus.h"
+#include "file/TempFolder.h"
 #include "ui/ModalDialogState.h"
 #include "ui/SelectedTabStatus.h"
 
@@ -65,12 +69,17 @@ protected:
         return result;
     }
 
+    // Stands for the Open Recent submenu in a list of menu items.
+    static constexpr int openRecent = -1;
+
     static juce::Array<int> menuItems(int index)
     {
         const auto menu = ApplicationMenuManager::getInstance()->getMenuForIndex(index, {});
         juce::Array<int> items;
         for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
-            items.add(it.getItem().isSeparator ? 0 : it.getItem().itemID);
+            items.add(it.getItem().isSeparator          ? 0
+                      : it.getItem().subMenu != nullptr ? openRecent
+                                                        : it.getItem().itemID);
         return items;
     }
 
@@ -141,6 +150,7 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
     EXPECT_EQ(4, ApplicationMenuManager::getInstance()->getMenuBarNames().size());
     const juce::Array<int> file{fileNew,
                                 fileOpen,
+                                openRecent,
                                 fileSave,
                                 fileSaveAs,
                                 0,
@@ -170,11 +180,51 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
     ASSERT_TRUE(temporary.folder().getChildFile("DeveloperMode_58147.txt").create().wasOk());
     ASSERT_TRUE(temporary.folder().getChildFile("DebugMode.txt").create().wasOk());
     auto withDeveloper = file;
-    withDeveloper.insertArray(15, juce::Array<int>{0, fileSavePreset}.begin(), 2);
+    withDeveloper.insertArray(16, juce::Array<int>{0, fileSavePreset}.begin(), 2);
     EXPECT_EQ(withDeveloper, menuItems(0));
     auto withDebug = option;
     withDebug.addArray(juce::Array<int>{0, optionDebugWindow});
     EXPECT_EQ(withDebug, menuItems(3));
+}
+
+TEST_F(ApplicationMenuManagerTest, OpenRecentListsTheLastTenLibrariesAndOpensOne)
+{
+    const TempFolder folder;
+    for (int i = 0; i < 12; ++i)
+    {
+        const auto file = folder.file("lib" + juce::String(i) + ".slvrlib");
+        ASSERT_EQ(0, x58147_application::FileAccessProcessor().storeLibrary(file));
+    }
+    ASSERT_TRUE(folder.file("lib10.slvrlib").deleteFile());
+
+    const auto menu = ApplicationMenuManager::getInstance()->getMenuForIndex(0, {});
+    const juce::PopupMenu* recent = nullptr;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        if (it.getItem().subMenu != nullptr)
+        {
+            EXPECT_EQ("Open Recent", it.getItem().text);
+            recent = it.getItem().subMenu.get();
+        }
+    ASSERT_NE(nullptr, recent);
+    juce::StringArray names;
+    juce::Array<bool> enabled;
+    for (juce::PopupMenu::MenuItemIterator it(*recent); it.next();)
+    {
+        names.add(juce::File(it.getItem().text).getFileName());
+        enabled.add(it.getItem().isEnabled);
+    }
+    EXPECT_EQ("lib11.slvrlib lib10.slvrlib lib9.slvrlib lib8.slvrlib lib7.slvrlib lib6.slvrlib lib5.slvrlib "
+              "lib4.slvrlib lib3.slvrlib lib2.slvrlib",
+              names.joinIntoString(" "));
+    EXPECT_TRUE(enabled[0]);
+    EXPECT_FALSE(enabled[1]);
+
+    application::LastSavedFileStatus::getInstance()->setPath({});
+    ApplicationMenuManager::getInstance()->menuItemSelected(
+        ApplicationMenuManager::firstRecentLibraryItem + 2, 0);
+    EXPECT_EQ(folder.file("lib9.slvrlib").getFullPathName(),
+              application::LastSavedFileStatus::getInstance()->getPath());
+    EXPECT_EQ(folder.file("lib9.slvrlib"), x58147_application::RecentLibraries::get()[0]);
 }
 
 } // namespace

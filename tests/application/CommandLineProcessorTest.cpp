@@ -1,5 +1,6 @@
 #include "application/CommandLineProcessor.h"
 #include "TemporaryApplicationFolder.h"
+#include "TestSupport.h"
 #include "application/ApplicationStartupProcess.h"
 #include "application/CommandLineArguments.h"
 #include "application/FileCommandDialogs.h"
@@ -106,7 +107,7 @@ TEST_F(CommandLineProcessorTest, OpensTheFirstLibraryOrProgramFileAndMarksTheSta
     const Case cases[] = {
         {"-NS x lib.slvrlib", "lib.slvrlib", false, true},
         {"-NS lib.slvrlib", "", false, false},
-        {"LIB.SLVRLIB", "", false, false},
+        {"LIB.SLVRLIB", "LIB.SLVRLIB", false, true},
         {"-psn_0 notes.txt lib.slvrlib", "lib.slvrlib", false, true},
         {"\"my lib.slvrlib\"", "my lib.slvrlib", false, true},
         {"~lib.slvrlib", "~lib.slvrlib", false, true},
@@ -157,7 +158,7 @@ TEST_F(CommandLineProcessorTest, UnsavedChangesAreKeptUnlessTheQuestionLetsTheLi
     EXPECT_TRUE(dialogs.alerts.empty());
 }
 
-TEST_F(CommandLineProcessorTest, AnUnreadableFileShowsItsErrorAndAnOpenDialogIgnoresTheLine)
+TEST_F(CommandLineProcessorTest, AnUnreadableFileShowsItsErrorAndALineDuringADialogWaitsForIt)
 {
     x58147_application::ApplicationStartupProcess startup;
     FakeDialogs dialogs;
@@ -166,9 +167,14 @@ TEST_F(CommandLineProcessorTest, AnUnreadableFileShowsItsErrorAndAnOpenDialogIgn
     CommandLineProcessor(startup).process("bad.slvrlib");
     EXPECT_EQ(std::vector<int>{ReadErrorFailedToUncompressZipFile}, dialogs.alerts);
 
-    const ui::ModalDialogState::ScopedGuard dialogOpen;
-    CommandLineProcessor(startup).process("lib.slvrlib");
-    EXPECT_EQ("", openedLibrary());
+    {
+        const ui::ModalDialogState::ScopedGuard dialogOpen;
+        CommandLineProcessor(startup).process("lib.slvrlib");
+        test_support::pumpMessages();
+        EXPECT_EQ("", openedLibrary());
+    }
+    EXPECT_TRUE(test_support::pumpUntil([&] { return openedLibrary().isNotEmpty(); }));
+    EXPECT_EQ(libraryPath("lib.slvrlib"), openedLibrary());
 }
 
 } // namespace

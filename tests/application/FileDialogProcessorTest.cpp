@@ -22,6 +22,8 @@
 #include "ui/MainComponent.h"
 #include "ui/ModalDialogState.h"
 #include "ui/ProgramPaneComponent.h"
+#include "ui/dialogs/FileChooserWindow.h"
+#include "ui/dialogs/TuningImportComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,118 @@ TEST_F(FileDialogProcessorTest, SaveAsForcesTheLibraryExtensionAndSaveThenNeedsN
     }
 }
 
+TEST_F(FileDialogProcessorTest, SaveAsOntoAnExistingFinalNameAsksAboutThatName)
+{
+    const auto existing = writeLibrary("Live Set.slvrlib", "On Disk");
+    juce::MemoryBlock before;
+    ASSERT_TRUE(existing.loadFileAsData(before));
+    const auto typed = existing.getSiblingFile("Live Set");
+
+    struct Case
+    {
+        const char* name;
+        int answer;
+        const char* titles;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"no chooses again", 1, "Save library file|Confirm|Save library file", false},
+        {"cancel", 2, "Save library file|Confirm", false},
+        {"yes", 0, "Save library file|Confirm", true},
+    };
+    for (const auto& c : cases)
+    {
+        renameProgram(0, "In Memory");
+        juce::String question;
+        const ModalAnswerer::Step readAndAnswer = [&question, answer = c.answer](juce::Component& modal)
+        {
+            if (auto* window = dynamic_cast<juce::DialogWindow*>(&modal))
+                if (auto* alert = dynamic_cast<ui::AlertDialogComponent*>(window->getContentComponent()))
+                    question = alert->getMessageEditor().getText();
+            ModalAnswerer::clickAlertButton(answer)(modal);
+        };
+        {
+            ModalAnswerer answerer{ModalAnswerer::chooseFile(typed), readAndAnswer, ModalAnswerer::cancel()};
+            EXPECT_TRUE(invoke(commands::fileSaveAs));
+            EXPECT_EQ(c.titles, answerer.getTitles().joinIntoString("|")) << c.name;
+            EXPECT_EQ(0, answerer.getNumUnexpected()) << c.name;
+        }
+        EXPECT_TRUE(question.contains("\"Live Set.slvrlib\"")) << c.name << ": " << question;
+        juce::MemoryBlock after;
+        ASSERT_TRUE(existing.loadFileAsData(after));
+        EXPECT_EQ(!c.replaced, after == before) << c.name;
+        EXPECT_EQ(c.replaced, !edited()) << c.name;
+        EXPECT_FALSE(typed.exists()) << c.name;
+    }
+}
+
+TEST_F(FileDialogProcessorTest, ChoosersTakeATypedNameAndStartInTheFolderLastUsed)
+{
+    const auto folder = files.file("programs");
+    ASSERT_TRUE(folder.createDirectory().wasOk());
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({0});
+
+    juce::File firstRoot;
+    bool nameBoxFocused = false;
+    const ModalAnswerer::Step typeNameAndReturn = [&](juce::Component& modal)
+    {
+        auto* browser = test_support::findChild<juce::FileBrowserComponent>(modal);
+        auto* nameBox = browser != nullptr ? ui::FileChooserWindow::findNameBox(*browser) : nullptr;
+        if (nameBox == nullptr)
+            return modal.exitModalState(0);
+        firstRoot = browser->getRoot();
+        nameBoxFocused = juce::Component::getCurrentlyFocusedComponent() == nameBox;
+        browser->setRoot(folder);
+        nameBox->insertTextAtCaret("Typed");
+        nameBox->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    };
+    {
+        ModalAnswerer answerer{typeNameAndReturn};
+        EXPECT_TRUE(invoke(commands::fileSaveProgram));
+        EXPECT_EQ(0, answerer.getNumUnexpected());
+    }
+    EXPECT_EQ(juce::File::getSpecialLocation(juce::File::userHomeDirectory), firstRoot);
+    EXPECT_TRUE(nameBoxFocused);
+    EXPECT_TRUE(folder.getChildFile("Typed.slvrprog").existsAsFile());
+
+    juce::File secondRoot;
+    {
+        ModalAnswerer answerer{[&](juce::Component& modal)
+                               {
+                                   if (auto* browser =
+                                           test_support::findChild<juce::FileBrowserComponent>(modal))
+                                       secondRoot = browser->getRoot();
+                                   modal.exitModalState(0);
+                               }};
+        EXPECT_TRUE(invoke(commands::fileLoadProgram));
+    }
+    EXPECT_EQ(folder, secondRoot);
+
+    // The Import Scala dialog opens its chooser as a window of its own, in front of the dialog.
+    bool chooserOnItsOwn = false;
+    {
+        ModalAnswerer answerer{
+            [](juce::Component& modal)
+            {
+                auto* window = dynamic_cast<juce::DialogWindow*>(&modal);
+                auto* dialog = window != nullptr
+                                   ? dynamic_cast<ui::TuningImportComponent*>(window->getContentComponent())
+                                   : nullptr;
+                if (dialog != nullptr)
+                    dialog->getScalaImportButton().triggerClick();
+            },
+            [&](juce::Component& modal)
+            {
+                chooserOnItsOwn = modal.getParentComponent() == nullptr && modal.isOnDesktop();
+                modal.exitModalState(0);
+            },
+            ModalAnswerer::cancel()};
+        EXPECT_TRUE(invoke(commands::fileImportTuningWindow));
+        EXPECT_EQ(0, answerer.getNumUnexpected());
+    }
+    EXPECT_TRUE(chooserOnItsOwn);
+}
+
 TEST_F(FileDialogProcessorTest, LoadSingleScaleFillsTheSelectedUserTuningAsOneUndoStep)
 {
     library().getTuneOct(0).setNote(1, 5);
@@ -219,15 +333,20 @@ TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
     EXPECT_FALSE(programPane->isInterestedInFileDrag({textFile.getFullPathName()}));
     EXPECT_TRUE(programPane->isInterestedInFileDrag(withLibrary));
     EXPECT_TRUE(mainComponent->isInterestedInFileDrag(withLibrary));
-    {
-        const ui::ModalDialogState::ScopedGuard dialogOpen;
-        EXPECT_FALSE(programPane->isInterestedInFileDrag(withLibrary));
-    }
 
     renameProgram(0, "Unsaved");
     {
+        // A drop while a dialog shows waits for the dialog to close.
         ModalAnswerer answerer{ModalAnswerer::clickAlertButton(1)};
-        programPane->filesDropped(withLibrary, 10, 10);
+        {
+            const ui::ModalDialogState::ScopedGuard dialogOpen;
+            EXPECT_TRUE(programPane->isInterestedInFileDrag(withLibrary));
+            programPane->filesDropped(withLibrary, 10, 10);
+            test_support::pumpMessages();
+            EXPECT_EQ("Unsaved", programName(0));
+        }
+        EXPECT_TRUE(test_support::pumpUntil([&] { return answerer.getNumUnanswered() == 0; }));
+        test_support::pumpMessages(100);
         EXPECT_EQ("Confirm", answerer.getTitles().joinIntoString("|"));
     }
     EXPECT_EQ("Dropped", programName(0));

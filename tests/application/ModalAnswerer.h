@@ -10,6 +10,19 @@
 namespace test_support
 {
 
+// The first component of type T under `parent`, depth first.
+template <typename T> T* findChild(juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (auto* found = findChild<T>(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 // Answers the modal dialogs a command opens, one step per dialog in order, from
 // a timer that runs inside their modal loops. A dialog beyond the steps, or one
 // still showing long after its answer, is counted and closed, so a test never
@@ -67,28 +80,18 @@ public:
     }
 
 private:
-    template <typename T> static T* findChild(juce::Component& parent)
-    {
-        for (auto* child : parent.getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (auto* found = findChild<T>(*child))
-                return found;
-        }
-        return nullptr;
-    }
-
     void timerCallback() override
     {
         const auto now = juce::Time::getMillisecondCounter();
         if (answering && !isModal(lastAnswered.getComponent()))
         {
             // The modal loop of a dialog that has ended goes on dispatching for up to 20 ms,
-            // so the code that opened it, and the dialog under it, go on only after that.
+            // so the code that opened it, and the dialog under it, go on only after that;
+            // that code deletes the dialog before it goes on, which a loaded machine may delay.
             if (!endedAt.has_value())
                 endedAt = now;
-            if (now - *endedAt < settleMilliseconds)
+            if (now - *endedAt < settleMilliseconds ||
+                (lastAnswered != nullptr && now - *endedAt < deletionMilliseconds))
                 return;
         }
         auto* modal = juce::Component::getCurrentlyModalComponent();
@@ -126,6 +129,7 @@ private:
     }
 
     static constexpr juce::uint32 settleMilliseconds = 60;
+    static constexpr juce::uint32 deletionMilliseconds = 2000;
     static constexpr juce::uint32 stuckMilliseconds = 10000;
 
     std::deque<Step> steps;

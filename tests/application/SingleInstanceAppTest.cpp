@@ -146,13 +146,20 @@ TEST_F(SingleInstanceAppTest, SecondStartHandsItsCommandLineToTheFirstAndEnds)
         ::close(fd);
     }
 
+    // No receive at the start: its dialog would keep the termination below waiting, as a quit request
+    // waits for every dialog.
+    ASSERT_TRUE(appFolder.getChildFile("PreferencesData.xml")
+                    .replaceWithText("<PreferencesData>\n  <MidiPortAutoScan Value=\"0\"/>\n"
+                                     "  <AutoReceive Value=\"0\"/>\n</PreferencesData>\n"));
     const auto firstOutput = home.getChildFile("first.txt");
     AppProcess first(home, home, {}, firstOutput);
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(test_support::pumpUntil([&] { return acceptsConnections(socketFile); }, 30000));
 
     const auto libraryFile = home.getChildFile("My \"best\" Songs.slvrlib");
-    ASSERT_TRUE(libraryFile.create().wasOk());
+    // A readable library, which opens without an error alert that would keep the termination below waiting.
+    const auto library = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(libraryFile));
     AppProcess second(home, home, {"-NS", "x", libraryFile.getFileName()}, home.getChildFile("second.txt"));
     EXPECT_EQ(std::optional<int>(0), second.waitForExit(30000));
 
@@ -167,8 +174,9 @@ TEST_F(SingleInstanceAppTest, SecondStartHandsItsCommandLineToTheFirstAndEnds)
     EXPECT_EQ(std::optional<int>(0), first.waitForExit(30000));
     EXPECT_FALSE(socketFile.exists());
     const auto preferences = appFolder.getChildFile("PreferencesData.xml").loadFileAsString();
-    EXPECT_TRUE(
-        preferences.contains("  <ProgramListHeight Value=\"25\"/>\r\n  <MainWindowPositionX Value=\""))
+    EXPECT_TRUE(preferences.contains("  <ProgramListHeight Value=\"25\"/>\r\n  <RecentLibraries Value=\"" +
+                                     libraryFile.getFullPathName().replace("\"", "&quot;") +
+                                     "\"/>\r\n  <MainWindowPositionX Value=\""))
         << preferences;
     EXPECT_TRUE(preferences.contains("<MainWindowWidth Value=\"840\"/>")) << preferences;
 }

@@ -133,8 +133,8 @@ TEST_F(PreferencesDataTest, ListFontIsSixTenthsOfTheRowHeight)
         int rowHeight;
         int fontHeight;
     };
-    for (const auto [rowHeight, fontHeight] :
-         {Case{20, 12}, Case{25, 15}, Case{30, 18}, Case{35, 21}, Case{40, 24}})
+    for (const auto [rowHeight, fontHeight] : {Case{20, 12}, Case{25, 15}, Case{30, 18}, Case{35, 21},
+                                               Case{40, 24}, Case{100000, 24}, Case{-3, 12}})
     {
         PreferencesData::getInstance()->setInt("ProgramListHeight", rowHeight);
         EXPECT_EQ(fontHeight, x58147_preferences::PreferencesDataUpdater::getListFontHeight()) << rowHeight;

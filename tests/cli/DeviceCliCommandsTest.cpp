@@ -69,6 +69,8 @@ TEST_F(DeviceCliCommandsTest, ReceiveThenWriteRoundTripsTheVirtualSynthesizer)
     synth->setProgram(17, {});
     synth->setScale(5, {});
     ASSERT_EQ(cli({"write", "--yes", file("all.slvrlib")}, false), 0) << err.str();
+    // The progress ends at the end.
+    EXPECT_TRUE(juce::String(out.str()).trimEnd().endsWith(" 100%")) << out.str();
     EXPECT_EQ(synth->getProgram(17), before);
     EXPECT_EQ(synth->getScale(5), scale);
     EXPECT_EQ(synth->getGlobalData(), global);

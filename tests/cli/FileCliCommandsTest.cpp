@@ -45,6 +45,26 @@ TEST_F(FileCliCommandsTest, NewWritesALibraryThatInfoLists)
     EXPECT_EQ(run({"new", path("a.slvrprog")}), 2);
 }
 
+TEST_F(FileCliCommandsTest, NewKeepsAnExistingFileAndAMissingInputIsNamedMissing)
+{
+    const auto existing = folder.file("kept.slvrlib");
+    ASSERT_TRUE(existing.replaceWithText("mine"));
+    EXPECT_EQ(run({"new", path("kept.slvrlib")}), 1);
+    EXPECT_TRUE(juce::String(err.str()).contains("--force")) << err.str();
+    EXPECT_EQ("mine", existing.loadFileAsString());
+    ASSERT_EQ(run({"new", "--force", path("kept.slvrlib")}), 0) << err.str();
+    EXPECT_EQ(run({"info", path("kept.slvrlib")}), 0) << err.str();
+
+    for (const juce::StringArray& command :
+         {juce::StringArray{"info", path("gone.slvrlib")},
+          juce::StringArray{"convert", path("gone.slvrlib"), path("b.slvrlib")},
+          juce::StringArray{"import-scala", path("gone.scl"), path("t.slvrtuns")}})
+    {
+        EXPECT_EQ(run(command), 1) << command[0];
+        EXPECT_TRUE(juce::String(err.str()).startsWith("selvarine-cli: no such file: ")) << err.str();
+    }
+}
+
 TEST_F(FileCliCommandsTest, ConvertExtractsTheChosenProgramAndTuning)
 {
     auto library = std::make_unique<x58147_data::LibraryData>();

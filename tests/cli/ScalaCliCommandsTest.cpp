@@ -95,7 +95,7 @@ TEST_F(ScalaCliCommands, ExportsAUserOctaveOfALibraryFile)
 TEST_F(ScalaCliCommands, ErrorsAndUsage)
 {
     EXPECT_EQ(1, run({"import-scala", path("missing.scl"), path("t.slvrtuns")}));
-    EXPECT_TRUE(juce::String(err.str()).startsWith("read error 1: "));
+    EXPECT_TRUE(juce::String(err.str()).startsWith("selvarine-cli: no such file: "));
     EXPECT_FALSE(directory.getChildFile("t.slvrtuns").exists());
 
     ASSERT_TRUE(directory.getChildFile("bad.scl").replaceWithText("d\n2\n100.0\n"));

@@ -85,6 +85,27 @@ TEST_F(UndoActionsTest, TwoRenamesThenOneUndoKeepTheFlag)
     EXPECT_TRUE(edited());
 }
 
+TEST_F(UndoActionsTest, TheFlagFollowsTheSavedPointInTheHistory)
+{
+    auto* status = application::DataEditStatus::getInstance();
+    status->markSaved(); // opened
+    rename(5, "Pasted");
+    status->markSaved(); // saved
+
+    // Undoing a step that the file holds makes the library differ from it.
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_TRUE(edited());
+    ASSERT_TRUE(undoManager->redo());
+    EXPECT_FALSE(edited());
+
+    // A new edit from the undone state leaves the saved point behind for good.
+    ASSERT_TRUE(undoManager->undo());
+    rename(6, "Other");
+    EXPECT_TRUE(edited());
+    ASSERT_TRUE(undoManager->undo());
+    EXPECT_TRUE(edited());
+}
+
 TEST_F(UndoActionsTest, ClearingThreeProgramsIsOneStep)
 {
     for (int n : {1, 2, 3})

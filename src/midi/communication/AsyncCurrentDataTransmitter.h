@@ -1,5 +1,8 @@
 #pragma once
 
+#include "midi/device/MidiDeviceManager.h"
+#include "midi/port/CQJEMidi.h"
+#include "midi/process/AbandonableThread.h"
 #include "midi/process/MidiCommunicationProcess.h"
 
 #include <condition_variable>
@@ -15,13 +18,20 @@ namespace x58147_midi
 // plus one send of the latest record; the thread runs only while something is
 // pending. Failures are silent: the next request sends again.
 template <typename Record, typename Process>
-class AsyncCurrentDataTransmitter : public juce::Thread, public juce::AsyncUpdater
+class AsyncCurrentDataTransmitter : public midi::AbandonableThread, public juce::AsyncUpdater
 {
 public:
-    explicit AsyncCurrentDataTransmitter(const char* threadName) : juce::Thread(threadName) {}
+    explicit AsyncCurrentDataTransmitter(const char* threadName) : midi::AbandonableThread(threadName) {}
 
+    // At shut-down a send in progress is not waited for: its reply waits end at
+    // once and a message stuck on a stalled device is dropped, so a device that
+    // does not answer never holds up quitting.
     ~AsyncCurrentDataTransmitter() override
     {
+        MarkAbandoned();
+        if (IsActive())
+            if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
+                manager->GetCQJEMidi().AbortSend();
         Stop();
         cancelPendingUpdate();
     }
@@ -80,6 +90,7 @@ public:
 private:
     void run() override
     {
+        const ScopedAbandonFlag abandonFlag(*this);
         for (;;)
         {
             {

@@ -7,7 +7,7 @@ namespace midi
 {
 
 MidiCommunicationThread::MidiCommunicationThread(MidiCommunicationProcess& processToRun, size_t stackSize)
-    : juce::Thread("MidiCommunicationThread", stackSize), process(processToRun)
+    : AbandonableThread("MidiCommunicationThread", stackSize), process(processToRun)
 {
 }
 
@@ -29,7 +29,7 @@ bool MidiCommunicationThread::Start()
 void MidiCommunicationThread::run()
 {
     process.SetThread(this);
-    x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(&abandoned);
+    const ScopedAbandonFlag abandonFlag(*this);
     int code = resultFailedToOpenDialog;
     // An exception must not end the program, nor leave the dialog or the console waiting.
     try
@@ -40,7 +40,6 @@ void MidiCommunicationThread::run()
     {
         code = process.ReportResult(resultFailedToOpenDialog);
     }
-    x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr);
     finish(code);
 }
 
@@ -60,7 +59,7 @@ void MidiCommunicationThread::Cancel()
 
 void MidiCommunicationThread::Abandon()
 {
-    abandoned.store(true);
+    MarkAbandoned();
     Cancel();
 }
 

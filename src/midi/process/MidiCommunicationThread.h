@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
+#include "midi/process/AbandonableThread.h"
 #include "midi/process/MidiCommunicationProcess.h"
 
 #include <atomic>
@@ -19,7 +20,7 @@ public:
 
 // Runs one process; listeners hear of the end on the message thread. A run that
 // cannot start or whose process throws ends with resultFailedToOpenDialog.
-class MidiCommunicationThread : public juce::Thread,
+class MidiCommunicationThread : public AbandonableThread,
                                 public ListenerHolder<MidiCommunicationThreadListener>,
                                 public juce::AsyncUpdater
 {
@@ -55,7 +56,6 @@ private:
 
     MidiCommunicationProcess& process;
     std::atomic<int> result{resultNoError};
-    std::atomic<bool> abandoned{false};
     juce::WaitableEvent ended{true};
 };
 

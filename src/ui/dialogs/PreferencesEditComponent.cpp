@@ -155,8 +155,11 @@ void PreferencesEditComponent::storeAndClose()
     preferences->setBool(keys::warnBeforeWriting, warnToggle.getToggleState());
     preferences->setBool(keys::autoReceive, autoReceiveToggle.getToggleState());
     preferences->setBool(keys::midiPortAutoScan, !manualPortsToggle.getToggleState());
-    preferences->setText(keys::midiInPort, inputNames[midiInBox.getSelectedId() - 1]);
-    preferences->setText(keys::midiOutPort, outputNames[midiOutBox.getSelectedId() - 1]);
+    // With nothing selected (the chosen device is unplugged) the stored name stays.
+    if (midiInBox.getSelectedId() > 0)
+        preferences->setText(keys::midiInPort, inputNames[midiInBox.getSelectedId() - 1]);
+    if (midiOutBox.getSelectedId() > 0)
+        preferences->setText(keys::midiOutPort, outputNames[midiOutBox.getSelectedId() - 1]);
     preferences->setInt(
         keys::programListHeight,
         rowHeights[static_cast<size_t>(juce::jlimit(0, 4, static_cast<int>(listSizeSlider.getValue())))]);

@@ -272,6 +272,25 @@ TEST_F(MidiCommunicationManagerTest, AWriteLetsTheAutomaticSendFinishAndDropsThe
                              x58147_data::ProgramData::size));
 }
 
+TEST_F(MidiCommunicationManagerTest, ShutDownDoesNotWaitForADeviceThatNeverAnswers)
+{
+    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    std::atomic<bool> asked{false};
+    peer->setScript(
+        [&](const Message&, int, std::vector<Message>)
+        {
+            asked = true;
+            return std::vector<Message>{};
+        });
+    manager().TransmitCurrentProgram(programNamed("Unanswered"));
+    ASSERT_TRUE(waitFor([&] { return asked.load(); }));
+
+    // The device inquiry alone would wait 3 s for its reply.
+    const auto start = std::chrono::steady_clock::now();
+    delete MidiCommunicationManager::getInstanceWithoutCreating();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+}
+
 TEST_F(MidiCommunicationManagerTest, ADeclinedWarningSendsNothingAndOpensNoDialog)
 {
     setWarnBeforeWriting(true);

@@ -185,6 +185,22 @@ TEST_F(DialogsTest, WriteWarningStoresTheChoiceOnlyOnOk)
     }
 }
 
+TEST_F(DialogsTest, PreferencesOkKeepsTheStoredPortsOfDevicesThatAreGone)
+{
+    auto* preferences = PreferencesData::getInstance();
+    preferences->setBool("MidiPortAutoScan", false);
+    preferences->setText("MidiInPort", "Unplugged In");
+    preferences->setText("MidiOutPort", "Unplugged Out");
+    ui::PreferencesEditComponent dialog;
+    EXPECT_EQ(0, dialog.getMidiInBox().getSelectedId());
+    EXPECT_EQ(0, dialog.getMidiOutBox().getSelectedId());
+    dialog.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ(1, dialog.getResult());
+    EXPECT_EQ("Unplugged In", preferences->getText("MidiInPort", {}));
+    EXPECT_EQ("Unplugged Out", preferences->getText("MidiOutPort", {}));
+}
+
 TEST_F(DialogsTest, PreferencesListSizeStepsAndCancelRestoringTheRowHeight)
 {
     struct Case

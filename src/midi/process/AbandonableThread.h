@@ -1,0 +1,39 @@
+#pragma once
+
+#include "midi/protocol/MidiCommunicationTask.h"
+
+#include <atomic>
+#include <juce_core/juce_core.h>
+
+namespace midi
+{
+
+// A thread that talks to the synthesizer and whose reply waits can be cut
+// short: once abandoned, every wait for a reply on it ends at its next check,
+// so the thread ends soon even when the device never answers.
+class AbandonableThread : public juce::Thread
+{
+public:
+    using juce::Thread::Thread;
+
+    void MarkAbandoned() { abandoned.store(true); }
+
+protected:
+    // Hands the thread's abandon flag to the reply waits while the thread's
+    // work runs; constructed on the thread itself.
+    class ScopedAbandonFlag
+    {
+    public:
+        explicit ScopedAbandonFlag(const AbandonableThread& thread)
+        {
+            x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(&thread.abandoned);
+        }
+        ~ScopedAbandonFlag() { x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr); }
+        JUCE_DECLARE_NON_COPYABLE(ScopedAbandonFlag)
+    };
+
+private:
+    std::atomic<bool> abandoned{false};
+};
+
+} // namespace midi

@@ -1,0 +1,75 @@
+#include "ui/WindowPlacement.h"
+
+#include "base/PreferencesData.h"
+
+#include <limits>
+
+namespace ui
+{
+
+namespace
+{
+
+// How much of a window larger than its display stays on the display at least.
+constexpr int minimumVisible = 100;
+
+// A window that fits lies wholly inside; a larger one keeps its position while
+// its start is on the display.
+int placeOnAxis(int position, int size, int start, int length)
+{
+    if (size <= length)
+        return juce::jlimit(start, start + length - size, position);
+    return juce::jlimit(start, start + juce::jmax(0, length - minimumVisible), position);
+}
+
+} // namespace
+
+juce::Rectangle<int> WindowPlacement::fit(juce::Rectangle<int> stored,
+                                          const juce::Array<juce::Rectangle<int>>& displays, bool mayShrink)
+{
+    if (displays.isEmpty())
+        return stored;
+    auto chosen = displays.getFirst();
+    auto largestOverlap = -1LL;
+    for (const auto& area : displays)
+    {
+        if (area.contains(stored.getCentre()))
+        {
+            chosen = area;
+            break;
+        }
+        const auto overlap = area.getIntersection(stored);
+        const auto overlapArea = static_cast<long long>(overlap.getWidth()) * overlap.getHeight();
+        if (overlapArea > 0 && overlapArea > largestOverlap)
+        {
+            largestOverlap = overlapArea;
+            chosen = area;
+        }
+    }
+    if (mayShrink)
+        return stored.constrainedWithin(chosen);
+    return stored.withPosition(
+        placeOnAxis(stored.getX(), stored.getWidth(), chosen.getX(), chosen.getWidth()),
+        placeOnAxis(stored.getY(), stored.getHeight(), chosen.getY(), chosen.getHeight()));
+}
+
+juce::Rectangle<int> WindowPlacement::fitOnDesktop(juce::Rectangle<int> stored, bool mayShrink)
+{
+    juce::Array<juce::Rectangle<int>> areas;
+    for (const auto& display : juce::Desktop::getInstance().getDisplays().displays)
+        areas.add(display.userArea);
+    return fit(stored, areas, mayShrink);
+}
+
+std::optional<juce::Point<int>> WindowPlacement::storedPosition(const char* keyX, const char* keyY)
+{
+    constexpr auto missing = std::numeric_limits<int>::min();
+    const auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    const auto x = preferences->getInt(keyX, missing);
+    const auto y = preferences->getInt(keyY, missing);
+    if (x == missing || y == missing)
+        return std::nullopt;
+    return juce::Point<int>(x, y);
+}
+
+} // namespace ui
