@@ -122,8 +122,7 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
                       ? juce::File(remembered)
                       : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     }
-    const auto chosen = ui::FileChooserWindow::run(CQJEResource::text(titleKey),
-                                                   patterns, save, startAt);
+    const auto chosen = ui::FileChooserWindow::run(CQJEResource::text(titleKey), patterns, save, startAt);
     if (chosen.has_value())
         preferences->setText(key, chosen->getParentDirectory().getFullPathName());
     return chosen;
@@ -242,7 +241,6 @@ void FileDialogProcessor::openLibraryFile(const juce::File& file) const
         return;
     if (const auto result = FileAccessProcessor().loadLibrary(file); result != ReadErrorNoError)
         showReadErrorAlert(result);
-    notifyDataChanged();
 }
 
 bool FileDialogProcessor::saveLibrary() const
