@@ -1,11 +1,9 @@
-#include "cli/CommandLineTool.h"
+#include "cli/CliCommandFixture.h"
 #include "data/LibraryData.h"
 #include "file/LibraryFileReader.h"
-#include "midi/DeviceProcessFixture.h"
 #include "midi/virtual/VirtualSelvarine.h"
 #include "midi/virtual/VirtualSynthBackend.h"
 
-#include <sstream>
 #include <unistd.h>
 
 using Message = test_support::SocketSelvarinePeer::Message;
@@ -13,41 +11,26 @@ using Message = test_support::SocketSelvarinePeer::Message;
 namespace
 {
 
-class DeviceCliCommandsTest : public test_support::DeviceProcessFixture
+class DeviceCliCommandsTest : public test_support::CliCommandFixture
 {
 protected:
     void SetUp() override
     {
-        DeviceProcessFixture::SetUp();
+        CliCommandFixture::SetUp();
         folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("cli", "");
         folder.createDirectory();
-        // Each command finds its own ports, as a fresh selvarine-cli would.
-        resetDeviceManager();
     }
 
     void TearDown() override
     {
         midi::VirtualSynthBackend::switchOn(nullptr);
         folder.deleteRecursively();
-        DeviceProcessFixture::TearDown();
-    }
-
-    int cli(juce::StringArray arguments, bool toPeer = true)
-    {
-        arguments.insert(0, "selvarine-cli");
-        if (toPeer)
-            arguments.addArray({"--in", juce::String(peer->path()), "--out", juce::String(peer->path())});
-        out.str({});
-        err.str({});
-        const auto result = cli::CommandLineTool::run(arguments, out, err);
-        resetDeviceManager();
-        return result;
+        CliCommandFixture::TearDown();
     }
 
     juce::String file(const char* name) const { return folder.getChildFile(name).getFullPathName(); }
 
     juce::File folder;
-    std::ostringstream out, err;
 };
 
 } // namespace

@@ -1,43 +1,27 @@
-#include "cli/CommandLineTool.h"
+#include "cli/CliCommandFixture.h"
 #include "data/LibraryData.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
 #include "file/TempFolder.h"
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
-#include "midi/DeviceProcessFixture.h"
-
-#include <sstream>
 
 namespace
 {
 
-class HistoryCliCommandsTest : public test_support::DeviceProcessFixture
+class HistoryCliCommandsTest : public test_support::CliCommandFixture
 {
 protected:
     void SetUp() override
     {
-        DeviceProcessFixture::SetUp();
+        CliCommandFixture::SetUp();
         setenv("XDG_DATA_HOME", temp.get().getFullPathName().toRawUTF8(), 1);
-        resetDeviceManager();
     }
 
     void TearDown() override
     {
         unsetenv("XDG_DATA_HOME");
-        DeviceProcessFixture::TearDown();
-    }
-
-    int cli(juce::StringArray arguments, bool toPeer = false)
-    {
-        arguments.insert(0, "selvarine-cli");
-        if (toPeer)
-            arguments.addArray({"--in", juce::String(peer->path()), "--out", juce::String(peer->path())});
-        out.str({});
-        err.str({});
-        const auto result = cli::CommandLineTool::run(arguments, out, err);
-        resetDeviceManager();
-        return result;
+        CliCommandFixture::TearDown();
     }
 
     juce::StringArray lines() const
@@ -54,7 +38,6 @@ protected:
     }
 
     TempFolder temp;
-    std::ostringstream out, err;
 };
 
 } // namespace
@@ -63,15 +46,15 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
 {
     peer->programs[7].fill(0x21);
     std::copy_n("Glass Bells\0", 12, peer->programs[7].begin() + 4);
-    ASSERT_EQ(cli({"receive", file("before.slvrlib")}, true), 0) << err.str();
+    ASSERT_EQ(cli({"receive", file("before.slvrlib")}), 0) << err.str();
     EXPECT_TRUE(err.str().empty()) << err.str();
 
     auto changed = read(file("before.slvrlib"));
     changed->getProgram(7).setProgramName("Overwritten");
     ASSERT_EQ(0, x58147_file::LibraryFileWriter(changed.get()).write(juce::File(file("changed.slvrlib"))));
-    ASSERT_EQ(cli({"write", "--yes", "--no-backup", file("changed.slvrlib")}, true), 0) << err.str();
+    ASSERT_EQ(cli({"write", "--yes", "--no-backup", file("changed.slvrlib")}), 0) << err.str();
 
-    ASSERT_EQ(cli({"history"}), 0) << err.str();
+    ASSERT_EQ(cli({"history"}, false), 0) << err.str();
     const auto listed = lines();
     ASSERT_EQ(listed.size(), 2) << out.str();
     const auto write = juce::StringArray::fromTokens(listed[0], "\t", "");
@@ -84,18 +67,18 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
     EXPECT_EQ(receive[5], "200");
     EXPECT_EQ(write[3], "write");
 
-    ASSERT_EQ(cli({"history", "--limit", "1"}), 0);
+    ASSERT_EQ(cli({"history", "--limit", "1"}, false), 0);
     EXPECT_EQ(lines(), juce::StringArray(listed[0]));
 
-    ASSERT_EQ(cli({"find", "glass"}), 0);
+    ASSERT_EQ(cli({"find", "glass"}, false), 0);
     EXPECT_EQ(lines().joinIntoString("|"), "program\t" + receive[1] + "\t8\tGlass Bells");
-    ASSERT_EQ(cli({"history", "export", receive[1], file("restored.slvrlib")}), 0) << err.str();
+    ASSERT_EQ(cli({"history", "export", receive[1], file("restored.slvrlib")}, false), 0) << err.str();
     EXPECT_TRUE(read(file("before.slvrlib"))->serialize() == read(file("restored.slvrlib"))->serialize());
     // The exported file is recorded as saved.
-    ASSERT_EQ(cli({"history", "--limit", "1"}), 0);
+    ASSERT_EQ(cli({"history", "--limit", "1"}, false), 0);
     EXPECT_TRUE(lines()[0].contains("\tsave\t" + file("restored.slvrlib") + "\t200")) << lines()[0];
 
-    ASSERT_EQ(cli({"history", "show", write[1]}), 0);
+    ASSERT_EQ(cli({"history", "show", write[1]}, false), 0);
     const auto shown = juce::String(out.str());
     EXPECT_TRUE(shown.startsWith(listed[0] + "\nprogram\t1\t"));
     EXPECT_TRUE(shown.contains("\nprogram\t8\tOverwritten\t"));
@@ -110,17 +93,18 @@ TEST_F(HistoryCliCommandsTest, AddsFilesPrunesAndBacksUp)
         ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(juce::File(file(name))));
     temp.file("broken.slvrlib").replaceWithText("no zip");
 
-    EXPECT_EQ(cli({"history", "add", file("a.slvrlib"), file("broken.slvrlib"), file("b.slvrlib")}), 1);
+    EXPECT_EQ(cli({"history", "add", file("a.slvrlib"), file("broken.slvrlib"), file("b.slvrlib")}, false),
+              1);
     EXPECT_NE(err.str().find("broken.slvrlib: read error 14"), std::string::npos) << err.str();
     EXPECT_EQ(lines().size(), 2);
-    ASSERT_EQ(cli({"history", "add", file("a.slvrlib")}), 0);
+    ASSERT_EQ(cli({"history", "add", file("a.slvrlib")}, false), 0);
 
-    ASSERT_EQ(cli({"history"}), 0);
+    ASSERT_EQ(cli({"history"}, false), 0);
     EXPECT_EQ(lines().size(), 3);
     EXPECT_TRUE(lines()[0].contains("\tadd\t" + file("a.slvrlib") + "\t200")) << lines()[0];
-    ASSERT_EQ(cli({"history", "prune", "--keep", "1"}), 0) << err.str();
+    ASSERT_EQ(cli({"history", "prune", "--keep", "1"}, false), 0) << err.str();
     EXPECT_EQ(lines(), juce::StringArray("removed\t1"));
-    ASSERT_EQ(cli({"history", "backup", file("copy.sqlite3")}), 0) << err.str();
+    ASSERT_EQ(cli({"history", "backup", file("copy.sqlite3")}, false), 0) << err.str();
     history::HistoryDatabase copy;
     ASSERT_TRUE(copy.open(juce::File(file("copy.sqlite3"))));
     EXPECT_EQ(copy.entries().size(), 2u);
@@ -140,7 +124,7 @@ TEST_F(HistoryCliCommandsTest, CommandLinesThatCannotBeCarriedOut)
         {{"history", "bogus"}, 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cli(c.arguments), c.status) << c.arguments.joinIntoString(" ");
+        EXPECT_EQ(cli(c.arguments, false), c.status) << c.arguments.joinIntoString(" ");
 }
 
 TEST_F(HistoryCliCommandsTest, TheProgramAndTheToolRecordAtOnce)
