@@ -93,7 +93,7 @@ void ApplicationMenuManager::addRecentLibraries(juce::PopupMenu& fileMenu)
         // A file gone from disk stays listed, so the user sees what is missing.
         recent.addItem(firstRecentLibraryItem + i, files[i].getFullPathName(),
                        idle && files[i].existsAsFile());
-    fileMenu.addSubMenu(CQJEResource::getInstance()->getLocalizedText("MenuFileOpenRecent"), recent,
+    fileMenu.addSubMenu(CQJEResource::text("MenuFileOpenRecent"), recent,
                         idle && !files.isEmpty());
 }
 

@@ -29,7 +29,7 @@ void PresetRootItem::paintItem(juce::Graphics& g, int width, int height)
     const auto& name = data.getPresetInformation().getName();
     paintText(g,
               data.isUnreadable()
-                  ? name + " " + CQJEResource::getInstance()->getLocalizedText("PresetUnreadable")
+                  ? name + " " + CQJEResource::text("PresetUnreadable")
                   : name,
               width, height);
 }

@@ -7,16 +7,6 @@
 namespace ui
 {
 
-namespace
-{
-
-juce::String CQJEResource::text(const char* key)
-{
-    return CQJEResource::getInstance()->getLocalizedText(key);
-}
-
-} // namespace
-
 WriteWarningComponent::WriteWarningComponent(bool keptInHistory)
 {
     const auto font = FontLibrary::getInstance()->getFont("DialogText");
