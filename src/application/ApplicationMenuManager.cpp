@@ -93,8 +93,7 @@ void ApplicationMenuManager::addRecentLibraries(juce::PopupMenu& fileMenu)
         // A file gone from disk stays listed, so the user sees what is missing.
         recent.addItem(firstRecentLibraryItem + i, files[i].getFullPathName(),
                        idle && files[i].existsAsFile());
-    fileMenu.addSubMenu(CQJEResource::text("MenuFileOpenRecent"), recent,
-                        idle && !files.isEmpty());
+    fileMenu.addSubMenu(CQJEResource::text("MenuFileOpenRecent"), recent, idle && !files.isEmpty());
 }
 
 void ApplicationMenuManager::menuItemSelected(int menuItemID, int)

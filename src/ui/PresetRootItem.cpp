@@ -27,11 +27,8 @@ void PresetRootItem::paintItem(juce::Graphics& g, int width, int height)
 {
     const auto& data = x58147_data::DataCenter::getInstance()->getPresetLibrary().getPreset(preset);
     const auto& name = data.getPresetInformation().getName();
-    paintText(g,
-              data.isUnreadable()
-                  ? name + " " + CQJEResource::text("PresetUnreadable")
-                  : name,
-              width, height);
+    paintText(g, data.isUnreadable() ? name + " " + CQJEResource::text("PresetUnreadable") : name, width,
+              height);
 }
 
 void PresetRootItem::itemSelectionChanged(bool isNowSelected)
