@@ -1,6 +1,6 @@
 #!/bin/bash
-# Saves pictures of the main window, on each of its two tabs, in both colour
-# schemes and both languages into docs/screenshots, drawn under a virtual X display.
+# Saves pictures of the main window, on each of its two tabs, and of every dialog, in both
+# colour schemes and both languages into docs/screenshots, drawn under a virtual X display.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="${BUILD_DIR:-$root/build-dev}"
@@ -20,6 +20,13 @@ for language in en ja; do
         rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
         HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
             "$build/selvarine-screenshot" "$out/microtuning-$scheme-$language.png" "$scheme" tuning
+        for dialog in error confirm write-warning preferences about program-tuning tuning-template \
+            tuning-import preset-information; do
+            rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
+            HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 1280x1024x24" \
+                "$build/selvarine-screenshot" "$out/dialog-$dialog-$scheme-$language.png" "$scheme" \
+                "dialog=$dialog"
+        done
     done
 done
 echo "Screenshots in $out"
