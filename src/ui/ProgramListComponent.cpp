@@ -1,9 +1,9 @@
 #include "ui/ProgramListComponent.h"
 
 #include "data/TuningEditStatus.h"
+#include "editing/DragInsertOrder.h"
 #include "ui/DragCopyPreset.h"
 #include "ui/DragCopyTarget.h"
-#include "ui/DragInsertOrder.h"
 #include "ui/ProgramListDragItem.h"
 
 #include <cstdlib>

@@ -191,6 +191,30 @@ TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
     EXPECT_EQ(5, library().getFavoriteData().getFavorite(0, 0));
 }
 
+TEST_F(ProgramListWindowTest, ThreeRowsDraggedAShortWayDownLandAsOneBlockUnderTheLine)
+{
+    table().selectRow(5);
+    table().selectRangeOfRows(5, 7);
+    ASSERT_EQ((std::vector<int>{5, 6, 7}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+
+    // From row 7 to the line between rows 9 and 10 (shown 1-based), two rows down.
+    const auto from = cellCentre(6, 1);
+    const auto to = cellCentre(9, 1).translated(0.0f, -static_cast<float>(table().getRowHeight()) / 2 + 2);
+    mouse(from, true);
+    for (int step = 1; step <= 8; ++step)
+        mouse(from + (to - from) * (static_cast<float>(step) / 8.0f), true);
+    EXPECT_EQ(9, table().getInsertionIndex());
+    mouse(to, false);
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
+
+    juce::StringArray rows;
+    for (int row = 4; row <= 10; ++row)
+        rows.add(name(row));
+    EXPECT_EQ("P4,P8,P5,P6,P7,P9,P10", rows.joinIntoString(","));
+    EXPECT_EQ((std::vector<int>{6, 7, 8}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+}
+
 TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)
 {
     auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
