@@ -11,6 +11,7 @@
 #include "ui/FontLibrary.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
+#include "ui/ProgramListDragItem.h"
 #include "ui/ProgramListItemComponentWrapper.h"
 #include "ui/ProgramPaneComponent.h"
 
@@ -213,6 +214,39 @@ TEST_F(ProgramListWindowTest, ThreeRowsDraggedAShortWayDownLandAsOneBlockUnderTh
         rows.add(name(row));
     EXPECT_EQ("P4,P8,P5,P6,P7,P9,P10", rows.joinIntoString(","));
     EXPECT_EQ((std::vector<int>{6, 7, 8}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+}
+
+TEST_F(ProgramListWindowTest, TheDropIsWhereThePointerIsAfterAutoScrollAndCtrlRepaints)
+{
+    const juce::DragAndDropTarget::SourceDetails details(ui::ProgramListDragItem::create({0}), nullptr,
+                                                         {100, table().getHeight() - 2});
+    const auto expectedIndex = [&]
+    {
+        const auto rowHeight = table().getRowHeight();
+        return (rowHeight / 2 + table().getViewport()->getViewPositionY() + details.localPosition.y -
+                table().getHeaderHeight()) /
+               rowHeight;
+    };
+    ASSERT_TRUE(table().isInterestedInDragSource(details));
+    table().itemDragEnter(details);
+    // The pointer stays still near the bottom while the list scrolls under it.
+    test_support::pumpMessages(450);
+    ASSERT_GT(table().getViewport()->getViewPositionY(), 0);
+    EXPECT_EQ(expectedIndex(), table().getInsertionIndex());
+
+    EXPECT_FALSE(table().isCopyShown());
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys(juce::ModifierKeys::ctrlModifier);
+    test_support::pumpMessages(250);
+    EXPECT_TRUE(table().isCopyShown());
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
+    test_support::pumpMessages(250);
+    EXPECT_FALSE(table().isCopyShown());
+
+    const auto index = expectedIndex();
+    table().itemDropped(details);
+    test_support::pumpMessages();
+    EXPECT_EQ("P0", name(index - 1));
+    EXPECT_EQ((std::vector<int>{index - 1}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
 }
 
 TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)
