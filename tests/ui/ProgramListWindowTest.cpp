@@ -8,6 +8,7 @@
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "ui/FavoriteDisplayComponent.h"
 #include "ui/FontLibrary.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
@@ -247,6 +248,72 @@ TEST_F(ProgramListWindowTest, TheDropIsWhereThePointerIsAfterAutoScrollAndCtrlRe
     test_support::pumpMessages();
     EXPECT_EQ("P0", name(index - 1));
     EXPECT_EQ((std::vector<int>{index - 1}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+}
+
+TEST_F(ProgramListWindowTest, ARenameKeepsWhatWasTypedAndAClickElsewhereTakesIt)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
+    ASSERT_NE(nullptr, wrapper);
+    auto& label = wrapper->getLabel();
+    label.showEditor();
+    auto* editor = label.getCurrentTextEditor();
+    ASSERT_NE(nullptr, editor);
+    editor->grabKeyboardFocus();
+    editor->selectAll();
+    for (const auto c : juce::String("Warm Strings Pad"))
+        window->getPeer()->handleKeyPress(juce::KeyPress(0, {}, c));
+    click(cellCentre(5, 1));
+    EXPECT_FALSE(label.isBeingEdited());
+    EXPECT_TRUE(test_support::pumpUntil([&] { return name(2) == "Warm Strings"; })) << name(2);
+}
+
+TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 3));
+    ASSERT_NE(nullptr, wrapper);
+    auto& box = wrapper->getComboBox();
+    click(cellCentre(3, 1));
+    // Where a click on the box puts the keyboard focus.
+    box.grabKeyboardFocus();
+    box.setSelectedId(5, juce::sendNotificationSync);
+    test_support::pumpMessages();
+    ASSERT_EQ(4, library().getProgram(3).getTuningIndex());
+    ASSERT_TRUE(table().isRowSelected(3));
+
+    window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
+    test_support::pumpMessages();
+    EXPECT_TRUE(table().isRowSelected(4));
+    EXPECT_EQ(4, library().getProgram(3).getTuningIndex());
+}
+
+TEST_F(ProgramListWindowTest, AFavoritePadCountsItsDragFromThePress)
+{
+    std::function<x58147_ui::FavoriteDisplayComponent*(juce::Component&)> findPad =
+        [&](juce::Component& parent) -> x58147_ui::FavoriteDisplayComponent*
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* pad = dynamic_cast<x58147_ui::FavoriteDisplayComponent*>(child))
+                return pad;
+            if (auto* found = findPad(*child))
+                return found;
+        }
+        return nullptr;
+    };
+    auto* pad = findPad(*window);
+    ASSERT_NE(nullptr, pad);
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor(pad);
+    ASSERT_NE(nullptr, container);
+    const auto corner = window->getLocalPoint(pad, juce::Point<int>(2, 2)).toFloat();
+    const auto centre = window->getLocalPoint(pad, pad->getLocalBounds().getCentre()).toFloat();
+    mouse(corner, false);
+    mouse(centre, false);
+    mouse(centre, true);
+    mouse(centre + juce::Point<float>(2.0f, 1.0f), true);
+    EXPECT_FALSE(container->isDragAndDropActive());
+    mouse(centre + juce::Point<float>(2.0f, 1.0f), false);
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
 }
 
 TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)
