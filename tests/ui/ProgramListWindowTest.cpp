@@ -159,6 +159,11 @@ TEST_F(ProgramListWindowTest, OneSelectedRowIsTheCurrentProgramUntilTheProgramTa
     EXPECT_TRUE(x58147_data::TuningEditStatus::getInstance()->isTransmissionPaused());
     EXPECT_TRUE(table().isRowSelected(9));
 
+    // The row still shown selected becomes current again with a click.
+    click(cellCentre(9, 1));
+    EXPECT_EQ(x58147_data::CurrentProgramData::libraryProgram, current->getMode());
+    EXPECT_EQ(9, current->getProgramNumber());
+
     // A selection set elsewhere is taken over.
     ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
     EXPECT_TRUE(test_support::pumpUntil([&] { return table().getNumSelectedRows() == 2; }));
