@@ -240,13 +240,22 @@ TEST_F(ProgramListWindowTest, TheDropIsWhereThePointerIsAfterAutoScrollAndCtrlRe
     ASSERT_GT(table().getViewport()->getViewPositionY(), 0);
     EXPECT_EQ(expectedIndex(), table().getInsertionIndex());
 
+    // Ctrl pressed and released without a move; held here each turn, since the framework may
+    // read the display's own (unpressed) keys meanwhile.
     EXPECT_FALSE(table().isCopyShown());
-    juce::ModifierKeys::currentModifiers = juce::ModifierKeys(juce::ModifierKeys::ctrlModifier);
-    test_support::pumpMessages(250);
-    EXPECT_TRUE(table().isCopyShown());
-    juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
-    test_support::pumpMessages(250);
-    EXPECT_FALSE(table().isCopyShown());
+    const auto holdCtrl = [&](bool down)
+    {
+        return test_support::pumpUntil(
+            [&]
+            {
+                juce::ModifierKeys::currentModifiers =
+                    down ? juce::ModifierKeys(juce::ModifierKeys::ctrlModifier) : juce::ModifierKeys();
+                return table().isCopyShown() == down;
+            },
+            2000);
+    };
+    EXPECT_TRUE(holdCtrl(true));
+    EXPECT_TRUE(holdCtrl(false));
 
     const auto index = expectedIndex();
     table().itemDropped(details);
