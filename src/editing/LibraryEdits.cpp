@@ -77,11 +77,66 @@ juce::String LibraryEdits::cleanProgramName(const juce::String& text)
     for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
     {
         const auto c = *p;
-        const bool ok = allowed.containsChar(c);
-        anyAllowed = anyAllowed || ok;
-        cleaned += ok ? juce::String::charToString(c) : juce::String(" ");
+        const auto spelled = allowed.containsChar(c) ? juce::String::charToString(c) : latinSpelling(c);
+        anyAllowed = anyAllowed || spelled.isNotEmpty();
+        cleaned += spelled.isNotEmpty() ? spelled : juce::String(" ");
     }
     return anyAllowed ? cleaned : juce::String();
+}
+
+juce::String LibraryEdits::latinSpelling(juce::juce_wchar c)
+{
+    // Accented Latin letters lose their marks; the few that are two letters in plain Latin become two.
+    struct Spelling
+    {
+        const char* letters;
+        const char* plain;
+    };
+    static const Spelling spellings[] = {
+        {"\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u0100\u0102\u0104", "A"},
+        {"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u0101\u0103\u0105", "a"},
+        {"\u00c7\u0106\u010c", "C"},
+        {"\u00e7\u0107\u010d", "c"},
+        {"\u00d0\u010e\u0110", "D"},
+        {"\u00f0\u010f\u0111", "d"},
+        {"\u00c8\u00c9\u00ca\u00cb\u0112\u0116\u0118\u011a", "E"},
+        {"\u00e8\u00e9\u00ea\u00eb\u0113\u0117\u0119\u011b", "e"},
+        {"\u011e", "G"},
+        {"\u011f", "g"},
+        {"\u00cc\u00cd\u00ce\u00cf\u012a\u0130", "I"},
+        {"\u00ec\u00ed\u00ee\u00ef\u012b\u0131", "i"},
+        {"\u0141\u013d", "L"},
+        {"\u0142\u013e", "l"},
+        {"\u00d1\u0143\u0147", "N"},
+        {"\u00f1\u0144\u0148", "n"},
+        {"\u00d2\u00d3\u00d4\u00d5\u00d6\u00d8\u014c\u0150", "O"},
+        {"\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8\u014d\u0151", "o"},
+        {"\u0158", "R"},
+        {"\u0159", "r"},
+        {"\u015a\u015e\u0160", "S"},
+        {"\u015b\u015f\u0161", "s"},
+        {"\u0162\u0164", "T"},
+        {"\u0163\u0165", "t"},
+        {"\u00d9\u00da\u00db\u00dc\u016a\u016e\u0170", "U"},
+        {"\u00f9\u00fa\u00fb\u00fc\u016b\u016f\u0171", "u"},
+        {"\u00dd\u0178", "Y"},
+        {"\u00fd\u00ff", "y"},
+        {"\u0179\u017b\u017d", "Z"},
+        {"\u017a\u017c\u017e", "z"},
+        {"\u00c6", "AE"},
+        {"\u00e6", "ae"},
+        {"\u0152", "OE"},
+        {"\u0153", "oe"},
+        {"\u00df", "ss"},
+        {"\u00de", "TH"},
+        {"\u00fe", "th"},
+        {"\u2018\u2019\u00b4`", "'"},
+        {"\u2013\u2014", "-"},
+    };
+    for (const auto& spelling : spellings)
+        if (juce::String(juce::CharPointer_UTF8(spelling.letters)).containsChar(c))
+            return spelling.plain;
+    return {};
 }
 
 bool LibraryEdits::renameProgram(int program, const juce::String& text)

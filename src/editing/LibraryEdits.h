@@ -21,9 +21,13 @@ public:
     // Note, Cent-H and Cent-L of one tuning entry.
     using TuningEntry = std::array<juce::uint8, 3>;
 
-    // The text with every character outside the 84 allowed ones replaced by a space;
-    // empty when no character is allowed.
+    // The text with every character outside the 84 allowed ones spelled in plain Latin
+    // (see latinSpelling) or else replaced by a space; empty when no character is
+    // allowed or spelled.
     static juce::String cleanProgramName(const juce::String& text);
+    // A letter outside the synthesizer's set in plain Latin ("u" for "\u00fc", "ss" for
+    // "\u00df"); empty when there is none.
+    static juce::String latinSpelling(juce::juce_wchar c);
 
     // "PasteProgramName": the cleaned text as the program's name. False, with nothing
     // changed, when the text is the current name or has no allowed character.

@@ -18,7 +18,7 @@ void DraggableTableListBox::setDragTypeNames(const juce::String& programs, const
     presetTypeName = presets;
 }
 
-bool DraggableTableListBox::copyIsShown() const
+bool DraggableTableListBox::isCopyWanted() const
 {
     return presetsDragged || juce::ModifierKeys::currentModifiers.isCtrlDown();
 }
@@ -27,7 +27,7 @@ void DraggableTableListBox::paintDropIndicator(juce::Graphics& g, int row, int w
 {
     if (!dragOver)
         return;
-    if (copyIsShown())
+    if (copyShown)
     {
         if (row == rowUnderMouse)
         {
@@ -45,6 +45,8 @@ void DraggableTableListBox::paintDropIndicator(juce::Graphics& g, int row, int w
 
 void DraggableTableListBox::updateDropPosition(juce::Point<int> position)
 {
+    lastPosition = position;
+    copyShown = isCopyWanted();
     const auto rowHeight = std::max(1, getRowHeight());
     const auto headerHeight = getHeaderHeight();
     const auto viewY = getViewport()->getViewPositionY();
@@ -69,6 +71,16 @@ void DraggableTableListBox::updateDropPosition(juce::Point<int> position)
         depth = y + half - getHeight() + 1;
     scrollSpeed = (depth < 0 ? -1.0 : 1.0) * depth * depth / 3600.0;
     repaint();
+}
+
+void DraggableTableListBox::timerCallback()
+{
+    const auto viewY = getViewport()->getViewPositionY();
+    scrollStep();
+    // The rows move under a still pointer, and Ctrl may change without a move: the
+    // indicator follows both, so it always shows what a drop would do.
+    if (getViewport()->getViewPositionY() != viewY || copyShown != isCopyWanted())
+        updateDropPosition(lastPosition);
 }
 
 void DraggableTableListBox::scrollStep()
@@ -122,11 +134,14 @@ void DraggableTableListBox::resetDragState()
     insertionIndex = -1;
     rowUnderMouse = -1;
     scrollSpeed = 0.0;
+    copyShown = false;
     repaint();
 }
 
 void DraggableTableListBox::itemDropped(const SourceDetails& details)
 {
+    // Where the pointer is now, over the rows as they are scrolled now.
+    updateDropPosition(details.localPosition);
     const auto index = insertionIndex;
     const auto row = rowUnderMouse;
     resetDragState();

@@ -23,6 +23,9 @@ public:
 
     bool isDragOver() const { return dragOver; }
     int getInsertionIndex() const { return insertionIndex; }
+    int getRowUnderMouse() const { return rowUnderMouse; }
+    // Whether the indicator shows a copy (the target row) rather than a move (the line).
+    bool isCopyShown() const { return copyShown; }
 
     // Draws the drop indicator over one row's background while a drag is over the list.
     void paintDropIndicator(juce::Graphics&, int row, int width, int height);
@@ -39,9 +42,9 @@ public:
     void itemDropped(const SourceDetails&) override;
 
 private:
-    void timerCallback() override { scrollStep(); }
+    void timerCallback() override;
     void resetDragState();
-    bool copyIsShown() const;
+    bool isCopyWanted() const;
 
     DraggableTableListBoxListener* dropListener = nullptr;
     juce::String programTypeName{"ProgramListDragItem"};
@@ -54,6 +57,8 @@ private:
     int insertionIndex = -1;
     int rowUnderMouse = -1;
     double scrollSpeed = 0.0;
+    juce::Point<int> lastPosition;
+    bool copyShown = false;
 };
 
 } // namespace ui

@@ -70,6 +70,13 @@ void FavoriteDisplayComponent::mouseEnter(const juce::MouseEvent& e)
     dragOrigin = e.getPosition();
 }
 
+void FavoriteDisplayComponent::mouseDown(const juce::MouseEvent& e)
+{
+    // Counted from the press, so a click never moves far enough to swap pads.
+    dragStarted = false;
+    dragOrigin = e.getPosition();
+}
+
 void FavoriteDisplayComponent::mouseExit(const juce::MouseEvent&)
 {
     hovered = false;

@@ -31,6 +31,7 @@ public:
     void paint(juce::Graphics&) override;
     void mouseEnter(const juce::MouseEvent&) override;
     void mouseExit(const juce::MouseEvent&) override;
+    void mouseDown(const juce::MouseEvent&) override;
     void mouseDrag(const juce::MouseEvent&) override;
 
     bool isInterestedInDragSource(const SourceDetails&) override;

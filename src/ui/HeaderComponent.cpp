@@ -3,6 +3,7 @@
 #include "ui/ApplicationCommandIds.h"
 #include "ui/ApplicationCommandsHook.h"
 #include "ui/BuiltInImages.h"
+#include "ui/ConnectionStatusText.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 
@@ -65,6 +66,12 @@ HeaderComponent::~HeaderComponent()
         broadcaster->removeListener(this);
     if (auto* current = x58147_data::CurrentProgramData::getInstanceWithoutCreating())
         current->removeListener(this);
+}
+
+juce::String HeaderComponent::getTooltip()
+{
+    return display.getBounds().contains(getMouseXYRelative()) ? ConnectionStatusText::describe()
+                                                              : juce::String();
 }
 
 void HeaderComponent::paint(juce::Graphics& g)

@@ -17,7 +17,8 @@ namespace x58147_ui
 class HeaderComponent : public juce::Component,
                         public x58147_data::CurrentProgramDataObserver,
                         public data::DataChangeObserver,
-                        public RightPanePageModelObserver
+                        public RightPanePageModelObserver,
+                        public juce::TooltipClient
 {
 public:
     static constexpr int height = 70;
@@ -29,6 +30,8 @@ public:
     ui::ImageTextButton& getButton(int index) { return buttons[static_cast<size_t>(index)]; }
 
     void paint(juce::Graphics&) override;
+    // Over the program display (which lets the mouse through): the synthesizer and ports in use.
+    juce::String getTooltip() override;
 
     void currentProgramDataChanged() override { display.updateText(); }
     void dataChanged() override { display.updateText(); }

@@ -1,9 +1,9 @@
 #include "ui/ProgramListComponent.h"
 
 #include "data/TuningEditStatus.h"
+#include "editing/DragInsertOrder.h"
 #include "ui/DragCopyPreset.h"
 #include "ui/DragCopyTarget.h"
-#include "ui/DragInsertOrder.h"
 #include "ui/ProgramListDragItem.h"
 
 #include <cstdlib>
@@ -137,6 +137,15 @@ void ProgramListComponent::programListItemMouseUp(int row, const juce::MouseEven
     if (rowClickedWhileSelected == row && e.mouseWasClicked())
         table.selectRowsBasedOnModifierKeys(row, e.mods, true);
     rowClickedWhileSelected = -1;
+    if (e.mouseWasClicked())
+        controller.updateCurrentProgram();
+}
+
+void ProgramListComponent::cellClicked(int, int, const juce::MouseEvent&)
+{
+    // A click that leaves the selection as it was still makes its one row current: after a visit
+    // to the other tab the row shows selected while nothing is current.
+    controller.updateCurrentProgram();
 }
 
 void ProgramListComponent::programListItemMouseDrag(int row, const juce::MouseEvent& e)

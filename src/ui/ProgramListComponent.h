@@ -40,6 +40,7 @@ public:
     juce::Component* refreshComponentForCell(int row, int columnId, bool selected,
                                              juce::Component* existing) override;
     void selectedRowsChanged(int lastRowSelected) override;
+    void cellClicked(int row, int columnId, const juce::MouseEvent&) override;
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
 
     void programsDropped(const std::vector<int>& programs, int insertionIndex, int row, bool copy) override;

@@ -27,6 +27,8 @@ ProgramListItemComboBox::ProgramListItemComboBox()
     for (const auto id : {backgroundColourId, buttonColourId, outlineColourId})
         setColour(id, juce::Colours::transparentBlack);
     setColour(arrowColourId, juce::Colour(0xffd3d3d3));
+    // Up and Down after a choice move the list's selection rather than retuning this program.
+    setWantsKeyboardFocus(false);
 }
 
 ProgramListItemComboBox::~ProgramListItemComboBox()

@@ -5,7 +5,8 @@ namespace x58147_ui
 
 ProgramListItemLabel::ProgramListItemLabel()
 {
-    setEditable(false, true, true);
+    // Losing the focus (a click elsewhere, a chooser opening) takes the name as Return does.
+    setEditable(false, true, false);
     setColour(textColourId, juce::Colour(0xff808080));
     setColour(backgroundColourId, juce::Colours::transparentBlack);
     setColour(outlineColourId, juce::Colours::transparentBlack);

@@ -160,9 +160,9 @@ void ProgramListView::labelTextChanged(juce::Label* label)
     if (wrapper == nullptr)
         return;
     const auto row = wrapper->getRow();
-    const auto text = label->getText();
-    if (!renameProgram(row, text) && text != library.getProgram(row).getProgramName())
-        label->setText(library.getProgram(row).getProgramName(), juce::dontSendNotification);
+    renameProgram(row, label->getText());
+    // At once what was stored (cleaned, cut to the name's length), not what was typed.
+    label->setText(library.getProgram(row).getProgramName(), juce::dontSendNotification);
 }
 
 void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)

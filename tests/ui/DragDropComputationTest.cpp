@@ -1,6 +1,5 @@
 #include "ui/DragCopyPreset.h"
 #include "ui/DragCopyTarget.h"
-#include "ui/DragInsertOrder.h"
 #include "ui/FavoriteDataDragItem.h"
 #include "ui/PresetDataDragItem.h"
 #include "ui/ProgramListDragItem.h"
@@ -8,45 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <numeric>
 
 namespace
 {
-
-std::vector<int> firstOf(const std::vector<int>& order, size_t n)
-{
-    return {order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n)};
-}
-
-TEST(DragInsertOrder, MovesTheDraggedRowsToTheInsertionIndex)
-{
-    struct Case
-    {
-        int insertionIndex;
-        std::vector<int> dragged;
-        std::vector<int> head;
-        std::vector<int> newRows;
-    };
-    const Case cases[] = {
-        {0, {2, 5}, {2, 5, 0, 1, 3, 4, 6}, {0, 1}},
-        {4, {0}, {1, 2, 3, 0, 4}, {3}},
-        {3, {0}, {1, 2, 0, 3, 4}, {2}},
-        {200, {0, 199}, {1, 2, 3}, {198, 199}},
-        {7, {6}, {0, 1, 2, 3, 4, 5, 6, 7}, {6}},
-    };
-    for (const auto& c : cases)
-    {
-        const ui::DragInsertOrder order(c.insertionIndex, c.dragged);
-        ASSERT_EQ(200u, order.getOrder().size());
-        EXPECT_EQ(c.head, firstOf(order.getOrder(), c.head.size())) << c.insertionIndex;
-        EXPECT_EQ(c.newRows, order.getNewRows()) << c.insertionIndex;
-        auto sorted = order.getOrder();
-        std::sort(sorted.begin(), sorted.end());
-        std::vector<int> all(200);
-        std::iota(all.begin(), all.end(), 0);
-        EXPECT_EQ(all, sorted);
-    }
-}
 
 TEST(DragCopy, TargetsAreConsecutiveRowsThatFitTheList)
 {

@@ -1,15 +1,17 @@
 #include "TestSupport.h"
 #include "data/DataCenter.h"
 #include "editing/ApplicationUndoManager.h"
+#include "editing/DragInsertOrder.h"
 #include "ui/DragCopyPreset.h"
 #include "ui/DragCopyTarget.h"
-#include "ui/DragInsertOrder.h"
 #include "ui/FavoriteDataDragItem.h"
 #include "ui/FavoriteDisplayComponent.h"
 #include "ui/PresetDataDragItem.h"
 #include "ui/ProgramListController.h"
 #include "ui/ProgramListDragItem.h"
 #include "ui/ProgramListView.h"
+
+#include "ui/ProgramListItemComponentWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +73,16 @@ TEST_F(ProgramListEditTest, RenamingKeepsAllowedCharactersInOneStep)
     };
     const Case cases[] = {
         {"Fourteen Chars", true, "Fourteen Cha"},
+        // Letters outside the synthesizer's set are spelled in plain Latin.
         {juce::CharPointer_UTF8("\xc3\x9c"
                                 "bung"),
-         true, " bung       "},
+         true, "Ubung       "},
+        {juce::CharPointer_UTF8("Stra\xc3\x9f"
+                                "e Caf\xc3\xa9"),
+         true, "Strasse Cafe"},
         {"Tab\there", true, "Tab here    "},
-        {juce::CharPointer_UTF8("\xc3\x84\xc3\x96"), false, "P7          "},
+        {juce::CharPointer_UTF8("\xc3\x84\xc3\x96"), true, "AO          "},
+        {juce::CharPointer_UTF8("\xe6\x97\xa5\xe6\x9c\xac"), false, "P7          "},
         {"", false, "P7          "},
         {"P7          ", false, "P7          "},
     };
@@ -92,6 +99,17 @@ TEST_F(ProgramListEditTest, RenamingKeepsAllowedCharactersInOneStep)
         EXPECT_EQ("P7", name(7));
         undoManager().clearUndoHistory();
     }
+}
+
+TEST_F(ProgramListEditTest, TheNameLabelShowsTheStoredNameAtOnce)
+{
+    std::unique_ptr<juce::Component> cell(
+        view->refreshComponentForCell(7, x58147_ui::ProgramListView::nameColumn, false, nullptr));
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(cell.get());
+    ASSERT_NE(nullptr, wrapper);
+    wrapper->getLabel().setText(juce::CharPointer_UTF8("M\xc3\xbcller"), juce::sendNotificationSync);
+    EXPECT_EQ("Muller", wrapper->getLabel().getText().trimEnd());
+    EXPECT_EQ("Muller", name(7));
 }
 
 TEST_F(ProgramListEditTest, ChoosingATuningStoresItsRawValueOnce)

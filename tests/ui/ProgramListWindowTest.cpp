@@ -8,9 +8,11 @@
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "ui/FavoriteDisplayComponent.h"
 #include "ui/FontLibrary.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
+#include "ui/ProgramListDragItem.h"
 #include "ui/ProgramListItemComponentWrapper.h"
 #include "ui/ProgramPaneComponent.h"
 
@@ -157,6 +159,11 @@ TEST_F(ProgramListWindowTest, OneSelectedRowIsTheCurrentProgramUntilTheProgramTa
     EXPECT_TRUE(x58147_data::TuningEditStatus::getInstance()->isTransmissionPaused());
     EXPECT_TRUE(table().isRowSelected(9));
 
+    // The row still shown selected becomes current again with a click.
+    click(cellCentre(9, 1));
+    EXPECT_EQ(x58147_data::CurrentProgramData::libraryProgram, current->getMode());
+    EXPECT_EQ(9, current->getProgramNumber());
+
     // A selection set elsewhere is taken over.
     ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
     EXPECT_TRUE(test_support::pumpUntil([&] { return table().getNumSelectedRows() == 2; }));
@@ -189,6 +196,138 @@ TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
     undoManager->undo();
     EXPECT_EQ("P5", name(5));
     EXPECT_EQ(5, library().getFavoriteData().getFavorite(0, 0));
+}
+
+TEST_F(ProgramListWindowTest, ThreeRowsDraggedAShortWayDownLandAsOneBlockUnderTheLine)
+{
+    table().selectRow(5);
+    table().selectRangeOfRows(5, 7);
+    ASSERT_EQ((std::vector<int>{5, 6, 7}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+
+    // From row 7 to the line between rows 9 and 10 (shown 1-based), two rows down.
+    const auto from = cellCentre(6, 1);
+    const auto to = cellCentre(9, 1).translated(0.0f, -static_cast<float>(table().getRowHeight()) / 2 + 2);
+    mouse(from, true);
+    for (int step = 1; step <= 8; ++step)
+        mouse(from + (to - from) * (static_cast<float>(step) / 8.0f), true);
+    EXPECT_EQ(9, table().getInsertionIndex());
+    mouse(to, false);
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
+
+    juce::StringArray rows;
+    for (int row = 4; row <= 10; ++row)
+        rows.add(name(row));
+    EXPECT_EQ("P4,P8,P5,P6,P7,P9,P10", rows.joinIntoString(","));
+    EXPECT_EQ((std::vector<int>{6, 7, 8}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+}
+
+TEST_F(ProgramListWindowTest, TheDropIsWhereThePointerIsAfterAutoScrollAndCtrlRepaints)
+{
+    const juce::DragAndDropTarget::SourceDetails details(ui::ProgramListDragItem::create({0}), nullptr,
+                                                         {100, table().getHeight() - 2});
+    const auto expectedIndex = [&]
+    {
+        const auto rowHeight = table().getRowHeight();
+        return (rowHeight / 2 + table().getViewport()->getViewPositionY() + details.localPosition.y -
+                table().getHeaderHeight()) /
+               rowHeight;
+    };
+    ASSERT_TRUE(table().isInterestedInDragSource(details));
+    table().itemDragEnter(details);
+    // The pointer stays still near the bottom while the list scrolls under it.
+    test_support::pumpMessages(450);
+    ASSERT_GT(table().getViewport()->getViewPositionY(), 0);
+    EXPECT_EQ(expectedIndex(), table().getInsertionIndex());
+
+    // Ctrl pressed and released without a move; held here each turn, since the framework may
+    // read the display's own (unpressed) keys meanwhile.
+    EXPECT_FALSE(table().isCopyShown());
+    const auto holdCtrl = [&](bool down)
+    {
+        return test_support::pumpUntil(
+            [&]
+            {
+                juce::ModifierKeys::currentModifiers =
+                    down ? juce::ModifierKeys(juce::ModifierKeys::ctrlModifier) : juce::ModifierKeys();
+                return table().isCopyShown() == down;
+            },
+            2000);
+    };
+    EXPECT_TRUE(holdCtrl(true));
+    EXPECT_TRUE(holdCtrl(false));
+
+    const auto index = expectedIndex();
+    table().itemDropped(details);
+    test_support::pumpMessages();
+    EXPECT_EQ("P0", name(index - 1));
+    EXPECT_EQ((std::vector<int>{index - 1}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+}
+
+TEST_F(ProgramListWindowTest, ARenameKeepsWhatWasTypedAndAClickElsewhereTakesIt)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
+    ASSERT_NE(nullptr, wrapper);
+    auto& label = wrapper->getLabel();
+    label.showEditor();
+    auto* editor = label.getCurrentTextEditor();
+    ASSERT_NE(nullptr, editor);
+    editor->grabKeyboardFocus();
+    editor->selectAll();
+    for (const auto c : juce::String("Warm Strings Pad"))
+        window->getPeer()->handleKeyPress(juce::KeyPress(0, {}, c));
+    click(cellCentre(5, 1));
+    EXPECT_FALSE(label.isBeingEdited());
+    EXPECT_TRUE(test_support::pumpUntil([&] { return name(2) == "Warm Strings"; })) << name(2);
+}
+
+TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 3));
+    ASSERT_NE(nullptr, wrapper);
+    auto& box = wrapper->getComboBox();
+    click(cellCentre(3, 1));
+    // Where a click on the box puts the keyboard focus.
+    box.grabKeyboardFocus();
+    box.setSelectedId(5, juce::sendNotificationSync);
+    test_support::pumpMessages();
+    ASSERT_EQ(4, library().getProgram(3).getTuningIndex());
+    ASSERT_TRUE(table().isRowSelected(3));
+
+    window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
+    test_support::pumpMessages();
+    EXPECT_TRUE(table().isRowSelected(4));
+    EXPECT_EQ(4, library().getProgram(3).getTuningIndex());
+}
+
+TEST_F(ProgramListWindowTest, AFavoritePadCountsItsDragFromThePress)
+{
+    std::function<x58147_ui::FavoriteDisplayComponent*(juce::Component&)> findPad =
+        [&](juce::Component& parent) -> x58147_ui::FavoriteDisplayComponent*
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* pad = dynamic_cast<x58147_ui::FavoriteDisplayComponent*>(child))
+                return pad;
+            if (auto* found = findPad(*child))
+                return found;
+        }
+        return nullptr;
+    };
+    auto* pad = findPad(*window);
+    ASSERT_NE(nullptr, pad);
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor(pad);
+    ASSERT_NE(nullptr, container);
+    const auto corner = window->getLocalPoint(pad, juce::Point<int>(2, 2)).toFloat();
+    const auto centre = window->getLocalPoint(pad, pad->getLocalBounds().getCentre()).toFloat();
+    mouse(corner, false);
+    mouse(centre, false);
+    mouse(centre, true);
+    mouse(centre + juce::Point<float>(2.0f, 1.0f), true);
+    EXPECT_FALSE(container->isDragAndDropActive());
+    mouse(centre + juce::Point<float>(2.0f, 1.0f), false);
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
 }
 
 TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)

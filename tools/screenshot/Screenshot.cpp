@@ -1,8 +1,8 @@
-// Opens the main window as the program does and saves a picture of it.
-// Usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT]. The locale picks
-// the language; "dark" answers as a synthesizer with member code 8 would; "tuning"
-// shows the MICROTUNING tab; a number (125, 150, 200) draws the interface at that
-// size, and the picture with as many pixels.
+// Opens the main window as the program does, or one of its dialogs, and saves a picture of it.
+// Usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT] [dialog=<name>]. The locale
+// picks the language; "dark" answers as a synthesizer with member code 8 would; "tuning" shows
+// the MICROTUNING tab; a number (125, 150, 200) draws the interface at that size, and the picture
+// with as many pixels; a dialog name (see dialogNames) pictures that dialog in its window instead.
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
@@ -16,6 +16,14 @@
 #include "ui/MainAppWindow.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
+#include "ui/dialogs/AboutComponent.h"
+#include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/PreferencesEditComponent.h"
+#include "ui/dialogs/PresetInformationEditComponent.h"
+#include "ui/dialogs/ProgramTuningEditComponent.h"
+#include "ui/dialogs/TuningImportComponent.h"
+#include "ui/dialogs/TuningTemplateComponent.h"
+#include "ui/dialogs/WriteWarningComponent.h"
 
 #include <X11/Xlib.h>
 #include <cstdio>
@@ -29,13 +37,74 @@ int ignoreXError(Display*, XErrorEvent*)
     return 0;
 }
 
+juce::String text(const char* key)
+{
+    return CQJEResource::getInstance()->getLocalizedText(key);
+}
+
+struct Dialog
+{
+    juce::String title;
+    std::unique_ptr<juce::Component> content;
+};
+
+// The dialog the program shows under that name, with the title it gives it.
+Dialog makeDialog(const juce::String& name)
+{
+    using ui::AlertDialogComponent;
+    if (name == "error")
+        return {text("CommonErrorDialogTitle"),
+                std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindOk,
+                                                       text("MidiCommunicationErrorQuonUsbMidiDriver"))};
+    if (name == "confirm")
+        return {text("FileDiscardCheckTitle"),
+                std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindYesNoCancel,
+                                                       text("FileDiscardCheckMessage"))};
+    if (name == "write-warning")
+        return {text("WriteWarningDialogTitle"), std::make_unique<ui::WriteWarningComponent>()};
+    if (name == "preferences")
+        return {text("PreferencesDialogTitle"), std::make_unique<ui::PreferencesEditComponent>()};
+    if (name == "about")
+        return {text("AboutDialogTitle"), std::make_unique<ui::AboutComponent>()};
+    if (name == "program-tuning")
+        return {text("ProgramTuningDialogTitle"), std::make_unique<ui::ProgramTuningEditComponent>()};
+    if (name == "tuning-template")
+        return {text("TuningTemplateDialogTitle"), std::make_unique<ui::TuningTemplateComponent>()};
+    if (name == "tuning-import")
+        return {text("ImportTuningDialogTitle"), std::make_unique<ui::TuningImportComponent>([] {}, [] {})};
+    if (name == "preset-information")
+        return {text("PresetInformationEditTitle"), std::make_unique<ui::PresetInformationEditComponent>()};
+    return {};
+}
+
+// The dialog in a window like the one the program shows it in, drawn into an image.
+juce::Image pictureDialog(Dialog dialog)
+{
+    juce::DialogWindow window(dialog.title, juce::Colours::white, true, true);
+    window.setUsingNativeTitleBar(false);
+    window.setContentNonOwned(dialog.content.get(), true);
+    window.setVisible(true);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(300);
+    const auto image = window.createComponentSnapshot(window.getLocalBounds());
+    window.clearContentComponent();
+    return image;
+}
+
+bool writePicture(const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream stream(file);
+    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT]\n");
+        std::fprintf(stderr,
+                     "usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT] [dialog=<name>]\n");
         return 2;
     }
     XSetErrorHandler(&ignoreXError);
@@ -44,6 +113,7 @@ int main(int argc, char* argv[])
     bool dark = false;
     bool tuning = false;
     int percent = 100;
+    juce::String dialogName;
     for (int i = 2; i < argc; ++i)
     {
         const juce::String argument(argv[i]);
@@ -51,6 +121,8 @@ int main(int argc, char* argv[])
         tuning = tuning || argument == "tuning";
         if (argument.containsOnly("0123456789"))
             percent = argument.getIntValue();
+        if (argument.startsWith("dialog="))
+            dialogName = argument.fromFirstOccurrenceOf("=", false, false);
     }
 
     CQJEResource::getInstance();
@@ -66,6 +138,21 @@ int main(int argc, char* argv[])
     x58147_menu::ApplicationMenuManager::getInstance();
     ui::InterfaceScale::apply(percent);
 
+    if (dialogName.isNotEmpty())
+    {
+        auto dialog = makeDialog(dialogName);
+        if (dialog.content == nullptr)
+        {
+            std::fprintf(stderr, "no dialog called %s\n", dialogName.toRawUTF8());
+            return 2;
+        }
+        const auto written = writePicture(pictureDialog(std::move(dialog)), file);
+        juce::DeletedAtShutdown::deleteAll();
+        if (!written)
+            std::fprintf(stderr, "cannot write %s\n", file.getFullPathName().toRawUTF8());
+        return written ? 0 : 1;
+    }
+
     auto* windows = x58147_ui::MainWindowManager::getInstance();
     windows->createMainWindow();
     windows->applyColourScheme();
@@ -74,11 +161,9 @@ int main(int argc, char* argv[])
     juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
 
     auto* window = windows->getMainWindow();
-    const auto image =
-        window->createComponentSnapshot(window->getLocalBounds(), true, static_cast<float>(percent) / 100.0f);
-    file.deleteFile();
-    juce::FileOutputStream stream(file);
-    const auto written = stream.openedOk() && juce::PNGImageFormat().writeImageToStream(image, stream);
+    const auto written = writePicture(
+        window->createComponentSnapshot(window->getLocalBounds(), true, static_cast<float>(percent) / 100.0f),
+        file);
     windows->deleteMainWindow();
     juce::DeletedAtShutdown::deleteAll();
     if (!written)

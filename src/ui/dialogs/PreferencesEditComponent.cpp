@@ -4,6 +4,7 @@
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "ui/ConnectionStatusText.h"
 #include "ui/InterfaceScale.h"
 
 #include <cstdio>
@@ -89,6 +90,11 @@ PreferencesEditComponent::PreferencesEditComponent()
             interfaceSizeBox.setSelectedId(static_cast<int>(i) + 1, juce::dontSendNotification);
     }
 
+    // The ports in use now, whatever the choices say.
+    const auto connection = x58147_ui::ConnectionStatusText::describe();
+    for (auto* portControl :
+         std::initializer_list<juce::SettableTooltipClient*>{&manualPortsToggle, &midiInBox, &midiOutBox})
+        portControl->setTooltip(connection);
     fillDevices(midiInBox, inputNames, true, keys::midiInPort);
     fillDevices(midiOutBox, outputNames, false, keys::midiOutPort);
     enablePortChoice();

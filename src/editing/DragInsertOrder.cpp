@@ -1,4 +1,4 @@
-#include "ui/DragInsertOrder.h"
+#include "editing/DragInsertOrder.h"
 
 #include <algorithm>
 
@@ -9,6 +9,8 @@ DragInsertOrder::DragInsertOrder(int insertionIndex, const std::vector<int>& dra
 {
     std::vector<int> remaining;
     std::vector<int> dragged;
+    // Every dragged row is compared with the line as drawn, not with the index lowered so far.
+    int split = insertionIndex;
     for (int row = 0; row < numRows; ++row)
     {
         if (std::find(draggedRows.begin(), draggedRows.end(), row) == draggedRows.end())
@@ -17,10 +19,10 @@ DragInsertOrder::DragInsertOrder(int insertionIndex, const std::vector<int>& dra
         {
             dragged.push_back(row);
             if (row < insertionIndex)
-                --insertionIndex;
+                --split;
         }
     }
-    const auto split = std::clamp(insertionIndex, 0, static_cast<int>(remaining.size()));
+    split = std::clamp(split, 0, static_cast<int>(remaining.size()));
     order.assign(remaining.begin(), remaining.begin() + split);
     for (size_t i = 0; i < dragged.size(); ++i)
         newRows.push_back(split + static_cast<int>(i));

@@ -5,7 +5,8 @@
 namespace ui
 {
 
-// The row order after moving the dragged rows to an insertion index of the list.
+// The row order after moving the dragged rows to an insertion index of the list: the
+// rule behind LibraryEdits::movePrograms, which keeps the favorites on their programs.
 class DragInsertOrder
 {
 public:
