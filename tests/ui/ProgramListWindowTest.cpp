@@ -295,8 +295,7 @@ TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection
     ASSERT_TRUE(table().isRowSelected(3));
 
     window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
-    test_support::pumpMessages();
-    EXPECT_TRUE(table().isRowSelected(4));
+    EXPECT_TRUE(test_support::pumpUntil([&] { return table().isRowSelected(4); }));
     EXPECT_EQ(4, library().getProgram(3).getTuningIndex());
 }
 
