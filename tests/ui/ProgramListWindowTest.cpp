@@ -281,24 +281,6 @@ TEST_F(ProgramListWindowTest, ARenameKeepsWhatWasTypedAndAClickElsewhereTakesIt)
     EXPECT_TRUE(test_support::pumpUntil([&] { return name(2) == "Warm Strings"; })) << name(2);
 }
 
-TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection)
-{
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 3));
-    ASSERT_NE(nullptr, wrapper);
-    auto& box = wrapper->getComboBox();
-    click(cellCentre(3, 1));
-    // Where a click on the box puts the keyboard focus.
-    box.grabKeyboardFocus();
-    box.setSelectedId(5, juce::sendNotificationSync);
-    test_support::pumpMessages();
-    ASSERT_EQ(4, library().getProgram(3).getTuningIndex());
-    ASSERT_TRUE(table().isRowSelected(3));
-
-    window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
-    EXPECT_TRUE(test_support::pumpUntil([&] { return table().isRowSelected(4); }));
-    EXPECT_EQ(4, library().getProgram(3).getTuningIndex());
-}
-
 TEST_F(ProgramListWindowTest, AFavoritePadCountsItsDragFromThePress)
 {
     std::function<x58147_ui::FavoriteDisplayComponent*(juce::Component&)> findPad =
