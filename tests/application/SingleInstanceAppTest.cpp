@@ -155,6 +155,11 @@ TEST_F(SingleInstanceAppTest, SecondStartHandsItsCommandLineToTheFirstAndEnds)
     AppProcess first(home, home, {}, firstOutput);
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(test_support::pumpUntil([&] { return acceptsConnections(socketFile); }, 30000));
+    // The first answers a hand-over from its message loop; on a slow machine that starts well after the
+    // socket listens, and a second start without an answer in time runs alone.
+    ASSERT_TRUE(test_support::pumpUntil(
+        [&] { return windowNames().contains("\"selvarine Sound Librarian - Untitled\""); }, 30000))
+        << windowNames();
 
     const auto libraryFile = home.getChildFile("My \"best\" Songs.slvrlib");
     // A readable library, which opens without an error alert that would keep the termination below waiting.
