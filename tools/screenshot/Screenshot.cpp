@@ -7,6 +7,7 @@
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
+#include "application/HistoryCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "base/CQJEResource.h"
 #include "base/CurrentLanguageModel.h"
@@ -200,6 +201,7 @@ int main(int argc, char* argv[])
     if (historyWindow)
     {
         addSampleHistory();
+        const x58147_application::HistoryCommandProcessor opener;
         auto* historyWindows = ui::HistoryWindowManager::getInstance();
         historyWindows->openHistoryWindow();
         auto* shown = historyWindows->getHistoryWindow();

@@ -81,7 +81,7 @@ HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(dat
     refreshEntries();
     data::DataChangeBroadcaster::getInstance()->addListener(this);
     startTimer(pollTimer, pollIntervalMs);
-    setSize(960, 600);
+    setSize(1080, 600);
 }
 
 HistoryComponent::~HistoryComponent()
@@ -97,11 +97,11 @@ HistoryComponent::~HistoryComponent()
 
 void HistoryComponent::setUpEntryTable()
 {
-    HistoryTableModel::setUp(entryTable, {{"HistoryColumnTime", 150},
+    HistoryTableModel::setUp(entryTable, {{"HistoryColumnTime", 170},
                                           {"HistoryColumnWhat", 170},
-                                          {"HistoryColumnWhere", 230},
-                                          {"HistoryColumnPrograms", 70},
-                                          {"HistoryColumnChanged", 70}});
+                                          {"HistoryColumnWhere", 180},
+                                          {"HistoryColumnPrograms", 85},
+                                          {"HistoryColumnChanged", 75}});
     entryTable.setLookAndFeel(&tableLookAndFeel);
     entryModel.numRows = [this] { return static_cast<int>(browser.getEntries().size()); };
     entryModel.cellText = [this](int row, int column) -> juce::String
