@@ -1,7 +1,7 @@
 #!/bin/bash
-# Saves pictures of the main window, on each of its two tabs, and of every dialog, in both colour
-# schemes and both languages into docs/screenshots, drawn under a virtual X display: at the interface's
-# own size, and the main window also at 200 % (the "-200" pictures).
+# Saves pictures of the main window, on each of its two tabs, of the History window and of every
+# dialog, in both colour schemes and both languages into docs/screenshots, drawn under a virtual X
+# display: at the interface's own size, and the main window also at 200 % (the "-200" pictures).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="${BUILD_DIR:-$root/build-dev}"
@@ -27,6 +27,7 @@ for language in en ja; do
         shoot "microtuning-$scheme-$language.png" "$scheme" tuning
         shoot "main-window-$scheme-$language-200.png" "$scheme" 200
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
+        shoot "history-$scheme-$language.png" "$scheme" history
         for dialog in error confirm write-warning preferences about program-tuning tuning-template \
             tuning-import preset-information; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"

@@ -1,6 +1,7 @@
 #include "application/ApplicationMenuCommands.h"
 
 #include "application/FileDialogProcessor.h"
+#include "application/HistoryCommandProcessor.h"
 #include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/PresetCommandProcessor.h"
@@ -73,6 +74,7 @@ const CommandEntry commandTable[] = {
     {"MenuMidiTransCurrentTuning", "MIDI", 0, 0},
     {"MenuOptionPreferences", "Option", ',', ctrl},
     {"MenuOptionOpenPresetWindow", "Option", 'P', ctrl},
+    {"MenuOptionOpenHistoryWindow", "Option", 'H', ctrl},
     {"MenuOptionAbout", "Option", 0, 0},
     {"MenuOptionDeletePresetFile", "Option", 0, 0},
     {nullptr, "Option", 0, 0},
@@ -182,6 +184,8 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::PresetCommandProcessor::makePresetFile();
     case optionOpenPresetWindow:
         return x58147_application::PresetCommandProcessor::openPresetWindow();
+    case optionOpenHistoryWindow:
+        return x58147_application::HistoryCommandProcessor::openHistoryWindow();
     case fileNew:
     case fileOpen:
     case fileSave:

@@ -55,8 +55,9 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
     static const std::vector<int> edit{editUndo, editRedo, 0, editCut, editCopy, editPaste, editClear};
     static const std::vector<int> midi{midiReceiveLibrary, midiWriteLibrary, 0, midiReceiveProgram,
                                        midiWriteProgram};
-    static const std::vector<int> option{optionOpenPresetWindow, 0, optionPreferences, 0, optionAbout, 0,
-                                         optionDeletePresetFile};
+    static const std::vector<int> option{
+        optionOpenPresetWindow, optionOpenHistoryWindow, 0, optionPreferences, 0, optionAbout, 0,
+        optionDeletePresetFile};
 
     auto items = topLevelMenuIndex == 0   ? file
                  : topLevelMenuIndex == 1 ? edit

@@ -2,6 +2,7 @@
 
 #include "application/ApplicationStartupProcess.h"
 #include "application/FileDropProcessor.h"
+#include "application/HistoryCommandProcessor.h"
 #include "application/MainWindowFileCommandDialogs.h"
 #include "application/QuitRequest.h"
 #include "application/SingleInstanceSocket.h"
@@ -43,6 +44,7 @@ private:
     ui::HistoryProblemAlert historyProblemAlert;
     x58147_application::MainWindowFileCommandDialogs fileCommandDialogs;
     x58147_application::FileDropProcessor fileDropProcessor;
+    x58147_application::HistoryCommandProcessor historyCommands;
     x58147_application::ApplicationStartupProcess startupProcess;
     std::unique_ptr<application::SingleInstanceSocket> instanceSocket;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;

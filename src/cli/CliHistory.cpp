@@ -1,6 +1,8 @@
 #include "cli/CliHistory.h"
 
+#include "file/FileErrorCodes.h"
 #include "file/history/HistoryDatabase.h"
+#include "file/history/HistoryFileEntry.h"
 
 #include <ostream>
 
@@ -18,6 +20,20 @@ bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
         return true;
     err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
     return false;
+}
+
+void CliHistory::recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err)
+{
+    history::HistoryEntry entry;
+    if (history::HistoryFileEntry::read(file, kind, entry) == x58147_file::ReadErrorNoError)
+        record(std::move(entry), err);
+}
+
+int CliHistory::recordWritten(const juce::File& file, int code, std::ostream& err)
+{
+    if (code == x58147_file::WriteErrorNoError)
+        recordFile(history::EntryKind::save, file, err);
+    return code;
 }
 
 } // namespace cli

@@ -14,6 +14,11 @@ class CliHistory
 public:
     // False when the entry could not be recorded (the warning is printed).
     static bool record(history::HistoryEntry entry, std::ostream& err);
+    // Records a library, program, preset or voicing editor file that was just read or
+    // written, as the file holds it; other kinds of file are not recorded.
+    static void recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err);
+    // The same after a write that returned `code`, which it passes on.
+    static int recordWritten(const juce::File& file, int code, std::ostream& err);
 };
 
 } // namespace cli

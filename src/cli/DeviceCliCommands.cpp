@@ -185,14 +185,18 @@ bool readLibrary(const juce::File& file, x58147_data::LibraryData& library, std:
         return false;
     const auto code = x58147_file::LibraryFileReader(&library).read(file);
     if (code == 0)
+    {
+        CliHistory::recordFile(history::EntryKind::open, file, err);
         return true;
+    }
     readError(err, code);
     return false;
 }
 
 int writeLibrary(const juce::File& file, const x58147_data::LibraryData& library, std::ostream& err)
 {
-    return finishWrite(err, x58147_file::LibraryFileWriter(&library).write(file));
+    return finishWrite(
+        err, CliHistory::recordWritten(file, x58147_file::LibraryFileWriter(&library).write(file), err));
 }
 
 const juce::String portOptions = " [--in NAME --out NAME] [--virtual-synth]";

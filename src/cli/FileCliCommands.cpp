@@ -1,3 +1,4 @@
+#include "cli/CliHistory.h"
 #include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "cli/LibraryPrinter.h"
@@ -31,7 +32,7 @@ int readLibrary(const juce::File& file, DataFileKind::Kind kind, x58147_data::Li
     return x58147_file::LibraryFileReader(&library).read(file);
 }
 
-int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 1)
         return usageProblem(err, "info takes one file");
@@ -89,6 +90,14 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+{
+    const auto result = printInfo(args, out, err);
+    if (result == status::success)
+        CliHistory::recordFile(history::EntryKind::open, argumentFile(args[0]), err);
+    return result;
+}
+
 int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
 {
     auto files = args;
@@ -102,7 +111,8 @@ int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
     if (file.exists() && !force)
         return failure(err, file.getFullPathName() + " exists; --force replaces it");
     const auto library = std::make_unique<x58147_data::LibraryData>();
-    return finishWrite(err, x58147_file::LibraryFileWriter(library.get()).write(file));
+    return finishWrite(
+        err, CliHistory::recordWritten(file, x58147_file::LibraryFileWriter(library.get()).write(file), err));
 }
 
 // The options of convert: which program or tuning (1-based) is taken from a collection.
@@ -158,7 +168,7 @@ int extract(const List& list, int number, int missing, std::ostream& err, Write&
     return finishWrite(err, write(list[static_cast<size_t>(number - 1)]));
 }
 
-int runConvert(const juce::StringArray& args, std::ostream&, std::ostream& err)
+int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
 {
     ConvertOptions options;
     juce::String problem;
@@ -217,6 +227,20 @@ int runConvert(const juce::StringArray& args, std::ostream&, std::ostream& err)
     return extract(reader.tuneOcts, options.octave, x58147_file::ReadErrorTuneOctDataMissing, err,
                    [&](const auto& entry)
                    { return x58147_file::TuneOctFileWriter(&entry.tuning).write(destination); });
+}
+// A conversion records the source it read and the file it wrote.
+int runConvert(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+{
+    const auto result = convert(args, out, err);
+    if (result == status::success)
+    {
+        ConvertOptions options;
+        juce::String problem;
+        parseConvertOptions(args, options, problem);
+        CliHistory::recordFile(history::EntryKind::open, argumentFile(options.files[0]), err);
+        CliHistory::recordFile(history::EntryKind::save, argumentFile(options.files[1]), err);
+    }
+    return result;
 }
 } // namespace
 

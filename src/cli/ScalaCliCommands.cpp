@@ -1,3 +1,4 @@
+#include "cli/CliHistory.h"
 #include "cli/CommandLineTool.h"
 #include "data/LibraryData.h"
 #include "file/FileErrorCodes.h"
@@ -89,6 +90,7 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
         if (const int code = x58147_file::LibraryFileReader(&library).read(argumentFile(source));
             code != x58147_file::ReadErrorNoError)
             return readError(err, code);
+        CliHistory::recordFile(history::EntryKind::open, argumentFile(source), err);
         if (kind == "--scale")
             return exportTuning<x58147_file::ScaleScalaFileWriter>(library.getTuneScale(number - 1), scl, kbm,
                                                                    out, err);

@@ -43,6 +43,16 @@ void CurrentProgramData::setPresetProgram(int preset, int n)
     ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({});
 }
 
+void CurrentProgramData::setHistoryProgram(int n, const ProgramData& program)
+{
+    mode = historyProgram;
+    presetNumber = -1;
+    programNumber = n;
+    historyCopy = program;
+    update();
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({});
+}
+
 void CurrentProgramData::clear()
 {
     if (mode == noProgram)
@@ -70,6 +80,8 @@ const ProgramData& CurrentProgramData::getProgram() const
     if (mode == presetProgram && presetNumber >= 0 &&
         presetNumber < center->getPresetLibrary().getNumPresets() && programNumber < PresetData::numPrograms)
         return center->getPresetLibrary().getPreset(presetNumber).getProgram(programNumber);
+    if (mode == historyProgram)
+        return historyCopy;
     return initProgram;
 }
 

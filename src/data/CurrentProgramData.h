@@ -29,7 +29,9 @@ public:
     {
         noProgram = 0,
         libraryProgram = 1,
-        presetProgram = 2
+        presetProgram = 2,
+        // A program from the sound history, held as a copy.
+        historyProgram = 3
     };
 
     // Starts with the selected library program when exactly one is selected, otherwise with none.
@@ -45,6 +47,9 @@ public:
     // Makes program n of preset `preset` current and sends it, unless it already is;
     // then empties the library selection.
     void setPresetProgram(int preset, int n);
+    // Makes a copy of a program from the sound history current (slot n of its entry) and
+    // sends it; then empties the library selection.
+    void setHistoryProgram(int n, const ProgramData& program);
     // No current program; nothing is sent.
     void clear();
     // The current preset program's preset now stands at another place in the preset
@@ -65,6 +70,7 @@ private:
     Mode mode = noProgram;
     int presetNumber = -1;
     int programNumber = -1;
+    ProgramData historyCopy;
 };
 
 } // namespace x58147_data

@@ -51,6 +51,13 @@ void undoStep(const juce::String& name, juce::UndoableAction* action)
     beginStep(name).perform(action);
 }
 
+void setPrograms(const juce::String& name, const std::map<int, x58147_data::ProgramData>& targetToProgram)
+{
+    auto& step = beginStep(name);
+    for (const auto& [target, program] : targetToProgram)
+        step.perform(new x58147_action::SetProgramDataAction(target, program));
+}
+
 // The entries go into the edit buffer before the edit action captures it, so that
 // redoing the step brings them back.
 template <typename Current>
@@ -207,9 +214,12 @@ void LibraryEdits::copyPrograms(const std::map<int, int>& targetToSource)
 
 void LibraryEdits::copyPresetPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram)
 {
-    auto& step = beginStep("DragCopyPreset");
-    for (const auto& [target, program] : targetToProgram)
-        step.perform(new x58147_action::SetProgramDataAction(target, program));
+    setPrograms("DragCopyPreset", targetToProgram);
+}
+
+void LibraryEdits::copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram)
+{
+    setPrograms("DragCopyHistory", targetToProgram);
 }
 
 void LibraryEdits::setFavorite(int bank, int slot, int program)

@@ -48,6 +48,8 @@ public:
     static void copyPrograms(const std::map<int, int>& targetToSource);
     // "DragCopyPreset": each target row gets its preset program.
     static void copyPresetPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram);
+    // "DragCopyHistory": each target row gets its program from the sound history.
+    static void copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram);
 
     // "SetFavoriteData": the slot points at the program.
     static void setFavorite(int bank, int slot, int program);

@@ -39,6 +39,7 @@ enum ApplicationCommandIds
     midiTransCurrentTuning,
     optionPreferences,
     optionOpenPresetWindow,
+    optionOpenHistoryWindow,
     optionAbout,
     optionDeletePresetFile,
     optionDebugWindow,

@@ -1,6 +1,7 @@
 #include "ui/DraggableTableListBox.h"
 
 #include "ui/DragItemDescription.h"
+#include "ui/history/HistoryProgramDragItem.h"
 
 #include <algorithm>
 
@@ -102,7 +103,8 @@ bool DraggableTableListBox::isInterestedInDragSource(const SourceDetails& detail
     std::vector<int> numbers;
     if (DragItemDescription::read(details.description, programTypeName, numbers))
         presetsDragged = false;
-    else if (DragItemDescription::read(details.description, presetTypeName, numbers))
+    else if (DragItemDescription::read(details.description, presetTypeName, numbers) ||
+             HistoryProgramDragItem::describes(details.description))
         presetsDragged = true;
     else
         return false;
@@ -148,7 +150,10 @@ void DraggableTableListBox::itemDropped(const SourceDetails& details)
     if (dropListener == nullptr)
         return;
     std::vector<int> numbers;
-    if (DragItemDescription::read(details.description, presetTypeName, numbers))
+    std::vector<x58147_data::ProgramData> programs;
+    if (HistoryProgramDragItem::read(details.description, programs))
+        dropListener->historyProgramsDropped(programs, row);
+    else if (DragItemDescription::read(details.description, presetTypeName, numbers))
         dropListener->presetsDropped(numbers, row);
     else if (DragItemDescription::read(details.description, programTypeName, numbers))
         dropListener->programsDropped(numbers, index, row, juce::ModifierKeys::currentModifiers.isCtrlDown());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ProgramData.h"
+
 #include <vector>
 
 namespace ui
@@ -15,6 +17,8 @@ public:
                                  bool copy) = 0;
     // Preset program codes onto the row under the mouse (or -1).
     virtual void presetsDropped(const std::vector<int>& codes, int row) = 0;
+    // Programs from the sound history onto the row under the mouse (or -1).
+    virtual void historyProgramsDropped(const std::vector<x58147_data::ProgramData>& programs, int row) = 0;
 };
 
 } // namespace ui

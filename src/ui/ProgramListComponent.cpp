@@ -7,6 +7,7 @@
 #include "ui/ProgramListDragItem.h"
 
 #include <cstdlib>
+#include <numeric>
 
 namespace x58147_ui
 {
@@ -109,6 +110,21 @@ void ProgramListComponent::presetsDropped(const std::vector<int>& codes, int row
         return;
     const ui::DragCopyPreset target(row, codes, view.getNumRows());
     controller.copyPresetPrograms(target.getTargetToCode());
+    selectRows(target.getTargetRows());
+}
+
+void ProgramListComponent::historyProgramsDropped(const std::vector<x58147_data::ProgramData>& programs,
+                                                  int row)
+{
+    if (row < 0)
+        return;
+    std::vector<int> indices(programs.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    const ui::DragCopyPreset target(row, indices, view.getNumRows());
+    std::map<int, x58147_data::ProgramData> targetToProgram;
+    for (const auto& [targetRow, index] : target.getTargetToCode())
+        targetToProgram.emplace(targetRow, programs[static_cast<size_t>(index)]);
+    controller.copyHistoryPrograms(targetToProgram);
     selectRows(target.getTargetRows());
 }
 

@@ -45,6 +45,7 @@ public:
 
     void programsDropped(const std::vector<int>& programs, int insertionIndex, int row, bool copy) override;
     void presetsDropped(const std::vector<int>& codes, int row) override;
+    void historyProgramsDropped(const std::vector<x58147_data::ProgramData>& programs, int row) override;
 
     void dataChanged() override;
     void selectedProgramStatusChanged() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PresetLibrary.h"
+#include "editing/LibraryEdits.h"
 #include "ui/ProgramListControllerInterface.h"
 
 namespace x58147_ui
@@ -18,6 +19,10 @@ public:
     void insertPrograms(const std::vector<int>& order) override;
     void copyPrograms(const std::map<int, int>& targetToSource) override;
     void copyPresetPrograms(const std::map<int, int>& targetToCode) override;
+    void copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram) override
+    {
+        editing::LibraryEdits::copyHistoryPrograms(targetToProgram);
+    }
 
 private:
     x58147_data::PresetLibrary& presets;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ProgramData.h"
+
 #include <map>
 #include <vector>
 
@@ -21,6 +23,8 @@ public:
     virtual void copyPrograms(const std::map<int, int>& targetToSource) = 0;
     // One "DragCopyPreset" step; codes are (preset index * 1024) + program number.
     virtual void copyPresetPrograms(const std::map<int, int>& targetToCode) = 0;
+    // One "DragCopyHistory" step.
+    virtual void copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram) = 0;
 };
 
 } // namespace ui

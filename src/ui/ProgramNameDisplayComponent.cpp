@@ -29,7 +29,9 @@ void ProgramNameDisplayComponent::updateText()
     }
     else
     {
-        const auto kind = current->getMode() == Mode::libraryProgram ? "Prog" : "Preset";
+        const auto kind = current->getMode() == Mode::libraryProgram  ? "Prog"
+                          : current->getMode() == Mode::presetProgram ? "Preset"
+                                                                      : "History";
         firstLine = pad(kind + juce::String::formatted(" %03d", current->getProgramNumber() + 1));
         secondLine = pad(current->getProgram().getProgramName().trim());
     }

@@ -172,8 +172,9 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
     EXPECT_EQ(
         (juce::Array<int>{midiReceiveLibrary, midiWriteLibrary, 0, midiReceiveProgram, midiWriteProgram}),
         menuItems(2));
-    const juce::Array<int> option{optionOpenPresetWindow, 0, optionPreferences, 0, optionAbout, 0,
-                                  optionDeletePresetFile};
+    const juce::Array<int> option{
+        optionOpenPresetWindow, optionOpenHistoryWindow, 0, optionPreferences, 0, optionAbout, 0,
+        optionDeletePresetFile};
     EXPECT_EQ(option, menuItems(3));
 
     test_support::resetSingletons();

@@ -56,9 +56,13 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
 
     ASSERT_EQ(cli({"history"}, false), 0) << err.str();
     const auto listed = lines();
-    ASSERT_EQ(listed.size(), 2) << out.str();
+    // Between the receive and the write: the file the receive saved and the one the write opened.
+    ASSERT_EQ(listed.size(), 4) << out.str();
     const auto write = juce::StringArray::fromTokens(listed[0], "\t", "");
-    const auto receive = juce::StringArray::fromTokens(listed[1], "\t", "");
+    const auto receive = juce::StringArray::fromTokens(listed[3], "\t", "");
+    const auto saved = juce::StringArray::fromTokens(listed[2], "\t", "");
+    EXPECT_TRUE(listed[1].contains("\topen\t" + file("changed.slvrlib") + "\t200")) << listed[1];
+    EXPECT_TRUE(listed[2].contains("\tsave\t" + file("before.slvrlib") + "\t200")) << listed[2];
     ASSERT_EQ(receive.size(), 6);
     EXPECT_EQ(receive[0], "entry");
     EXPECT_TRUE(receive[2].endsWith("Z") && receive[2][10] == 'T') << receive[2];
@@ -71,7 +75,7 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
     EXPECT_EQ(lines(), juce::StringArray(listed[0]));
 
     ASSERT_EQ(cli({"find", "glass"}, false), 0);
-    EXPECT_EQ(lines().joinIntoString("|"), "program\t" + receive[1] + "\t8\tGlass Bells");
+    EXPECT_EQ(lines().joinIntoString("|"), "program\t" + saved[1] + "\t8\tGlass Bells");
     ASSERT_EQ(cli({"history", "export", receive[1], file("restored.slvrlib")}, false), 0) << err.str();
     EXPECT_TRUE(read(file("before.slvrlib"))->serialize() == read(file("restored.slvrlib"))->serialize());
     // The exported file is recorded as saved.
@@ -84,6 +88,30 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
     EXPECT_TRUE(shown.contains("\nprogram\t8\tOverwritten\t"));
     EXPECT_TRUE(shown.contains("\nfavorites\t"));
     EXPECT_TRUE(shown.endsWith("\n") && shown.contains("\noctave\t6\t"));
+}
+
+TEST_F(HistoryCliCommandsTest, FileCommandsRecordTheFilesTheyOpenAndSave)
+{
+    ASSERT_EQ(cli({"new", file("a.slvrlib")}, false), 0) << err.str();
+    ASSERT_EQ(cli({"info", file("a.slvrlib")}, false), 0) << err.str();
+    ASSERT_EQ(cli({"convert", file("a.slvrlib"), file("b.slvrprog"), "--program", "2"}, false), 0)
+        << err.str();
+    ASSERT_EQ(cli({"info", file("b.slvrprog")}, false), 0) << err.str();
+    // Failures and kinds of file the history does not keep add nothing.
+    temp.file("broken.slvrlib").replaceWithText("no zip");
+    EXPECT_NE(cli({"info", file("broken.slvrlib")}, false), 0);
+    ASSERT_EQ(cli({"convert", file("a.slvrlib"), file("c.slvrtuns")}, false), 0) << err.str();
+
+    ASSERT_EQ(cli({"history"}, false), 0) << err.str();
+    juce::StringArray seen;
+    for (const auto& line : lines())
+    {
+        const auto fields = juce::StringArray::fromTokens(line, "\t", "");
+        seen.add(fields[3] + " " + juce::File(fields[4]).getFileName() + " " + fields[5]);
+    }
+    EXPECT_EQ(seen.joinIntoString("|"),
+              "open a.slvrlib 200|open b.slvrprog 1|save b.slvrprog 1|open a.slvrlib 200|"
+              "open a.slvrlib 200|save a.slvrlib 200");
 }
 
 TEST_F(HistoryCliCommandsTest, AddsFilesPrunesAndBacksUp)

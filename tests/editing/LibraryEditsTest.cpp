@@ -102,6 +102,10 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
          [] {
              LibraryEdits::copyPresetPrograms({{7, named("Preset")}});
          }},
+        {"DragCopyHistory",
+         [] {
+             LibraryEdits::copyHistoryPrograms({{7, named("Old")}, {8, named("Older")}});
+         }},
         {"SetFavoriteData", [] { LibraryEdits::setFavorite(0, 1, 10); }},
         {"CopyFavoriteData", [] { LibraryEdits::copyFavorite(0, 5, 0, 1); }},
         {"SwapFavoriteData", [] { LibraryEdits::swapFavorites(0, 1, 0, 5); }},

@@ -1,15 +1,20 @@
 // Opens the main window as the program does, or one of its dialogs, and saves a picture of it.
-// Usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT] [dialog=<name>]. The locale
-// picks the language; "dark" answers as a synthesizer with member code 8 would; "tuning" shows
-// the MICROTUNING tab; a number (125, 150, 200) draws the interface at that size, and the picture
-// with as many pixels; a dialog name (see dialogNames) pictures that dialog in its window instead.
+// Usage: selvarine-screenshot <file.png> [dark] [tuning] [history] [PERCENT] [dialog=<name>]. The
+// locale picks the language; "dark" answers as a synthesizer with member code 8 would; "tuning" shows
+// the MICROTUNING tab; "history" pictures the History window over a few sample entries instead; a
+// number (125, 150, 200) draws the interface at that size, and the picture with as many pixels; a
+// dialog name (see dialogNames) pictures that dialog in its window instead.
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
+#include "application/HistoryCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "base/CQJEResource.h"
 #include "base/CurrentLanguageModel.h"
 #include "base/PreferencesData.h"
+#include "data/DataCenter.h"
+#include "file/history/HistoryDatabase.h"
+#include "file/history/HistoryRecorder.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
 #include "ui/InterfaceScale.h"
@@ -24,6 +29,8 @@
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
 #include "ui/dialogs/WriteWarningComponent.h"
+#include "ui/history/HistoryComponent.h"
+#include "ui/history/HistoryWindowManager.h"
 
 #include <X11/Xlib.h>
 #include <cstdio>
@@ -90,6 +97,34 @@ juce::Image pictureDialog(Dialog dialog)
     return image;
 }
 
+// A receive, a write of two renamed programs over it and a saved file, in the history the
+// program uses, with the library as the write left it but for one program.
+void addSampleHistory()
+{
+    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    const char* names[] = {"Glass Bells", "Warm Strings", "Brass Stab", "Deep Bass", "Soft Pad", "Lead Saw"};
+    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+        library.getProgram(n).setProgramName(juce::String(names[n % 6]) + " " + juce::String(n / 6 + 1));
+    history::HistoryDatabase database;
+    if (!database.open(history::HistoryRecorder::getInstance()->getFile()))
+        return;
+    const auto add = [&](history::HistoryEntry entry, const char* source, const char* time)
+    {
+        entry.source = source;
+        entry.time = time;
+        database.add(entry);
+    };
+    add(history::HistoryEntry::ofLibrary(history::EntryKind::receive, library), "selvarine Virtual",
+        "2026-03-02T09:15:04.120Z");
+    library.getProgram(1).setProgramName("Warm Str Old");
+    library.getProgram(4).setProgramName("Soft Pad Dark");
+    add(history::HistoryEntry::ofPrograms(history::EntryKind::write, library, {1, 4}), "selvarine Virtual",
+        "2026-03-02T09:40:51.007Z");
+    add(history::HistoryEntry::ofLibrary(history::EntryKind::save, library),
+        "/home/musician/Live Set.slvrlib", "2026-03-02T10:02:33.500Z");
+    library.getProgram(4).setProgramName("Soft Pad 1");
+}
+
 bool writePicture(const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
@@ -103,8 +138,9 @@ int main(int argc, char* argv[])
 {
     if (argc < 2)
     {
-        std::fprintf(stderr,
-                     "usage: selvarine-screenshot <file.png> [dark] [tuning] [PERCENT] [dialog=<name>]\n");
+        std::fprintf(
+            stderr,
+            "usage: selvarine-screenshot <file.png> [dark] [tuning] [history] [PERCENT] [dialog=<name>]\n");
         return 2;
     }
     XSetErrorHandler(&ignoreXError);
@@ -112,6 +148,7 @@ int main(int argc, char* argv[])
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]);
     bool dark = false;
     bool tuning = false;
+    bool historyWindow = false;
     int percent = 100;
     juce::String dialogName;
     for (int i = 2; i < argc; ++i)
@@ -119,6 +156,7 @@ int main(int argc, char* argv[])
         const juce::String argument(argv[i]);
         dark = dark || argument == "dark";
         tuning = tuning || argument == "tuning";
+        historyWindow = historyWindow || argument == "history";
         if (argument.containsOnly("0123456789"))
             percent = argument.getIntValue();
         if (argument.startsWith("dialog="))
@@ -159,6 +197,26 @@ int main(int argc, char* argv[])
     if (tuning)
         windows->getMainWindow()->getMainComponent()->getTabs().setCurrentTabIndex(1);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
+
+    if (historyWindow)
+    {
+        addSampleHistory();
+        const x58147_application::HistoryCommandProcessor opener;
+        auto* historyWindows = ui::HistoryWindowManager::getInstance();
+        historyWindows->openHistoryWindow();
+        auto* shown = historyWindows->getHistoryWindow();
+        shown->getHistoryComponent()->refreshEntries();
+        shown->getHistoryComponent()->getEntryTable().selectRow(1);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(500);
+        const auto written =
+            writePicture(shown->createComponentSnapshot(shown->getLocalBounds(), true,
+                                                        static_cast<float>(percent) / 100.0f),
+                         file);
+        delete historyWindows;
+        windows->deleteMainWindow();
+        juce::DeletedAtShutdown::deleteAll();
+        return written ? 0 : 1;
+    }
 
     auto* window = windows->getMainWindow();
     const auto written = writePicture(

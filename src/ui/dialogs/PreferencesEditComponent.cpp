@@ -37,7 +37,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     midiGroup.setText(CQJEResource::text("PreferencesDialogGroupMidiPort"));
     midiGroup.setBounds(8, 8, 520, 136);
     otherGroup.setText(CQJEResource::text("PreferencesDialogGroupOther"));
-    otherGroup.setBounds(8, 144, 520, 152);
+    otherGroup.setBounds(8, 144, 520, 176);
 
     manualPortsToggle.setButtonText(CQJEResource::text("PreferencesDialogMidiPortManualSetting"));
     manualPortsToggle.setBounds(32, 32, 344, 24);
@@ -60,15 +60,19 @@ PreferencesEditComponent::PreferencesEditComponent()
     warnToggle.setBounds(32, 192, 416, 24);
     warnToggle.setToggleState(preferences->getBool(keys::warnBeforeWriting, true),
                               juce::dontSendNotification);
+    backUpToggle.setButtonText(CQJEResource::text("PreferencesDialogBackUpBeforeWriting"));
+    backUpToggle.setBounds(32, 216, 480, 24);
+    backUpToggle.setToggleState(preferences->getBool(keys::backUpBeforeWriting, true),
+                                juce::dontSendNotification);
 
     setUpLabel(listSizeLabel, CQJEResource::text("PreferencesDialogFontSize"));
-    listSizeLabel.setBounds(48, 224, 160, 24);
+    listSizeLabel.setBounds(48, 248, 160, 24);
     listSizeSlider.setSliderStyle(juce::Slider::LinearHorizontal);
     listSizeSlider.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
     listSizeSlider.setRange(0.0, 4.0, 1.0);
-    listSizeSlider.setBounds(216, 224, 184, 24);
+    listSizeSlider.setBounds(216, 248, 184, 24);
     setUpLabel(listSizeValueLabel, {});
-    listSizeValueLabel.setBounds(416, 224, 32, 24);
+    listSizeValueLabel.setBounds(416, 248, 32, 24);
     listSizeSlider.onValueChange = [this]
     {
         listSizeValueLabel.setText(juce::String(static_cast<int>(listSizeSlider.getValue()) + 1),
@@ -79,8 +83,8 @@ PreferencesEditComponent::PreferencesEditComponent()
     listSizeSlider.onValueChange();
 
     setUpLabel(interfaceSizeLabel, CQJEResource::text("PreferencesDialogInterfaceSize"));
-    interfaceSizeLabel.setBounds(48, 256, 160, 24);
-    interfaceSizeBox.setBounds(216, 256, 184, 24);
+    interfaceSizeLabel.setBounds(48, 280, 160, 24);
+    interfaceSizeBox.setBounds(216, 280, 184, 24);
     initialInterfaceSize = InterfaceScale::chosenPercent();
     for (size_t i = 0; i < InterfaceScale::sizes.size(); ++i)
     {
@@ -100,18 +104,18 @@ PreferencesEditComponent::PreferencesEditComponent()
     enablePortChoice();
 
     okButton.setButtonText(CQJEResource::text("CommonOK"));
-    okButton.setBounds(328, 310, 94, 24);
+    okButton.setBounds(328, 334, 94, 24);
     okButton.onClick = [this] { storeAndClose(); };
     cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
-    cancelButton.setBounds(432, 310, 94, 24);
+    cancelButton.setBounds(432, 334, 94, 24);
     cancelButton.onClick = [this] { restoreAndClose(); };
 
     for (auto* child : std::initializer_list<juce::Component*>{
              &midiGroup, &manualPortsToggle, &midiInLabel, &midiInBox, &midiOutLabel, &midiOutBox,
-             &otherGroup, &autoReceiveToggle, &warnToggle, &listSizeLabel, &listSizeSlider,
+             &otherGroup, &autoReceiveToggle, &warnToggle, &backUpToggle, &listSizeLabel, &listSizeSlider,
              &listSizeValueLabel, &interfaceSizeLabel, &interfaceSizeBox, &okButton, &cancelButton})
         addChild(*child);
-    setSize(540, 347);
+    setSize(540, 371);
 }
 
 int PreferencesEditComponent::stepForRowHeight(int rowHeight)
@@ -159,6 +163,7 @@ void PreferencesEditComponent::storeAndClose()
 {
     auto* preferences = PreferencesData::getInstance();
     preferences->setBool(keys::warnBeforeWriting, warnToggle.getToggleState());
+    preferences->setBool(keys::backUpBeforeWriting, backUpToggle.getToggleState());
     preferences->setBool(keys::autoReceive, autoReceiveToggle.getToggleState());
     preferences->setBool(keys::midiPortAutoScan, !manualPortsToggle.getToggleState());
     // With nothing selected (the chosen device is unplugged) the stored name stays.

@@ -8,8 +8,9 @@ namespace ui
 {
 
 // The preferences: how the MIDI ports are found, automatic receive, the write
-// warning, the list size and the interface size. OK (1) stores every setting; Cancel (0) puts
-// back the row height the dialog started with and lets the lists rebuild.
+// warning, the backup into the history before a write, the list size and the
+// interface size. OK (1) stores every setting; Cancel (0) puts back the row height
+// the dialog started with and lets the lists rebuild.
 class PreferencesEditComponent : public DialogContentComponent
 {
 public:
@@ -24,6 +25,7 @@ public:
     juce::ToggleButton& getManualPortsToggle() { return manualPortsToggle; }
     juce::ComboBox& getMidiInBox() { return midiInBox; }
     juce::ComboBox& getMidiOutBox() { return midiOutBox; }
+    juce::ToggleButton& getBackUpToggle() { return backUpToggle; }
     juce::Slider& getListSizeSlider() { return listSizeSlider; }
     const juce::Label& getListSizeValueLabel() const { return listSizeValueLabel; }
     // Items 1-4: 100, 125, 150 and 200 %.
@@ -53,6 +55,7 @@ private:
     juce::GroupComponent otherGroup;
     juce::ToggleButton autoReceiveToggle;
     juce::ToggleButton warnToggle;
+    juce::ToggleButton backUpToggle;
     juce::Label listSizeLabel;
     juce::Slider listSizeSlider;
     juce::Label listSizeValueLabel;

@@ -201,6 +201,25 @@ TEST_F(DialogsTest, PreferencesOkKeepsTheStoredPortsOfDevicesThatAreGone)
     EXPECT_EQ("Unplugged Out", preferences->getText("MidiOutPort", {}));
 }
 
+TEST_F(DialogsTest, PreferencesBackUpBeforeWritingDefaultsOnAndIsStoredOnlyOnOk)
+{
+    auto* preferences = PreferencesData::getInstance();
+    {
+        ui::PreferencesEditComponent dialog;
+        EXPECT_TRUE(dialog.getBackUpToggle().getToggleState());
+        dialog.getBackUpToggle().setToggleState(false, juce::dontSendNotification);
+        dialog.getCancelButton().triggerClick();
+        test_support::pumpMessages();
+    }
+    EXPECT_TRUE(preferences->getBool("BackUpBeforeWriting", true));
+    ui::PreferencesEditComponent dialog;
+    dialog.getBackUpToggle().setToggleState(false, juce::dontSendNotification);
+    dialog.getOkButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_FALSE(preferences->getBool("BackUpBeforeWriting", true));
+    EXPECT_FALSE(ui::PreferencesEditComponent().getBackUpToggle().getToggleState());
+}
+
 TEST_F(DialogsTest, PreferencesListSizeStepsAndCancelRestoringTheRowHeight)
 {
     struct Case
@@ -248,7 +267,7 @@ TEST_F(DialogsTest, PreferencesStoreTheInterfaceSizeOnlyWhenItWasChanged)
     auto* preferences = PreferencesData::getInstance();
     {
         ui::PreferencesEditComponent dialog;
-        EXPECT_EQ(juce::Rectangle<int>(0, 0, 540, 347), dialog.getLocalBounds());
+        EXPECT_EQ(juce::Rectangle<int>(0, 0, 540, 371), dialog.getLocalBounds());
         EXPECT_EQ(4, dialog.getInterfaceSizeBox().getNumItems());
         EXPECT_EQ("150 %", dialog.getInterfaceSizeBox().getItemText(2));
         dialog.getOkButton().triggerClick();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/history/HistoryLibraryHook.h"
+
+namespace x58147_application
+{
+
+// The History window's commands: opening the window from the menu, and its "Open as
+// Library", installed for as long as the application lives.
+class HistoryCommandProcessor : public ui::HistoryLibraryHook
+{
+public:
+    HistoryCommandProcessor();
+    ~HistoryCommandProcessor() override;
+
+    // Brings the History window to the front, opening it first when it is closed.
+    static bool openHistoryWindow();
+
+    // After the unsaved-changes question, as File > Open asks it, the library becomes a
+    // copy of the given one, untitled and unmodified, with no undo history.
+    void openAsLibrary(const x58147_data::LibraryData& library) override;
+};
+
+} // namespace x58147_application

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "file/history/HistoryDatabase.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui
+{
+
+// What the History window shows, read from the history database on a connection of
+// its own: the entries newest first, the chosen entry's programs and whether each
+// differs from the library, and the programs whose name holds a search text. Message
+// thread. Every read is an indexed query and the recorder's worker never waits for the
+// message thread, so a read waits at most for the worker's current entry.
+class HistoryBrowser
+{
+public:
+    // The newest entries listed; older ones stay in the history, found by the search.
+    static constexpr int maxListedEntries = 1000;
+
+    explicit HistoryBrowser(const juce::File& databaseFile);
+
+    // Reads the entry list again, keeping the chosen entry when it is still listed.
+    // False, with getProblem(), when the history cannot be opened.
+    bool refresh();
+    const std::vector<history::EntrySummary>& getEntries() const { return entries; }
+    const juce::String& getProblem() const { return problem; }
+
+    // Loads the records entry `id` covers; false when there is no such entry.
+    bool chooseEntry(std::int64_t id);
+    // The chosen entry's id, 0 when none is chosen.
+    std::int64_t getChosenEntry() const { return chosen != nullptr ? chosen->entry : 0; }
+    // The slots of the chosen entry's programs, ascending.
+    const std::vector<int>& getProgramSlots() const { return slots; }
+    // The chosen entry's program in that slot (an init program for a slot it does not cover).
+    const x58147_data::ProgramData& getProgram(int slot) const;
+    // Whether the chosen entry's program in the slot differs from the library's program there.
+    bool differsFromLibrary(int slot, const x58147_data::LibraryData& library) const;
+    // The chosen entry's source as of that entry: its last whole entry up to then with the
+    // later ones applied; what "Open as Library" opens.
+    std::unique_ptr<x58147_data::LibraryData> chosenState();
+
+    // Finds the programs whose name contains the text, case-insensitively; an empty text
+    // finds nothing.
+    void search(const juce::String& text);
+    const std::vector<history::Sighting>& getHits() const { return hits; }
+    // The program of a hit as it was seen, or nothing when it is gone.
+    std::optional<x58147_data::ProgramData> hitProgram(size_t index);
+
+    // "2026-01-31 13:34:56" in local time, from the entry's UTC time.
+    static juce::String localTime(const juce::String& utcTime);
+    // A file's name followed by its folder in parentheses; a port name as it is.
+    static juce::String describeSource(const juce::String& source);
+
+private:
+    bool ensureOpen();
+
+    juce::File file;
+    history::HistoryDatabase database;
+    juce::String problem;
+    std::vector<history::EntrySummary> entries;
+    std::unique_ptr<history::HistoryState> chosen;
+    std::vector<int> slots;
+    std::vector<history::Sighting> hits;
+    // The records of the entry last read for a hit.
+    std::unique_ptr<history::HistoryState> hitEntry;
+};
+
+} // namespace ui

@@ -1,0 +1,357 @@
+#include "ui/history/HistoryComponent.h"
+
+#include "base/CQJEResource.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "file/history/HistoryRecorder.h"
+#include "ui/FontLibrary.h"
+#include "ui/history/HistoryLibraryHook.h"
+#include "ui/history/HistoryProgramDragItem.h"
+
+namespace ui
+{
+
+namespace
+{
+
+enum Timers
+{
+    pollTimer,
+    searchTimer
+};
+
+const x58147_data::LibraryData& shownLibrary()
+{
+    return x58147_data::DataCenter::getInstance()->getLibraryData();
+}
+
+juce::String slotText(int slot)
+{
+    return juce::String::formatted("%03d", slot + 1);
+}
+
+juce::String kindText(const juce::String& kind)
+{
+    return CQJEResource::text("HistoryKind" + kind.substring(0, 1).toUpperCase() + kind.substring(1));
+}
+
+// "Receive (library)": what brought the entry, and what it covers.
+juce::String whatText(const history::EntrySummary& entry)
+{
+    const auto scope = CQJEResource::text("HistoryScope" + entry.scope.substring(0, 1).toUpperCase() +
+                                          entry.scope.substring(1));
+    return CQJEResource::text("HistoryEntryWhat")
+        .replace("{kind}", kindText(entry.kind))
+        .replace("{scope}", scope);
+}
+
+std::vector<int> rowsOf(const juce::SparseSet<int>& rows)
+{
+    std::vector<int> list;
+    for (int i = 0; i < rows.size(); ++i)
+        list.push_back(rows[i]);
+    return list;
+}
+
+} // namespace
+
+HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(databaseFile)
+{
+    setLookAndFeel(&lookAndFeel);
+    searchLabel.setText(CQJEResource::text("HistorySearchLabel"), juce::dontSendNotification);
+    searchLabel.setFont(FontLibrary::getInstance()->getFont("Label"));
+    searchBox.setFont(FontLibrary::getInstance()->getFont("Label"));
+    searchBox.setTextToShowWhenEmpty(CQJEResource::text("HistorySearchHint"), juce::Colour(0xff808080));
+    searchBox.onTextChange = [this] { startTimer(searchTimer, searchDelayMs); };
+    searchBox.onReturnKey = [this] { searchNow(); };
+    statusLabel.setFont(FontLibrary::getInstance()->getFont("Label"));
+    openButton.setButtonText(CQJEResource::text("HistoryOpenAsLibrary"));
+    openButton.onClick = [this] { openChosenEntry(); };
+    openButton.setEnabled(false);
+
+    setUpEntryTable();
+    setUpHitTable();
+    setUpProgramTable();
+    hitTable.setVisible(false);
+    for (auto* child : std::initializer_list<juce::Component*>{&searchLabel, &searchBox, &entryTable,
+                                                               &programTable, &statusLabel, &openButton})
+        addAndMakeVisible(child);
+    addChildComponent(hitTable);
+
+    refreshEntries();
+    data::DataChangeBroadcaster::getInstance()->addListener(this);
+    startTimer(pollTimer, pollIntervalMs);
+    setSize(1080, 600);
+}
+
+HistoryComponent::~HistoryComponent()
+{
+    stopTimer(pollTimer);
+    stopTimer(searchTimer);
+    if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
+        broadcaster->removeListener(this);
+    for (auto* table : {&entryTable, &hitTable, &programTable})
+        table->setLookAndFeel(nullptr);
+    setLookAndFeel(nullptr);
+}
+
+void HistoryComponent::setUpEntryTable()
+{
+    HistoryTableModel::setUp(entryTable, {{"HistoryColumnTime", 170},
+                                          {"HistoryColumnWhat", 170},
+                                          {"HistoryColumnWhere", 180},
+                                          {"HistoryColumnPrograms", 85},
+                                          {"HistoryColumnChanged", 75}});
+    entryTable.setLookAndFeel(&tableLookAndFeel);
+    entryModel.numRows = [this] { return static_cast<int>(browser.getEntries().size()); };
+    entryModel.cellText = [this](int row, int column) -> juce::String
+    {
+        const auto& entries = browser.getEntries();
+        if (!juce::isPositiveAndBelow(row, static_cast<int>(entries.size())))
+            return {};
+        const auto& entry = entries[static_cast<size_t>(row)];
+        switch (column)
+        {
+        case 0:
+            return HistoryBrowser::localTime(entry.time);
+        case 1:
+            return whatText(entry);
+        case 2:
+            return HistoryBrowser::describeSource(entry.source);
+        case 3:
+            return juce::String(entry.programs);
+        default:
+            return juce::String(entry.changed);
+        }
+    };
+    entryModel.selectionChanged = [this] { entryChosen(); };
+}
+
+void HistoryComponent::setUpHitTable()
+{
+    HistoryTableModel::setUp(hitTable, {{"HistoryColumnName", 140},
+                                        {"HistoryColumnNumber", 50},
+                                        {"HistoryColumnWhere", 250},
+                                        {"HistoryColumnTime", 150}});
+    hitTable.setLookAndFeel(&tableLookAndFeel);
+    hitTable.setMultipleSelectionEnabled(true);
+    hitModel.numRows = [this] { return static_cast<int>(browser.getHits().size()); };
+    hitModel.cellText = [this](int row, int column) -> juce::String
+    {
+        const auto& hits = browser.getHits();
+        if (!juce::isPositiveAndBelow(row, static_cast<int>(hits.size())))
+            return {};
+        const auto& hit = hits[static_cast<size_t>(row)];
+        switch (column)
+        {
+        case 0:
+            return hit.name;
+        case 1:
+            return slotText(hit.slot);
+        case 2:
+            return HistoryBrowser::describeSource(hit.source);
+        default:
+            return HistoryBrowser::localTime(hit.time);
+        }
+    };
+    hitModel.selectionChanged = [this] { hitChosen(); };
+    hitModel.dragDescription = [this](const juce::SparseSet<int>& rows)
+    {
+        std::vector<x58147_data::ProgramData> programs;
+        for (const auto row : rowsOf(rows))
+            if (auto program = browser.hitProgram(static_cast<size_t>(row)))
+                programs.push_back(*program);
+        return dragPrograms(programs);
+    };
+}
+
+void HistoryComponent::setUpProgramTable()
+{
+    HistoryTableModel::setUp(
+        programTable,
+        {{"HistoryColumnNumber", 50}, {"HistoryColumnName", 150}, {"HistoryColumnLibrary", 110}});
+    programTable.setLookAndFeel(&tableLookAndFeel);
+    programTable.setMultipleSelectionEnabled(true);
+    const auto slotOf = [this](int row)
+    {
+        const auto& slots = browser.getProgramSlots();
+        return juce::isPositiveAndBelow(row, static_cast<int>(slots.size())) ? slots[static_cast<size_t>(row)]
+                                                                             : -1;
+    };
+    programModel.numRows = [this] { return static_cast<int>(browser.getProgramSlots().size()); };
+    programModel.cellText = [this, slotOf](int row, int column) -> juce::String
+    {
+        const auto slot = slotOf(row);
+        if (slot < 0)
+            return {};
+        switch (column)
+        {
+        case 0:
+            return slotText(slot);
+        case 1:
+            return browser.getProgram(slot).getProgramName().trimEnd();
+        default:
+            return browser.differsFromLibrary(slot, shownLibrary()) ? CQJEResource::text("HistoryDiffers")
+                                                                    : juce::String();
+        }
+    };
+    programModel.isMarked = [this, slotOf](int row)
+    {
+        const auto slot = slotOf(row);
+        return slot >= 0 && browser.differsFromLibrary(slot, shownLibrary());
+    };
+    programModel.selectionChanged = [this] { programChosen(); };
+    programModel.dragDescription = [this, slotOf](const juce::SparseSet<int>& rows)
+    {
+        std::vector<x58147_data::ProgramData> programs;
+        for (const auto row : rowsOf(rows))
+            if (const auto slot = slotOf(row); slot >= 0)
+                programs.push_back(browser.getProgram(slot));
+        return dragPrograms(programs);
+    };
+}
+
+juce::var HistoryComponent::dragPrograms(const std::vector<x58147_data::ProgramData>& programs) const
+{
+    return programs.empty() ? juce::var() : HistoryProgramDragItem::create(programs);
+}
+
+void HistoryComponent::refreshEntries()
+{
+    seenLastEntry = history::HistoryRecorder::getInstance()->getLastEntryId();
+    const auto chosen = browser.getChosenEntry();
+    browser.refresh();
+    entryTable.updateContent();
+    const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
+    entryTable.deselectAllRows();
+    const auto& entries = browser.getEntries();
+    for (size_t row = 0; row < entries.size(); ++row)
+        if (entries[row].id == chosen)
+            entryTable.selectRow(static_cast<int>(row), true);
+    entryTable.repaint();
+    updateStatus();
+}
+
+void HistoryComponent::searchNow()
+{
+    stopTimer(searchTimer);
+    const auto text = searchBox.getText();
+    browser.search(text);
+    const auto searching = text.isNotEmpty();
+    {
+        const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
+        hitTable.deselectAllRows();
+    }
+    hitTable.updateContent();
+    hitTable.repaint();
+    hitTable.setVisible(searching);
+    entryTable.setVisible(!searching);
+    updateStatus();
+}
+
+void HistoryComponent::entryChosen()
+{
+    if (selectingQuietly)
+        return;
+    const auto row = entryTable.getSelectedRow();
+    const auto& entries = browser.getEntries();
+    if (entryTable.getNumSelectedRows() == 1 &&
+        juce::isPositiveAndBelow(row, static_cast<int>(entries.size())))
+        showEntry(entries[static_cast<size_t>(row)].id);
+}
+
+void HistoryComponent::hitChosen()
+{
+    if (selectingQuietly || hitTable.getNumSelectedRows() != 1)
+        return;
+    const auto row = static_cast<size_t>(hitTable.getSelectedRow());
+    const auto program = browser.hitProgram(row);
+    if (!program)
+        return;
+    const auto& hit = browser.getHits()[row];
+    x58147_data::CurrentProgramData::getInstance()->setHistoryProgram(hit.slot, *program);
+    showEntry(hit.entry);
+    const auto& slots = browser.getProgramSlots();
+    const auto found = std::find(slots.begin(), slots.end(), hit.slot);
+    if (found != slots.end())
+    {
+        const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
+        programTable.selectRow(static_cast<int>(found - slots.begin()));
+    }
+}
+
+void HistoryComponent::showEntry(std::int64_t id)
+{
+    browser.chooseEntry(id);
+    {
+        const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
+        programTable.deselectAllRows();
+    }
+    programTable.updateContent();
+    programTable.repaint();
+    openButton.setEnabled(browser.getChosenEntry() != 0 && HistoryLibraryHook::getInstalled() != nullptr);
+}
+
+void HistoryComponent::programChosen()
+{
+    if (selectingQuietly || programTable.getNumSelectedRows() != 1)
+        return;
+    const auto row = programTable.getSelectedRow();
+    const auto& slots = browser.getProgramSlots();
+    if (!juce::isPositiveAndBelow(row, static_cast<int>(slots.size())))
+        return;
+    const auto slot = slots[static_cast<size_t>(row)];
+    x58147_data::CurrentProgramData::getInstance()->setHistoryProgram(slot, browser.getProgram(slot));
+}
+
+void HistoryComponent::openChosenEntry()
+{
+    auto* hook = HistoryLibraryHook::getInstalled();
+    const auto state = browser.chosenState();
+    if (hook != nullptr && state != nullptr)
+        hook->openAsLibrary(*state);
+}
+
+void HistoryComponent::updateStatus()
+{
+    statusLabel.setText(browser.getProblem(), juce::dontSendNotification);
+}
+
+void HistoryComponent::dataChanged()
+{
+    programTable.repaint();
+}
+
+void HistoryComponent::timerCallback(int timerId)
+{
+    if (timerId == searchTimer)
+        searchNow();
+    else if (history::HistoryRecorder::getInstance()->getLastEntryId() != seenLastEntry)
+        refreshEntries();
+}
+
+void HistoryComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff));
+}
+
+void HistoryComponent::resized()
+{
+    auto area = getLocalBounds().reduced(8);
+    auto top = area.removeFromTop(28);
+    searchLabel.setBounds(top.removeFromLeft(
+        juce::jmax(120, searchLabel.getFont().getStringWidth(searchLabel.getText()) + 12)));
+    searchBox.setBounds(top);
+    area.removeFromTop(8);
+    auto bottom = area.removeFromBottom(28);
+    openButton.setBounds(bottom.removeFromRight(200));
+    statusLabel.setBounds(bottom.withTrimmedRight(8));
+    area.removeFromBottom(8);
+    auto left = area.removeFromLeft(area.getWidth() * 64 / 100);
+    entryTable.setBounds(left);
+    hitTable.setBounds(left);
+    area.removeFromLeft(8);
+    programTable.setBounds(area);
+}
+
+} // namespace ui

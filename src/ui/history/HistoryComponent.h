@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/DataChangeBroadcaster.h"
+#include "ui/DefaultLookAndFeel.h"
+#include "ui/ProgramListLookAndFeel.h"
+#include "ui/history/HistoryBrowser.h"
+#include "ui/history/HistoryTableModel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui
+{
+
+// The History window's content. Above, a search box; on the left the entries newest
+// first, or while a text is searched the programs found; on the right the programs of
+// the chosen entry, those differing from the library marked. Choosing a program (or a
+// found one) makes it current, so it sounds; programs are dragged from here into the
+// program list; "Open as Library" opens the chosen entry's state. New entries of the
+// recorder appear within a second.
+class HistoryComponent : public juce::Component,
+                         public juce::DragAndDropContainer,
+                         public data::DataChangeObserver,
+                         private juce::MultiTimer
+{
+public:
+    static constexpr int pollIntervalMs = 1000;
+    static constexpr int searchDelayMs = 200;
+
+    explicit HistoryComponent(const juce::File& databaseFile);
+    ~HistoryComponent() override;
+
+    HistoryBrowser& getBrowser() { return browser; }
+    juce::TextEditor& getSearchBox() { return searchBox; }
+    juce::TableListBox& getEntryTable() { return entryTable; }
+    juce::TableListBox& getHitTable() { return hitTable; }
+    juce::TableListBox& getProgramTable() { return programTable; }
+    juce::TextButton& getOpenButton() { return openButton; }
+
+    // Reads the entries again, keeping the chosen entry.
+    void refreshEntries();
+    // Searches for the search box's text now rather than after the typing pause.
+    void searchNow();
+
+    void paint(juce::Graphics&) override;
+    void resized() override;
+    void dataChanged() override;
+
+private:
+    void timerCallback(int timerId) override;
+    void setUpEntryTable();
+    void setUpHitTable();
+    void setUpProgramTable();
+    void entryChosen();
+    void hitChosen();
+    void programChosen();
+    void showEntry(std::int64_t id);
+    void openChosenEntry();
+    void updateStatus();
+    juce::var dragPrograms(const std::vector<x58147_data::ProgramData>& programs) const;
+
+    HistoryBrowser browser;
+    x58147_ui::DefaultLookAndFeel lookAndFeel;
+    x58147_ui::ProgramListLookAndFeel tableLookAndFeel;
+    juce::Label searchLabel;
+    juce::TextEditor searchBox;
+    HistoryTableModel entryModel, hitModel, programModel;
+    juce::TableListBox entryTable{"HistoryEntries", &entryModel};
+    juce::TableListBox hitTable{"HistoryHits", &hitModel};
+    juce::TableListBox programTable{"HistoryPrograms", &programModel};
+    juce::Label statusLabel;
+    juce::TextButton openButton;
+    std::int64_t seenLastEntry = -1;
+    // Set while the component itself selects rows, so nothing is auditioned twice.
+    bool selectingQuietly = false;
+};
+
+} // namespace ui

@@ -1,0 +1,75 @@
+#include "application/ApplicationMenuManager.h"
+#include "application/HistoryCommandProcessor.h"
+#include "application/MainWindowFixture.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "editing/ApplicationUndoManager.h"
+#include "editing/DataEditStatus.h"
+#include "editing/LastSavedFileStatus.h"
+#include "file/history/HistoryDatabase.h"
+#include "file/history/HistoryRecorder.h"
+#include "ui/MainWindowManager.h"
+#include "ui/history/HistoryComponent.h"
+#include "ui/history/HistoryWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class HistoryWindowTest : public test_support::MainWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (auto* manager = ui::HistoryWindowManager::getInstanceWithoutCreating())
+            delete manager;
+        MainWindowFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryWindowTest, TheShortcutOpensTheWindowAndAnEntryOpensAsAnUntitledLibrary)
+{
+    // A library saved earlier under a file name, now in the history only.
+    {
+        auto saved = std::make_unique<x58147_data::LibraryData>();
+        saved->getProgram(0).setProgramName("From History");
+        auto entry = history::HistoryEntry::ofLibrary(history::EntryKind::save, *saved);
+        entry.source = "/music/gone.slvrlib";
+        history::HistoryDatabase database;
+        ASSERT_TRUE(database.open(history::HistoryRecorder::getInstance()->getFile()));
+        ASSERT_NE(0, database.add(entry));
+    }
+    x58147_application::HistoryCommandProcessor opener;
+    x58147_menu::ApplicationMenuManager::getInstance();
+    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+    auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+    window->toFront(true);
+    test_support::pumpMessages();
+    application::LastSavedFileStatus::getInstance()->setPath("/music/current.slvrlib");
+
+    window->getPeer()->handleKeyPress(juce::KeyPress('h', juce::ModifierKeys::commandModifier, 0));
+    ASSERT_TRUE(test_support::pumpUntil(
+        [] { return ui::HistoryWindowManager::getInstance()->getHistoryWindow() != nullptr; }));
+    auto& history = *ui::HistoryWindowManager::getInstance()->getHistoryWindow()->getHistoryComponent();
+    ASSERT_EQ(1, history.getEntryTable().getNumRows());
+    EXPECT_FALSE(history.getOpenButton().isEnabled());
+
+    history.getEntryTable().selectRow(0);
+    ASSERT_EQ(x58147_data::LibraryData::numPrograms, history.getProgramTable().getNumRows());
+    history.getProgramTable().selectRow(0);
+    auto* current = x58147_data::CurrentProgramData::getInstance();
+    EXPECT_EQ(x58147_data::CurrentProgramData::historyProgram, current->getMode());
+    EXPECT_EQ("From History", current->getProgram().getProgramName().trimEnd());
+
+    ASSERT_TRUE(history.getOpenButton().isEnabled());
+    history.getOpenButton().triggerClick();
+    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    ASSERT_TRUE(test_support::pumpUntil(
+        [&] { return library.getProgram(0).getProgramName().trimEnd() == "From History"; }));
+    EXPECT_TRUE(application::LastSavedFileStatus::getInstance()->getPath().isEmpty());
+    EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
+    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+}
