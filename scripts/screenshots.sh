@@ -28,7 +28,7 @@ for language in en ja; do
         shoot "main-window-$scheme-$language-200.png" "$scheme" 200
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
         for dialog in error confirm write-warning preferences about program-tuning tuning-template \
-            tuning-import preset-information; do
+            tuning-import preset-information communication; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done
     done
