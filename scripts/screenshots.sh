@@ -29,7 +29,7 @@ for language in en ja; do
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
         shoot "history-$scheme-$language.png" "$scheme" history
         for dialog in error confirm write-warning preferences about program-tuning tuning-template \
-            tuning-import preset-information; do
+            tuning-import preset-information communication; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done
     done

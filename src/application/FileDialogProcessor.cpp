@@ -9,7 +9,7 @@
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
-#include "data/TuningEditStatus.h"
+#include "data/SelectedTuning.h"
 #include "editing/LastSavedFileStatus.h"
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
@@ -22,6 +22,8 @@
 #include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/FileChooserWindow.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
+
+#include <type_traits>
 
 namespace x58147_application
 {
@@ -80,10 +82,11 @@ juce::String lastFolderKey(const juce::String& patterns)
     return "LastFolder" + extension.substring(0, 1).toUpperCase() + extension.substring(1);
 }
 
-bool octaveSelected()
-{
-    return !x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected();
-}
+using x58147_data::SelectedTuning;
+
+template <typename Tune>
+using ScalaFileWriterOf = std::conditional_t<std::is_same_v<Tune, x58147_data::TuneOctData>,
+                                             OctScalaFileWriter, ScaleScalaFileWriter>;
 
 void showAlert(const juce::String& message)
 {
@@ -285,39 +288,36 @@ void FileDialogProcessor::saveProgram() const
 
 void FileDialogProcessor::loadTuning() const
 {
-    const auto* status = x58147_data::TuningEditStatus::getInstance();
-    const auto octave = octaveSelected();
-    const auto chosen =
-        octave ? chooseFile("FileLoadTuneOctTitle", "*.slvrtuno;*.tvndtuno;*.slvrkmtuno", false)
-               : chooseFile("FileLoadTuneScaleTitle", "*.slvrtuns;*.tvndtuns;*.slvrkmtuns", false);
+    const auto selected = SelectedTuning::current();
+    const auto chosen = chooseFile(
+        selected.pick("FileLoadTuneOctTitle", "FileLoadTuneScaleTitle"),
+        selected.pick("*.slvrtuno;*.tvndtuno;*.slvrkmtuno", "*.slvrtuns;*.tvndtuns;*.slvrkmtuns"), false);
     if (!chosen.has_value())
         return;
-    const FileAccessProcessor access;
-    const auto result = octave ? access.loadTuneOct(*chosen, status->getSelectedUserOctave())
-                               : access.loadTuneScale(*chosen, status->getSelectedUserScale());
-    if (result != ReadErrorNoError)
+    const auto load = selected.pick(&FileAccessProcessor::loadTuneOct, &FileAccessProcessor::loadTuneScale);
+    if (const auto result = (FileAccessProcessor().*load)(*chosen, selected.getIndex());
+        result != ReadErrorNoError)
         showReadErrorAlert(result);
 }
 
 void FileDialogProcessor::saveTuning() const
 {
-    const auto* status = x58147_data::TuningEditStatus::getInstance();
-    const auto octave = octaveSelected();
-    const auto chosen = octave ? chooseFileToSave("FileSaveTuneOctTitle", tuneOctExtension)
-                               : chooseFileToSave("FileSaveTuneScaleTitle", tuneScaleExtension);
+    const auto selected = SelectedTuning::current();
+    const auto chosen = chooseFileToSave(selected.pick("FileSaveTuneOctTitle", "FileSaveTuneScaleTitle"),
+                                         selected.pick(tuneOctExtension, tuneScaleExtension));
     if (!chosen.has_value())
         return;
-    const FileAccessProcessor access;
-    const auto result = octave ? access.storeTuneOct(*chosen, status->getSelectedUserOctave())
-                               : access.storeTuneScale(*chosen, status->getSelectedUserScale());
-    if (result != WriteErrorNoError)
+    const auto store =
+        selected.pick(&FileAccessProcessor::storeTuneOct, &FileAccessProcessor::storeTuneScale);
+    if (const auto result = (FileAccessProcessor().*store)(*chosen, selected.getIndex());
+        result != WriteErrorNoError)
         showWriteErrorAlert(result);
 }
 
 void FileDialogProcessor::importScala() const
 {
-    const auto chosen =
-        chooseFile(octaveSelected() ? "FileImportTuneOctTitle" : "FileImportTuneScaleTitle", "*.scl", false);
+    const auto chosen = chooseFile(
+        SelectedTuning::current().pick("FileImportTuneOctTitle", "FileImportTuneScaleTitle"), "*.scl", false);
     if (!chosen.has_value())
         return;
     if (const auto result = ScalaDataImporter().read(*chosen); result != ReadErrorNoError)
@@ -326,8 +326,9 @@ void FileDialogProcessor::importScala() const
 
 void FileDialogProcessor::importScalaMap() const
 {
-    const auto chosen = chooseFile(
-        octaveSelected() ? "FileImportTuneMapOctTitle" : "FileImportTuneMapScaleTitle", "*.kbm", false);
+    const auto chosen =
+        chooseFile(SelectedTuning::current().pick("FileImportTuneMapOctTitle", "FileImportTuneMapScaleTitle"),
+                   "*.kbm", false);
     if (!chosen.has_value())
         return;
     if (const auto result = ScalaImportData::getInstance()->importKeyboardMap(*chosen);
@@ -341,17 +342,14 @@ void FileDialogProcessor::importScalaMap() const
 
 void FileDialogProcessor::exportScala() const
 {
-    const auto* status = x58147_data::TuningEditStatus::getInstance();
-    const auto octave = octaveSelected();
-    const auto scalaFile =
-        chooseFileToSave(octave ? "FileExportTuneOctScalaTitle" : "FileExportTuneScaleScalaTitle", ".scl");
+    const auto selected = SelectedTuning::current();
+    const auto scalaFile = chooseFileToSave(
+        selected.pick("FileExportTuneOctScalaTitle", "FileExportTuneScaleScalaTitle"), ".scl");
     if (!scalaFile.has_value())
         return;
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
-    const auto scalaResult =
-        octave
-            ? OctScalaFileWriter(&library.getTuneOct(status->getSelectedUserOctave())).write(*scalaFile)
-            : ScaleScalaFileWriter(&library.getTuneScale(status->getSelectedUserScale())).write(*scalaFile);
+    const auto scalaResult = selected.withLibraryTune(
+        x58147_data::DataCenter::getInstance()->getLibraryData(), [&scalaFile](const auto& tune)
+        { return ScalaFileWriterOf<std::decay_t<decltype(tune)>>(&tune).write(*scalaFile); });
     if (scalaResult != WriteErrorNoError)
     {
         showWriteErrorAlert(scalaResult);
@@ -359,11 +357,11 @@ void FileDialogProcessor::exportScala() const
     }
 
     const auto mapFile =
-        chooseFileToSave(octave ? "FileExportTuneOctMapTitle" : "FileExportTuneScaleMapTitle", ".kbm");
+        chooseFileToSave(selected.pick("FileExportTuneOctMapTitle", "FileExportTuneScaleMapTitle"), ".kbm");
     if (!mapFile.has_value())
         return;
     const auto mapResult =
-        octave ? OctScalaFileWriter::writeMap(*mapFile) : ScaleScalaFileWriter::writeMap(*mapFile);
+        selected.pick(&OctScalaFileWriter::writeMap, &ScaleScalaFileWriter::writeMap)(*mapFile);
     if (mapResult != WriteErrorNoError)
         showWriteErrorAlert(mapResult);
 }

@@ -1,6 +1,6 @@
 #include "application/ScalaDataImporter.h"
 
-#include "data/TuningEditStatus.h"
+#include "data/SelectedTuning.h"
 #include "editing/LibraryEdits.h"
 #include "file/FileErrorCodes.h"
 #include "file/scala/ScalaImportData.h"
@@ -13,8 +13,7 @@ int ScalaDataImporter::read(const juce::File& file)
     auto* importData = ScalaImportData::getInstance();
     if (const int code = importData->importScale(file); code != ReadErrorNoError)
         return code;
-    const bool octave = !x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected();
-    const auto entries = importData->calculate(octave);
+    const auto entries = importData->calculate(!x58147_data::SelectedTuning::current().isScale());
     if (!entries)
         return ReadErrorFailedToImportScalaData;
     editing::LibraryEdits::pasteSelectedTuning(*entries);

@@ -2,6 +2,7 @@
 
 #include "data/CurrentDataTransmitter.h"
 #include "data/DataCenter.h"
+#include "data/SelectedTuning.h"
 
 namespace x58147_data
 {
@@ -40,6 +41,7 @@ void CurrentTuneOctData::initializeEditBuffer()
 {
     TuneOctData::initialize();
     commitEditBuffer();
+    update();
 }
 
 TuneOctData& CurrentTuneOctData::libraryTune(int n)
@@ -49,7 +51,7 @@ TuneOctData& CurrentTuneOctData::libraryTune(int n)
 
 int CurrentTuneOctData::selectedTune() const
 {
-    return TuningEditStatus::getInstance()->getSelectedUserOctave();
+    return SelectedTuning::current().getIndexWithin(SelectedTuning::Kind::octave);
 }
 
 void CurrentTuneOctData::transmit(const TuneOctData& octave)

@@ -33,7 +33,7 @@ public:
     // Fills the edit buffer from entries 60-71 of factory tuning t as offsets from C
     // (-12...23) and stores it into the selected user octave as one undo step, then update().
     void pasteTemplate(int t);
-    // Equal temperament stored into the selected user octave as one undo step.
+    // Equal temperament stored into the selected user octave as one undo step, then update().
     void initializeEditBuffer();
 
 protected:

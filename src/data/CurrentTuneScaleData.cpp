@@ -2,6 +2,7 @@
 
 #include "data/CurrentDataTransmitter.h"
 #include "data/DataCenter.h"
+#include "data/SelectedTuning.h"
 
 namespace x58147_data
 {
@@ -27,7 +28,7 @@ TuneScaleData& CurrentTuneScaleData::libraryTune(int n)
 
 int CurrentTuneScaleData::selectedTune() const
 {
-    return TuningEditStatus::getInstance()->getSelectedUserScale();
+    return SelectedTuning::current().getIndexWithin(SelectedTuning::Kind::scale);
 }
 
 void CurrentTuneScaleData::transmit(const TuneScaleData& scale)

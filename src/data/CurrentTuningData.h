@@ -51,6 +51,41 @@ public:
             storeTune(selectedTune());
     }
 
+    // Loads library tuning n (6 taken as 0) into the current copy and the edit buffer, then update().
+    void selectTune(int n)
+    {
+        if (n > numUserTunings)
+        {
+            std::printf(selectMessage, n);
+            return;
+        }
+        const auto& tune = libraryTune(n == numUserTunings ? 0 : n);
+        currentCopy = tune;
+        setEditBuffer(tune);
+        update();
+    }
+
+    // Makes the edit buffer, each byte masked to 7 bits, the current copy and writes its
+    // bytes into library tuning n (6 taken as 0; the information stays), then hands it to
+    // the transmitter unless transmission is paused.
+    void storeTune(int n)
+    {
+        if (n > numUserTunings)
+        {
+            std::printf(storeMessage, n);
+            return;
+        }
+        for (int entry = 0; entry < static_cast<int>(Tune::numEntries); ++entry)
+        {
+            currentCopy.setNote(entry, this->getNote(entry));
+            currentCopy.setCentH(entry, this->getCentH(entry));
+            currentCopy.setCentL(entry, this->getCentL(entry));
+        }
+        libraryTune(n == numUserTunings ? 0 : n) = currentCopy;
+        if (!TuningEditStatus::getInstance()->isTransmissionPaused())
+            transmit(currentCopy);
+    }
+
     // Set while the editor shows the entry as negative cents on the next higher note.
     bool getDisplayFlag(int n) const { return isEntry(n) && displayFlags[static_cast<size_t>(n)]; }
     void setDisplayFlag(int n, bool flag)
@@ -86,41 +121,6 @@ protected:
     virtual int selectedTune() const = 0;
     virtual void transmit(const Tune& tune) = 0;
     virtual void commitWith(TuningEditCommitter& committer, int n) = 0;
-
-    // Loads library tuning n (6 taken as 0) into the current copy and the edit buffer, then update().
-    void selectTune(int n)
-    {
-        if (n > numUserTunings)
-        {
-            std::printf(selectMessage, n);
-            return;
-        }
-        const auto& tune = libraryTune(n == numUserTunings ? 0 : n);
-        currentCopy = tune;
-        setEditBuffer(tune);
-        update();
-    }
-
-    // Makes the edit buffer, each byte masked to 7 bits, the current copy and writes its
-    // bytes into library tuning n (6 taken as 0; the information stays), then hands it to
-    // the transmitter unless transmission is paused.
-    void storeTune(int n)
-    {
-        if (n > numUserTunings)
-        {
-            std::printf(storeMessage, n);
-            return;
-        }
-        for (int entry = 0; entry < static_cast<int>(Tune::numEntries); ++entry)
-        {
-            currentCopy.setNote(entry, this->getNote(entry));
-            currentCopy.setCentH(entry, this->getCentH(entry));
-            currentCopy.setCentL(entry, this->getCentL(entry));
-        }
-        libraryTune(n == numUserTunings ? 0 : n) = currentCopy;
-        if (!TuningEditStatus::getInstance()->isTransmissionPaused())
-            transmit(currentCopy);
-    }
 
     // Template numbers above 22 (or below 0) are refused with a diagnostic.
     static bool isValidTemplate(int t)

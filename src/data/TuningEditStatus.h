@@ -9,8 +9,8 @@ namespace x58147_data
 
 // Shared tuning editor state that the current tunings and the tuning commands
 // read: the selected user tuning number (0-5 user octaves 1-6, 6-11 user scales
-// 1-6) and the flag that holds back automatic tuning transmission while the
-// program tab is shown.
+// 1-6; SelectedTuning reads it as a kind and an index) and the flag that holds
+// back automatic tuning transmission while the program tab is shown.
 class TuningEditStatus : public Singleton<TuningEditStatus>, public juce::DeletedAtShutdown
 {
 public:
@@ -19,12 +19,6 @@ public:
 
     int getSelectedUserTuning() const { return selectedUserTuning; }
     void setSelectedUserTuning(int number) { selectedUserTuning = number; }
-    bool isUserScaleSelected() const { return selectedUserTuning >= firstUserScale; }
-
-    // The user scale of the selection, or scale 0 while an octave is selected.
-    int getSelectedUserScale() const;
-    // The user octave of the selection, or octave 0 while a scale is selected.
-    int getSelectedUserOctave() const;
 
     bool isTransmissionPaused() const { return transmissionPaused; }
     void setTransmissionPaused(bool paused) { transmissionPaused = paused; }

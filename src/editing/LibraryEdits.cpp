@@ -1,11 +1,9 @@
 #include "editing/LibraryEdits.h"
 
 #include "data/CurrentProgramData.h"
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
-#include "data/TuningEditStatus.h"
+#include "data/SelectedTuning.h"
 #include "editing/ApplicationUndoManager.h"
 #include "editing/DataEditStatus.h"
 #include "editing/InitializeProgramDataAction.h"
@@ -298,19 +296,14 @@ void LibraryEdits::commitTuneOctEdit(int userOctave)
 
 void LibraryEdits::commitSelectedTuningEdit()
 {
-    const auto* status = x58147_data::TuningEditStatus::getInstance();
-    if (status->isUserScaleSelected())
-        commitTuneScaleEdit(status->getSelectedUserScale());
-    else
-        commitTuneOctEdit(status->getSelectedUserOctave());
+    const auto selected = x58147_data::SelectedTuning::current();
+    selected.pick(&commitTuneOctEdit, &commitTuneScaleEdit)(selected.getIndex());
 }
 
 void LibraryEdits::pasteSelectedTuning(const std::vector<TuningEntry>& entries)
 {
-    if (x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected())
-        pasteAndCommit(*x58147_data::CurrentTuneScaleData::getInstance(), entries);
-    else
-        pasteAndCommit(*x58147_data::CurrentTuneOctData::getInstance(), entries);
+    x58147_data::SelectedTuning::current().withCurrent([&entries](auto& current)
+                                                       { pasteAndCommit(current, entries); });
 }
 
 void LibraryEdits::replaceLibrary(const x58147_data::LibraryData& newLibrary, const juce::String& path)

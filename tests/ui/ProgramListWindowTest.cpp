@@ -281,6 +281,29 @@ TEST_F(ProgramListWindowTest, ARenameKeepsWhatWasTypedAndAClickElsewhereTakesIt)
     EXPECT_TRUE(test_support::pumpUntil([&] { return name(2) == "Warm Strings"; })) << name(2);
 }
 
+TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection)
+{
+    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 3));
+    ASSERT_NE(nullptr, wrapper);
+    auto& box = wrapper->getComboBox();
+    click(cellCentre(3, 1));
+    box.setSelectedId(5, juce::sendNotificationSync);
+    test_support::pumpMessages();
+    ASSERT_EQ(4, library().getProgram(3).getTuningIndex());
+    ASSERT_TRUE(table().isRowSelected(3));
+
+    // Where a click on the box puts the keyboard focus, given right before the key with no turn of the
+    // message loop between: the window's focus-in event from the display can still be waiting in the
+    // connection's queue, and when a later turn handles it the window takes the focus itself.
+    box.grabKeyboardFocus();
+    ASSERT_TRUE(table().hasKeyboardFocus(true));
+    window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
+    EXPECT_TRUE(table().isRowSelected(4));
+    // A combo box with the focus would retune the program through an asynchronous change.
+    test_support::pumpMessages();
+    EXPECT_EQ(4, library().getProgram(3).getTuningIndex());
+}
+
 TEST_F(ProgramListWindowTest, AFavoritePadCountsItsDragFromThePress)
 {
     std::function<x58147_ui::FavoriteDisplayComponent*(juce::Component&)> findPad =

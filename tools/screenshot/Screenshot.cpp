@@ -3,7 +3,8 @@
 // locale picks the language; "dark" answers as a synthesizer with member code 8 would; "tuning" shows
 // the MICROTUNING tab; "history" pictures the History window over a few sample entries instead; a
 // number (125, 150, 200) draws the interface at that size, and the picture with as many pixels; a
-// dialog name (see dialogNames) pictures that dialog in its window instead.
+// dialog name (see makeDialog) pictures that dialog in its window instead, and "dialog=communication"
+// the transfer dialog partway through receiving the library from the built-in virtual synthesizer.
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
@@ -16,6 +17,8 @@
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "midi/process/MidiCommunicationProcess.h"
+#include "midi/virtual/VirtualSynthBackend.h"
 #include "ui/FontLibrary.h"
 #include "ui/InterfaceScale.h"
 #include "ui/MainAppWindow.h"
@@ -23,6 +26,8 @@
 #include "ui/MainWindowManager.h"
 #include "ui/dialogs/AboutComponent.h"
 #include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/DialogWithNoCloseButton.h"
+#include "ui/dialogs/MidiCommunicationDialog.h"
 #include "ui/dialogs/PreferencesEditComponent.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
@@ -84,12 +89,10 @@ Dialog makeDialog(const juce::String& name)
     return {};
 }
 
-// The dialog in a window like the one the program shows it in, drawn into an image.
-juce::Image pictureDialog(Dialog dialog)
+// Shows the content in the window, lets it settle and draws the window into an image.
+juce::Image pictureWindow(juce::DocumentWindow& window, juce::Component& content)
 {
-    juce::DialogWindow window(dialog.title, juce::Colours::white, true, true);
-    window.setUsingNativeTitleBar(false);
-    window.setContentNonOwned(dialog.content.get(), true);
+    window.setContentNonOwned(&content, true);
     window.setVisible(true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(300);
     const auto image = window.createComponentSnapshot(window.getLocalBounds());
@@ -123,6 +126,42 @@ void addSampleHistory()
     add(history::HistoryEntry::ofLibrary(history::EntryKind::save, library),
         "/home/musician/Live Set.slvrlib", "2026-03-02T10:02:33.500Z");
     library.getProgram(4).setProgramName("Soft Pad 1");
+}
+
+// The dialog in a window like the one the program shows it in, drawn into an image.
+juce::Image pictureDialog(Dialog dialog)
+{
+    juce::DialogWindow window(dialog.title, juce::Colours::white, true, true);
+    window.setUsingNativeTitleBar(false);
+    return pictureWindow(window, *dialog.content);
+}
+
+// Stands at a third of a library receive, with the receive's texts, until the dialog stops it.
+class HalfwayReceiveProcess : public midi::MidiCommunicationProcess
+{
+public:
+    int Execute() override
+    {
+        SetMessageText(text("CommunicationProcessReceiveLibrary"));
+        SetProgress(0.35f);
+        while (!ShouldStop())
+            juce::Thread::sleep(10);
+        return midi::resultCanceled;
+    }
+    juce::String GetTitle() const override { return text("ConnectionReceiveLibraryTitle"); }
+    bool IsCancelable() const override { return true; }
+};
+
+// The transfer dialog as the program shows it, talking to the virtual synthesizer.
+juce::Image pictureCommunicationDialog(bool dark)
+{
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    manager->SetMidiInPortName(midi::VirtualSynthBackend::deviceName);
+    manager->SetMidiOutPortName(midi::VirtualSynthBackend::deviceName);
+    HalfwayReceiveProcess process;
+    midi::MidiCommunicationDialog dialog(process);
+    midi::DialogWithNoCloseButton window(process.GetTitle(), juce::Colour(dark ? 0xFF333333 : 0xFFFFFFFF));
+    return pictureWindow(window, dialog);
 }
 
 bool writePicture(const juce::Image& image, const juce::File& file)
@@ -163,6 +202,9 @@ int main(int argc, char* argv[])
             dialogName = argument.fromFirstOccurrenceOf("=", false, false);
     }
 
+    // The port layer lists its devices when it is made.
+    if (dialogName == "communication")
+        midi::VirtualSynthBackend::switchOn(std::make_shared<midi::VirtualSelvarine>());
     CQJEResource::getInstance();
     x58147_application::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
     x58147_application::ApplicationStartupProcess::chooseFont();
@@ -178,13 +220,22 @@ int main(int argc, char* argv[])
 
     if (dialogName.isNotEmpty())
     {
-        auto dialog = makeDialog(dialogName);
-        if (dialog.content == nullptr)
+        juce::Image picture;
+        if (dialogName == "communication")
         {
-            std::fprintf(stderr, "no dialog called %s\n", dialogName.toRawUTF8());
-            return 2;
+            picture = pictureCommunicationDialog(dark);
         }
-        const auto written = writePicture(pictureDialog(std::move(dialog)), file);
+        else
+        {
+            auto dialog = makeDialog(dialogName);
+            if (dialog.content == nullptr)
+            {
+                std::fprintf(stderr, "no dialog called %s\n", dialogName.toRawUTF8());
+                return 2;
+            }
+            picture = pictureDialog(std::move(dialog));
+        }
+        const auto written = writePicture(picture, file);
         juce::DeletedAtShutdown::deleteAll();
         if (!written)
             std::fprintf(stderr, "cannot write %s\n", file.getFullPathName().toRawUTF8());

@@ -3,7 +3,7 @@
 #include "base/PreferencesData.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
-#include "data/TuningEditStatus.h"
+#include "data/SelectedTuning.h"
 #include "editing/LibraryEdits.h"
 #include "file/history/HistoryRecorder.h"
 #include "midi/communication/DeviceHistory.h"
@@ -20,6 +20,7 @@
 #include "midi/process/WriteSelectedProgramProcess.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace x58147_midi
 {
@@ -32,14 +33,6 @@ x58147_data::LibraryData& library()
     return x58147_data::DataCenter::getInstance()->getLibraryData();
 }
 
-using x58147_data::TuningEditStatus;
-constexpr int numUserOctaves = TuningEditStatus::firstUserScale;
-
-bool isUserTuning(int selectedIndex)
-{
-    return selectedIndex >= 0 && selectedIndex < TuningEditStatus::numUserTunings;
-}
-
 bool backUpBeforeWriting()
 {
     return x58147_preferences::PreferencesData::getInstance()->getBool(
@@ -48,6 +41,26 @@ bool backUpBeforeWriting()
 
 using history::EntryKind;
 using history::HistoryEntry;
+using x58147_data::SelectedTuning;
+
+// What writing and sending a user tuning takes for each kind of tuning.
+template <typename Tune> struct TuningTraffic;
+
+template <> struct TuningTraffic<x58147_data::TuneOctData>
+{
+    using WriteProcess = TransmitTuneOctProcess;
+    static constexpr auto historyEntry = &HistoryEntry::ofOctave;
+    static constexpr auto transmitCurrent = &MidiCommunicationManager::TransmitCurrentTuneOct;
+};
+
+template <> struct TuningTraffic<x58147_data::TuneScaleData>
+{
+    using WriteProcess = TransmitTuneScaleProcess;
+    static constexpr auto historyEntry = &HistoryEntry::ofScale;
+    static constexpr auto transmitCurrent = &MidiCommunicationManager::TransmitCurrentTuneScale;
+};
+
+template <typename Tune> using TrafficOf = TuningTraffic<std::decay_t<Tune>>;
 
 } // namespace
 
@@ -114,12 +127,10 @@ bool MidiCommunicationManager::WriteSelectedPrograms()
 
 bool MidiCommunicationManager::ReceiveTuning(int selectedIndex)
 {
-    if (!isUserTuning(selectedIndex))
-        return true;
-    if (selectedIndex < numUserOctaves)
-        ReceiveTuneOct(selectedIndex);
-    else
-        ReceiveTuneScale(selectedIndex - numUserOctaves);
+    const SelectedTuning tuning(selectedIndex);
+    if (tuning.isValid())
+        (this->*tuning.pick(&MidiCommunicationManager::ReceiveTuneOct,
+                            &MidiCommunicationManager::ReceiveTuneScale))(tuning.getIndex());
     return true;
 }
 
@@ -147,35 +158,28 @@ void MidiCommunicationManager::ReceiveTuneScale(int index)
 
 bool MidiCommunicationManager::WriteTuning(int selectedIndex)
 {
-    if (!isUserTuning(selectedIndex) || !ConfirmWrite(false))
+    const SelectedTuning tuning(selectedIndex);
+    if (!tuning.isValid() || !ConfirmWrite(false))
         return true;
     EnumerateDevices();
-    if (selectedIndex < numUserOctaves)
-    {
-        TransmitTuneOctProcess process(selectedIndex, library().getTuneOct(selectedIndex));
-        if (ExecuteProcess(process) == midi::resultNoError)
-            Record(
-                HistoryEntry::ofOctave(EntryKind::write, selectedIndex, library().getTuneOct(selectedIndex)),
-                process);
-    }
-    else
-    {
-        const auto index = selectedIndex - numUserOctaves;
-        TransmitTuneScaleProcess process(index, library().getTuneScale(index));
-        if (ExecuteProcess(process) == midi::resultNoError)
-            Record(HistoryEntry::ofScale(EntryKind::write, index, library().getTuneScale(index)), process);
-    }
+    tuning.withLibraryTune(library(),
+                           [this, index = tuning.getIndex()](const auto& tune)
+                           {
+                               using Traffic = TrafficOf<decltype(tune)>;
+                               typename Traffic::WriteProcess process(index, tune);
+                               if (ExecuteProcess(process) == midi::resultNoError)
+                                   Record(Traffic::historyEntry(EntryKind::write, index, tune), process);
+                           });
     return true;
 }
 
 bool MidiCommunicationManager::TransmitCurrentTuning(int selectedIndex)
 {
-    if (!isUserTuning(selectedIndex) || !ConfirmWrite(false))
+    const SelectedTuning tuning(selectedIndex);
+    if (!tuning.isValid() || !ConfirmWrite(false))
         return true;
-    if (selectedIndex < numUserOctaves)
-        TransmitCurrentTuneOct(library().getTuneOct(selectedIndex));
-    else
-        TransmitCurrentTuneScale(library().getTuneScale(selectedIndex - numUserOctaves));
+    tuning.withLibraryTune(library(), [this](const auto& tune)
+                           { (this->*TrafficOf<decltype(tune)>::transmitCurrent)(tune); });
     return true;
 }
 

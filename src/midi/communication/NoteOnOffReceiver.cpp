@@ -1,6 +1,6 @@
 #include "midi/communication/NoteOnOffReceiver.h"
 
-#include "data/TuningEditStatus.h"
+#include "data/SelectedTuning.h"
 #include "midi/device/MidiDeviceManager.h"
 
 namespace x58147_midi
@@ -51,9 +51,8 @@ void NoteOnOffReceiver::apply(uint16_t event)
 {
     const int note = event & 0x7F;
     const bool held = (event & 0xF000) == noteOn;
-    const auto selected = x58147_data::TuningEditStatus::getInstance()->getSelectedUserTuning();
     const auto guideStart = guideOctave * numPitchClasses;
-    if (selected < x58147_data::TuningEditStatus::firstUserScale ||
+    if (!x58147_data::SelectedTuning::current().isScale() ||
         (note >= guideStart && note < guideStart + numPitchClasses))
         heldPitchClasses[static_cast<size_t>(note % numPitchClasses)] = held;
     heldNotes[static_cast<size_t>(note)] = held;

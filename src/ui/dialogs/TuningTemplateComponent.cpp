@@ -1,11 +1,9 @@
 #include "ui/dialogs/TuningTemplateComponent.h"
 
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/FactoryTuningTable.h"
 #include "data/ProgramTuning.h"
-#include "data/TuningEditStatus.h"
+#include "data/SelectedTuning.h"
 
 namespace ui
 {
@@ -32,16 +30,8 @@ void TuningTemplateComponent::pasteTemplate(int factoryTuning)
 {
     if (factoryTuning < 0)
         return;
-    if (x58147_data::TuningEditStatus::getInstance()->isUserScaleSelected())
-    {
-        auto* scale = x58147_data::CurrentTuneScaleData::getInstance();
-        scale->pasteTemplate(factoryTuning);
-        scale->update();
-    }
-    else
-    {
-        x58147_data::CurrentTuneOctData::getInstance()->pasteTemplate(factoryTuning);
-    }
+    x58147_data::SelectedTuning::current().withCurrent([factoryTuning](auto& current)
+                                                       { current.pasteTemplate(factoryTuning); });
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
 }
 

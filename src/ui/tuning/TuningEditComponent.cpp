@@ -1,7 +1,6 @@
 #include "ui/tuning/TuningEditComponent.h"
 
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/SelectedTuning.h"
 #include "data/TuningEditStatus.h"
 #include "editing/LibraryEdits.h"
 #include "ui/ApplicationCommandIds.h"
@@ -16,8 +15,7 @@ namespace x58147_ui
 namespace
 {
 
-using x58147_data::CurrentTuneOctData;
-using x58147_data::CurrentTuneScaleData;
+using x58147_data::SelectedTuning;
 using x58147_data::TuningEditStatus;
 
 constexpr int buttonWidth = 80;
@@ -69,15 +67,6 @@ int signedNote(int note)
     return note >= 64 ? note - 128 : note;
 }
 
-// Loads user tuning n (0-5 octaves, 6-11 scales) into its edit buffer.
-void loadUserTuning(int number)
-{
-    if (number < firstUserScale)
-        CurrentTuneOctData::getInstance()->selectTuneOct(number);
-    else
-        CurrentTuneScaleData::getInstance()->selectTuneScale(number - firstUserScale);
-}
-
 } // namespace
 
 TuningEditComponent::TuningEditComponent()
@@ -105,10 +94,10 @@ TuningEditComponent::TuningEditComponent()
     for (int number = 0; number < numTuningButtons; ++number)
     {
         auto& button = tuningButtons[static_cast<size_t>(number)];
-        const auto slot = number % firstUserScale;
-        button.setButtonText(juce::String(slot + 1));
+        const SelectedTuning tuning(number);
+        button.setButtonText(juce::String(tuning.getIndex() + 1));
         button.setTextFont(buttonFont);
-        button.setBounds(tuningButtonX[slot], number >= firstUserScale ? scaleButtonY : octaveButtonY,
+        button.setBounds(tuningButtonX[tuning.getIndex()], tuning.isScale() ? scaleButtonY : octaveButtonY,
                          buttonWidth, buttonHeight);
         button.addListener(this);
         addAndMakeVisible(button);
@@ -190,13 +179,13 @@ TuningEditComponent::~TuningEditComponent()
 
 bool TuningEditComponent::isUserScaleSelected()
 {
-    return TuningEditStatus::getInstance()->isUserScaleSelected();
+    return SelectedTuning::current().isScale();
 }
 
 void TuningEditComponent::selectUserTuning(int number)
 {
     TuningEditStatus::getInstance()->setSelectedUserTuning(number);
-    loadUserTuning(number);
+    SelectedTuning(number).loadIntoEditBuffer();
     applyBoxRanges();
     if (isUserScaleSelected())
         clearPitchClassLamps();
@@ -221,17 +210,7 @@ void TuningEditComponent::selectOctave(int octave)
 
 void TuningEditComponent::initializeTuning()
 {
-    if (isUserScaleSelected())
-    {
-        // pasteTemplate already ends with update().
-        CurrentTuneScaleData::getInstance()->pasteTemplate(0);
-    }
-    else
-    {
-        auto* octave = CurrentTuneOctData::getInstance();
-        octave->initializeEditBuffer();
-        octave->update();
-    }
+    SelectedTuning::current().withCurrent([](auto& current) { current.initializeEditBuffer(); });
     triggerAsyncUpdate();
 }
 
@@ -297,9 +276,8 @@ void TuningEditComponent::changeListenerCallback(juce::ChangeBroadcaster* source
     auto* bar = dynamic_cast<juce::TabbedButtonBar*>(source);
     if (bar == nullptr || bar->getCurrentTabIndex() != tuningTabIndex)
         return;
-    auto* status = TuningEditStatus::getInstance();
-    status->setTransmissionPaused(false);
-    loadUserTuning(status->getSelectedUserTuning());
+    TuningEditStatus::getInstance()->setTransmissionPaused(false);
+    SelectedTuning::current().loadIntoEditBuffer();
     if (isUserScaleSelected())
         noteReceiver.ClearPitchClasses();
     noteReceiver.ClearNotes();
@@ -369,27 +347,26 @@ void TuningEditComponent::applyBoxRanges()
 
 void TuningEditComponent::loadBoxes()
 {
-    const auto scale = isUserScaleSelected();
-    auto* scaleData = CurrentTuneScaleData::getInstance();
-    auto* octaveData = CurrentTuneOctData::getInstance();
+    SelectedTuning::current().withCurrent([this](auto& current) { loadBoxes(current); });
+}
+
+template <typename Current> void TuningEditComponent::loadBoxes(Current& current)
+{
     for (int key = 0; key < numKeys; ++key)
     {
         const auto entry = entryOfKey(key);
         if (entry >= numNotes)
             continue;
-        const auto fraction = scale ? scaleData->getFraction(entry) : octaveData->getFraction(entry);
-        auto cents = (fraction * centsPerSemitone + fractionsPerSemitone / 2) / fractionsPerSemitone;
-        const auto note = scale ? scaleData->getNote(entry) : signedNote(octaveData->getNote(entry));
+        auto cents =
+            (current.getFraction(entry) * centsPerSemitone + fractionsPerSemitone / 2) / fractionsPerSemitone;
+        const auto note = isUserScaleSelected() ? current.getNote(entry) : signedNote(current.getNote(entry));
         // 50 cents or more show as negative cents on the note above, unless there is no note
         // above: the top note keeps its own name and shows its cents as they are.
         const auto onTopNote = note >= juce::roundToInt(getNoteBox(key).getMaximum());
         const auto flag = cents >= centsPerSemitone / 2 && !onTopNote;
         if (flag)
             cents -= centsPerSemitone;
-        if (scale)
-            scaleData->setDisplayFlag(entry, flag);
-        else
-            octaveData->setDisplayFlag(entry, flag);
+        current.setDisplayFlag(entry, flag);
         auto& centBox = getCentBox(key);
         centBox.setRange(-centsPerSemitone / 2, onTopNote ? centsPerSemitone : centsPerSemitone / 2 - 1, 1.0);
         getNoteBox(key).setValue(note + (flag ? 1 : 0), juce::dontSendNotification);
@@ -421,11 +398,7 @@ void TuningEditComponent::updateTuningButtonImages()
 
 void TuningEditComponent::storeBackIntoLibrary()
 {
-    auto* status = TuningEditStatus::getInstance();
-    if (status->isUserScaleSelected())
-        CurrentTuneScaleData::getInstance()->setTuneScaleToTuningList(status->getSelectedUserScale());
-    else
-        CurrentTuneOctData::getInstance()->setTuneOctToTuningList(status->getSelectedUserOctave());
+    SelectedTuning::current().storeEditBuffer();
 }
 
 void TuningEditComponent::clearPitchClassLamps()
@@ -451,17 +424,16 @@ void TuningEditComponent::sliderDragStarted(juce::Slider* slider)
 bool TuningEditComponent::isEntryEdited(int key) const
 {
     const auto entry = entryOfKey(key);
-    const auto differs = [entry](const auto& data)
-    {
-        const auto& stored = data.getCurrentCopy();
-        return data.getNote(entry) != stored.getNote(entry) ||
-               data.getCentH(entry) != stored.getCentH(entry) ||
-               data.getCentL(entry) != stored.getCentL(entry);
-    };
     if (entry >= numNotes)
         return false;
-    return isUserScaleSelected() ? differs(*CurrentTuneScaleData::getInstance())
-                                 : differs(*CurrentTuneOctData::getInstance());
+    return SelectedTuning::current().withCurrent(
+        [entry](const auto& data)
+        {
+            const auto& stored = data.getCurrentCopy();
+            return data.getNote(entry) != stored.getNote(entry) ||
+                   data.getCentH(entry) != stored.getCentH(entry) ||
+                   data.getCentL(entry) != stored.getCentL(entry);
+        });
 }
 
 void TuningEditComponent::sliderValueChanged(juce::Slider* slider)
@@ -514,33 +486,28 @@ void TuningEditComponent::storeCents(int entry, int cents)
         0, fractionsPerSemitone - 1,
         ((negative ? cents + centsPerSemitone : cents) * fractionsPerSemitone + centsPerSemitone / 2) /
             centsPerSemitone);
-    const auto apply = [&](auto& data)
-    {
-        data.setDisplayFlag(entry, negative);
-        data.setCentH(entry, fraction / 128);
-        data.setCentL(entry, fraction % 128);
-    };
-    if (isUserScaleSelected())
-        apply(*CurrentTuneScaleData::getInstance());
-    else
-        apply(*CurrentTuneOctData::getInstance());
+    SelectedTuning::current().withCurrent(
+        [&](auto& data)
+        {
+            data.setDisplayFlag(entry, negative);
+            data.setCentH(entry, fraction / 128);
+            data.setCentL(entry, fraction % 128);
+        });
     changed = true;
 }
 
 void TuningEditComponent::storeNote(int entry, int shownNote)
 {
-    if (isUserScaleSelected())
-    {
-        auto* data = CurrentTuneScaleData::getInstance();
-        const auto note = ((shownNote % numNotes) + numNotes) % numNotes;
-        data->setNote(entry, data->getDisplayFlag(entry) && note != 0 ? note - 1 : note);
-    }
-    else
-    {
-        auto* data = CurrentTuneOctData::getInstance();
-        // The entry keeps the note as a 7-bit two's complement value.
-        data->setNote(entry, data->getDisplayFlag(entry) && shownNote >= -11 ? shownNote - 1 : shownNote);
-    }
+    const auto scale = isUserScaleSelected();
+    SelectedTuning::current().withCurrent(
+        [&](auto& data)
+        {
+            const auto flagged = data.getDisplayFlag(entry);
+            // A scale's note wraps into 0-127; an octave's entry keeps its offset as a 7-bit
+            // two's complement value.
+            const auto note = scale ? ((shownNote % numNotes) + numNotes) % numNotes : shownNote;
+            data.setNote(entry, flagged && (scale ? note != 0 : note >= -11) ? note - 1 : note);
+        });
     changed = true;
 }
 

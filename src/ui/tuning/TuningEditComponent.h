@@ -109,6 +109,7 @@ private:
 
     void applyBoxRanges();
     void loadBoxes();
+    template <typename Current> void loadBoxes(Current& current);
     // Lights the block and the label of the selected octave range, none while a user octave is selected.
     void showSelectedOctave();
     void updateTuningButtonImages();

@@ -147,8 +147,12 @@ void Slider::lookAndFeelChanged()
 {
     juce::Slider::lookAndFeelChanged();
     if (auto* box = findValueBox())
+    {
         box->setFont(ui::FontLibrary::getInstance()->getFont(display == Display::cent ? "TuningSliderCent"
                                                                                       : "TuningSliderNote"));
+        // A wide face (the Japanese one) narrows "D#4" to fit the box rather than cutting it to "D...".
+        box->setMinimumHorizontalScale(0.5f);
+    }
 }
 
 juce::Label* Slider::findValueBox() const
