@@ -4,6 +4,7 @@
 #include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/PresetCommandProcessor.h"
+#include "application/SysExFileCommands.h"
 #include "application/TuningDialogProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
@@ -54,6 +55,8 @@ const CommandEntry commandTable[] = {
     {"MenuFileExportTuning", "File", 0, 0},
     {"MenuFileImportPresetFile", "File", 0, 0},
     {"MenuFileImportVoicingEditorFile", "File", 0, 0},
+    {"MenuFileImportSysEx", "File", 0, 0},
+    {"MenuFileExportSysEx", "File", 0, 0},
     {"MenuFileSavePreset", "File", 0, 0},
     {"MenuFileExit", "File", 'Q', ctrl},
     {"MenuFileTuningTemplate", "File", 0, 0},
@@ -199,6 +202,12 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::FileDialogProcessor().perform(command);
     case fileImportTuningWindow:
         return x58147_application::TuningDialogProcessor::showImportDialog();
+    case fileImportSysEx:
+        application::SysExFileCommands::importSysEx();
+        return true;
+    case fileExportSysEx:
+        application::SysExFileCommands::exportSysEx();
+        return true;
     case fileTuningTemplate:
         return x58147_application::TuningDialogProcessor::showTemplateDialog();
     case fileExit:

@@ -20,4 +20,15 @@ bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
     return false;
 }
 
+std::unique_ptr<history::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
+{
+    history::HistoryDatabase database;
+    if (!database.open(history::HistoryDatabase::defaultFile()))
+    {
+        err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
+        return nullptr;
+    }
+    return database.knownState(source);
+}
+
 } // namespace cli

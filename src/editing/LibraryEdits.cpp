@@ -259,6 +259,11 @@ void LibraryEdits::receiveLibrary(const x58147_data::LibraryData& received)
     undoStep("Receive Library", new x58147_action::SetLibraryDataAction(received));
 }
 
+void LibraryEdits::importSysEx(const x58147_data::LibraryData& imported)
+{
+    undoStep("Import SysEx", new x58147_action::SetLibraryDataAction(imported));
+}
+
 void LibraryEdits::receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received)
 {
     auto& step = beginStep("Receive Selected Programs");

@@ -20,6 +20,8 @@ enum ApplicationCommandIds
     fileExportTuning,
     fileImportPresetFile,
     fileImportVoicingEditorFile,
+    fileImportSysEx,
+    fileExportSysEx,
     fileSavePreset,
     fileExit,
     fileTuningTemplate,

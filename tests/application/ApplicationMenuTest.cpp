@@ -163,6 +163,9 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
                                 fileImportTuningWindow,
                                 fileExportTuning,
                                 0,
+                                fileImportSysEx,
+                                fileExportSysEx,
+                                0,
                                 fileImportPresetFile,
                                 0,
                                 fileExit};
@@ -180,7 +183,7 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
     ASSERT_TRUE(temporary.folder().getChildFile("DeveloperMode_58147.txt").create().wasOk());
     ASSERT_TRUE(temporary.folder().getChildFile("DebugMode.txt").create().wasOk());
     auto withDeveloper = file;
-    withDeveloper.insertArray(16, juce::Array<int>{0, fileSavePreset}.begin(), 2);
+    withDeveloper.insertArray(19, juce::Array<int>{0, fileSavePreset}.begin(), 2);
     EXPECT_EQ(withDeveloper, menuItems(0));
     auto withDebug = option;
     withDebug.addArray(juce::Array<int>{0, optionDebugWindow});

@@ -115,6 +115,13 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
              received->getProgram(0).setProgramName("Received");
              LibraryEdits::receiveLibrary(*received);
          }},
+        {"Import SysEx",
+         []
+         {
+             auto imported = std::make_unique<x58147_data::LibraryData>(library());
+             imported->getTuneScale(3).setNote(0, 7);
+             LibraryEdits::importSysEx(*imported);
+         }},
         {"Receive Selected Programs",
          []
          {
