@@ -69,6 +69,7 @@ const CommandEntry commandTable[] = {
     {"MenuEditProgramTuning", "Edit", 0, 0},
     {"MenuMidiReceiveLibrary", "MIDI", 'L', ctrl},
     {"MenuMidiWriteLibrary", "MIDI", 'T', ctrl},
+    {"MenuMidiWriteChanges", "MIDI", 0, 0},
     {"MenuMidiReceiveProgram", "MIDI", 0, 0},
     {"MenuMidiWriteProgram", "MIDI", 0, 0},
     {"MenuMidiReceiveTuning", "MIDI", 0, 0},
@@ -230,6 +231,8 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::MidiCommandProcessor::receiveLibrary();
     case midiWriteLibrary:
         return x58147_application::MidiCommandProcessor::writeLibrary();
+    case midiWriteChanges:
+        return x58147_application::MidiCommandProcessor::writeChanges();
     case midiReceiveProgram:
         return x58147_application::MidiCommandProcessor::receivePrograms();
     case midiWriteProgram:

@@ -31,6 +31,11 @@ bool MidiCommandProcessor::writeLibrary()
     return manager().WriteLibrary();
 }
 
+bool MidiCommandProcessor::writeChanges()
+{
+    return manager().WriteChanges();
+}
+
 bool MidiCommandProcessor::receivePrograms()
 {
     return manager().ReceiveSelectedPrograms();

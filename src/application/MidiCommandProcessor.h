@@ -10,6 +10,7 @@ class MidiCommandProcessor
 public:
     static bool receiveLibrary();
     static bool writeLibrary();
+    static bool writeChanges();
     static bool receivePrograms();
     static bool writePrograms();
     static bool receiveTuning();

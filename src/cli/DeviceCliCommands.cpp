@@ -199,18 +199,6 @@ std::unique_ptr<history::HistoryState> synthesizerState(const DeviceArguments& a
     return state;
 }
 
-// "N records will be written: " and the first few.
-juce::String writtenSummary(const history::LibraryChanges& changes, const x58147_data::LibraryData& library)
-{
-    constexpr int shown = 5;
-    auto lines = changes.describe(library);
-    const auto more = lines.size() > shown;
-    lines.removeRange(shown, lines.size());
-    return CQJEResource::text("WriteChangesList")
-        .replace("%1", juce::String(changes.count()))
-        .replace("%2", lines.joinIntoString(", ") + (more ? ", ..." : ""));
-}
-
 int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryData& library, std::ostream& out,
                  std::ostream& err)
 {
@@ -224,7 +212,7 @@ int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryDat
         out << CQJEResource::text("WriteChangesNothing") << "\n";
         return status::success;
     }
-    if (!confirmWrite(arguments, out, err, writtenSummary(changes, library)))
+    if (!confirmWrite(arguments, out, err, changes.summary(library)))
         return status::failure;
     midi::WriteChangesProcess process(library, changes);
     result = runProcess(arguments, process, out, err);

@@ -34,6 +34,7 @@ enum ApplicationCommandIds
     editProgramTuning,
     midiReceiveLibrary,
     midiWriteLibrary,
+    midiWriteChanges,
     midiReceiveProgram,
     midiWriteProgram,
     midiReceiveTuning,

@@ -1,5 +1,7 @@
 #include "file/history/LibraryChanges.h"
 
+#include "base/CQJEResource.h"
+
 #include <cstring>
 
 namespace history
@@ -53,6 +55,17 @@ juce::StringArray LibraryChanges::describe(const x58147_data::LibraryData& libra
     if (favorites)
         lines.add("favorites");
     return lines;
+}
+
+juce::String LibraryChanges::summary(const x58147_data::LibraryData& library) const
+{
+    constexpr int shown = 5;
+    auto lines = describe(library);
+    const auto more = lines.size() > shown;
+    lines.removeRange(shown, lines.size());
+    return CQJEResource::text("WriteChangesList")
+        .replace("%1", juce::String(count()))
+        .replace("%2", lines.joinIntoString(", ") + (more ? ", ..." : ""));
 }
 
 HistoryEntry LibraryChanges::entry(EntryKind kind, const x58147_data::LibraryData& library) const

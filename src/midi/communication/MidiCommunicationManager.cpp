@@ -5,7 +5,9 @@
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditStatus.h"
 #include "editing/LibraryEdits.h"
+#include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
+#include "file/history/LibraryChanges.h"
 #include "midi/communication/DeviceHistory.h"
 #include "midi/communication/WriteConfirmation.h"
 #include "midi/device/MidiDeviceManager.h"
@@ -16,6 +18,7 @@
 #include "midi/process/ReceiveTuneScaleProcess.h"
 #include "midi/process/TransmitTuneOctProcess.h"
 #include "midi/process/TransmitTuneScaleProcess.h"
+#include "midi/process/WriteChangesProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
 #include "midi/process/WriteSelectedProgramProcess.h"
 
@@ -84,6 +87,41 @@ bool MidiCommunicationManager::WriteLibrary()
     WriteLibraryProcess process(library());
     if (ExecuteProcess(process) == midi::resultNoError)
         Record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
+    return true;
+}
+
+bool MidiCommunicationManager::WriteChanges()
+{
+    EnumerateDevices();
+    const auto receiveFirst = x58147_preferences::PreferencesData::getInstance()->getBool(
+        x58147_preferences::keys::receiveBeforeWritingChanges, false);
+    auto known = receiveFirst ? nullptr : KnownState();
+    if (known == nullptr)
+    {
+        known = std::make_unique<history::HistoryState>();
+        ReceiveLibraryProcess process(known->library);
+        if (ExecuteProcess(process) != midi::resultNoError)
+            return true;
+        Record(HistoryEntry::ofLibrary(EntryKind::receive, known->library), process);
+        known->programKnown.fill(true);
+        known->scaleKnown.fill(true);
+        known->octaveKnown.fill(true);
+        known->favoritesKnown = true;
+    }
+    const auto changes = history::LibraryChanges::between(*known, library());
+    if (changes.empty())
+    {
+        if (auto* confirmation = WriteConfirmation::getInstalled())
+            confirmation->ReportNothingToWrite();
+        return true;
+    }
+    if (!ConfirmWrite(false, changes.summary(library())))
+        return true;
+    midi::WriteChangesProcess process(library(), changes);
+    ExecuteProcess(process);
+    // A write cut short still changed the slots it reached.
+    if (!process.GetWritten().empty())
+        Record(process.GetWritten().entry(EntryKind::write, library()), process);
     return true;
 }
 
@@ -224,13 +262,24 @@ void MidiCommunicationManager::Record(history::HistoryEntry entry, const DeviceC
     history::HistoryRecorder::getInstance()->record(std::move(entry));
 }
 
-bool MidiCommunicationManager::ConfirmWrite(bool keptInHistory)
+bool MidiCommunicationManager::ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
 {
     namespace keys = x58147_preferences::keys;
     if (!x58147_preferences::PreferencesData::getInstance()->getBool(keys::warnBeforeWriting, true))
         return true;
     auto* confirmation = WriteConfirmation::getInstalled();
-    return confirmation != nullptr && confirmation->ConfirmWrite(keptInHistory);
+    return confirmation != nullptr && confirmation->ConfirmWrite(keptInHistory, whatIsWritten);
+}
+
+std::unique_ptr<history::HistoryState> MidiCommunicationManager::KnownState()
+{
+    // Entries still queued belong to the state.
+    auto* recorder = history::HistoryRecorder::getInstance();
+    recorder->waitUntilIdle();
+    history::HistoryDatabase database;
+    if (!database.open(recorder->getFile()))
+        return nullptr;
+    return database.knownState(DeviceHistory::currentSource());
 }
 
 void MidiCommunicationManager::EnumerateDevices()
