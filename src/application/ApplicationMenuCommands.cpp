@@ -70,6 +70,7 @@ const CommandEntry commandTable[] = {
     {"MenuMidiReceiveLibrary", "MIDI", 'L', ctrl},
     {"MenuMidiWriteLibrary", "MIDI", 'T', ctrl},
     {"MenuMidiWriteChanges", "MIDI", 0, 0},
+    {"MenuMidiCompare", "MIDI", 0, 0},
     {"MenuMidiReceiveProgram", "MIDI", 0, 0},
     {"MenuMidiWriteProgram", "MIDI", 0, 0},
     {"MenuMidiReceiveTuning", "MIDI", 0, 0},
@@ -233,6 +234,8 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::MidiCommandProcessor::writeLibrary();
     case midiWriteChanges:
         return x58147_application::MidiCommandProcessor::writeChanges();
+    case midiCompare:
+        return x58147_application::MidiCommandProcessor::compareWithSynthesizer();
     case midiReceiveProgram:
         return x58147_application::MidiCommandProcessor::receivePrograms();
     case midiWriteProgram:

@@ -52,7 +52,7 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
         fileSaveProgram,  0,        fileLoadTuning,  fileSaveTuning,  0, fileImportTuningWindow,
         fileExportTuning, 0,        fileImportSysEx, fileExportSysEx, 0, fileImportPresetFile};
     static const std::vector<int> edit{editUndo, editRedo, 0, editCut, editCopy, editPaste, editClear};
-    static const std::vector<int> midi{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, 0,
+    static const std::vector<int> midi{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, midiCompare, 0,
                                        midiReceiveProgram, midiWriteProgram};
     static const std::vector<int> option{optionOpenPresetWindow, 0, optionPreferences, 0, optionAbout, 0,
                                          optionDeletePresetFile};

@@ -51,6 +51,15 @@ void undoStep(const juce::String& name, juce::UndoableAction* action)
     beginStep(name).perform(action);
 }
 
+// Each listed program from the same number of `source`, as one step.
+void setPrograms(const juce::String& name, const std::vector<int>& programs,
+                 const x58147_data::LibraryData& source)
+{
+    auto& step = beginStep(name);
+    for (const auto program : programs)
+        step.perform(new x58147_action::SetProgramDataAction(program, source.getProgram(program)));
+}
+
 // The entries go into the edit buffer before the edit action captures it, so that
 // redoing the step brings them back.
 template <typename Current>
@@ -266,9 +275,13 @@ void LibraryEdits::importSysEx(const x58147_data::LibraryData& imported)
 
 void LibraryEdits::receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received)
 {
-    auto& step = beginStep("Receive Selected Programs");
-    for (const auto program : programs)
-        step.perform(new x58147_action::SetProgramDataAction(program, received.getProgram(program)));
+    setPrograms("Receive Selected Programs", programs, received);
+}
+
+void LibraryEdits::takeFromSynthesizer(const std::vector<int>& programs,
+                                       const x58147_data::LibraryData& synthesizer)
+{
+    setPrograms("Take From Synthesizer", programs, synthesizer);
 }
 
 void LibraryEdits::receiveTuneOct(int userOctave, const x58147_data::TuneOctData& received)

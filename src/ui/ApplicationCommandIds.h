@@ -35,6 +35,7 @@ enum ApplicationCommandIds
     midiReceiveLibrary,
     midiWriteLibrary,
     midiWriteChanges,
+    midiCompare,
     midiReceiveProgram,
     midiWriteProgram,
     midiReceiveTuning,

@@ -172,8 +172,8 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
     EXPECT_EQ(file, menuItems(0));
     EXPECT_EQ((juce::Array<int>{editUndo, editRedo, 0, editCut, editCopy, editPaste, editClear}),
               menuItems(1));
-    EXPECT_EQ((juce::Array<int>{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, 0, midiReceiveProgram,
-                                midiWriteProgram}),
+    EXPECT_EQ((juce::Array<int>{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, midiCompare, 0,
+                                midiReceiveProgram, midiWriteProgram}),
               menuItems(2));
     const juce::Array<int> option{optionOpenPresetWindow, 0, optionPreferences, 0, optionAbout, 0,
                                   optionDeletePresetFile};

@@ -122,6 +122,12 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
              imported->getTuneScale(3).setNote(0, 7);
              LibraryEdits::importSysEx(*imported);
          }},
+        {"Take From Synthesizer",
+         []
+         {
+             auto synthesizer = std::make_unique<x58147_data::LibraryData>();
+             LibraryEdits::takeFromSynthesizer({4}, *synthesizer);
+         }},
         {"Receive Selected Programs",
          []
          {

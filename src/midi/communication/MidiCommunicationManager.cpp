@@ -90,24 +90,31 @@ bool MidiCommunicationManager::WriteLibrary()
     return true;
 }
 
-bool MidiCommunicationManager::WriteChanges()
+std::unique_ptr<history::HistoryState> MidiCommunicationManager::SynthesizerState(bool fromHistory)
 {
     EnumerateDevices();
+    if (fromHistory)
+        if (auto known = KnownState())
+            return known;
+    auto received = std::make_unique<history::HistoryState>();
+    ReceiveLibraryProcess process(received->library);
+    if (ExecuteProcess(process) != midi::resultNoError)
+        return nullptr;
+    Record(HistoryEntry::ofLibrary(EntryKind::receive, received->library), process);
+    received->programKnown.fill(true);
+    received->scaleKnown.fill(true);
+    received->octaveKnown.fill(true);
+    received->favoritesKnown = true;
+    return received;
+}
+
+bool MidiCommunicationManager::WriteChanges()
+{
     const auto receiveFirst = x58147_preferences::PreferencesData::getInstance()->getBool(
         x58147_preferences::keys::receiveBeforeWritingChanges, false);
-    auto known = receiveFirst ? nullptr : KnownState();
+    const auto known = SynthesizerState(!receiveFirst);
     if (known == nullptr)
-    {
-        known = std::make_unique<history::HistoryState>();
-        ReceiveLibraryProcess process(known->library);
-        if (ExecuteProcess(process) != midi::resultNoError)
-            return true;
-        Record(HistoryEntry::ofLibrary(EntryKind::receive, known->library), process);
-        known->programKnown.fill(true);
-        known->scaleKnown.fill(true);
-        known->octaveKnown.fill(true);
-        known->favoritesKnown = true;
-    }
+        return true;
     const auto changes = history::LibraryChanges::between(*known, library());
     if (changes.empty())
     {

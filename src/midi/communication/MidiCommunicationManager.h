@@ -45,6 +45,9 @@ public:
     // Writes only the records that differ from the synthesizer's known state, receiving
     // its memory first when the history knows none (or the preference asks).
     bool WriteChanges();
+    // The synthesizer's memory: as the history knows it when `fromHistory` and it knows any,
+    // else received now (and recorded); null when that receive failed.
+    std::unique_ptr<history::HistoryState> SynthesizerState(bool fromHistory);
     bool ReceiveSelectedPrograms();
     bool WriteSelectedPrograms();
     // Selected user tuning number: 0-5 user octaves, 6-11 user scales.
