@@ -27,7 +27,7 @@ for language in en ja; do
         shoot "microtuning-$scheme-$language.png" "$scheme" tuning
         shoot "main-window-$scheme-$language-200.png" "$scheme" 200
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
-        for dialog in error confirm write-warning preferences about program-tuning tuning-template \
+        for dialog in error confirm write-warning write-changes compare preferences about program-tuning tuning-template \
             tuning-import preset-information; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done

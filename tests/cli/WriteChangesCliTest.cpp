@@ -96,7 +96,7 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
     EXPECT_EQ(programDumpsSent(), (std::vector<int>{3, 40, 41, 128, 199}));
     EXPECT_EQ(peer->received().size(), 6u); // the inquiry and the five dumps: nothing received first
-    EXPECT_TRUE(juce::String(out.str()).startsWith("5 records will be written: program 4 Changed 3, "))
+    EXPECT_TRUE(juce::String(out.str()).startsWith("5 records will be written: Program 4 Changed 3, "))
         << out.str();
     EXPECT_TRUE(peerHolds(*library));
 

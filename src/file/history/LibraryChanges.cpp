@@ -60,7 +60,17 @@ juce::StringArray LibraryChanges::describe(const x58147_data::LibraryData& libra
 juce::String LibraryChanges::summary(const x58147_data::LibraryData& library) const
 {
     constexpr int shown = 5;
-    auto lines = describe(library);
+    const auto slot = [](const char* key, int index)
+    { return CQJEResource::text(key).replace("%1", juce::String(index + 1)); };
+    juce::StringArray lines;
+    for (const auto n : programs)
+        lines.add(slot("CompareSlotProgram", n) + " " + library.getProgram(n).getProgramName().trimEnd());
+    for (const auto i : scales)
+        lines.add(slot("CompareSlotScale", i));
+    for (const auto i : octaves)
+        lines.add(slot("CompareSlotOctave", i));
+    if (favorites)
+        lines.add(CQJEResource::text("CompareSlotFavorites"));
     const auto more = lines.size() > shown;
     lines.removeRange(shown, lines.size());
     return CQJEResource::text("WriteChangesList")

@@ -22,7 +22,7 @@ struct LibraryChanges
     int count() const;
     // "program 5 NAME", "scale 2", "octave 1", "favorites": one line per record, 1-based.
     juce::StringArray describe(const x58147_data::LibraryData& library) const;
-    // "N records will be written: " and the first few, from the string table.
+    // "N records will be written: " and the first few, in the user's language.
     juce::String summary(const x58147_data::LibraryData& library) const;
     // An entry of the library's records that these changes cover.
     HistoryEntry entry(EntryKind kind, const x58147_data::LibraryData& library) const;

@@ -29,8 +29,8 @@ juce::String numbered(const char* key, int slot)
     return CQJEResource::text(key).replace("%1", juce::String(slot + 1));
 }
 
-constexpr int slotColumn = 130;
-constexpr int sideColumn = 200;
+constexpr int slotColumn = 160;
+constexpr int sideColumn = 224;
 
 } // namespace
 
@@ -39,14 +39,17 @@ SynthesizerCompareComponent::SynthesizerCompareComponent(const history::HistoryS
 {
     const auto font = FontLibrary::getInstance()->getFont("DialogText");
     header.setFont(font);
-    header.setBounds(16, 12, 528, 20);
+    header.setBounds(16, 12, 608, 20);
     addChild(header);
 
     list.setModel(this);
     list.setRowHeight(20);
     list.setMultipleSelectionEnabled(true);
     list.setOutlineThickness(1);
-    list.setBounds(16, 60, 528, 260);
+    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    list.setColour(juce::ListBox::backgroundColourId, juce::Colour(dark ? 0xff262626 : 0xffffffff));
+    list.setColour(juce::ListBox::outlineColourId, juce::Colour(dark ? 0xff707070 : 0xffa0a0a0));
+    list.setBounds(16, 60, 608, 260);
     addChild(list);
 
     takeButton.setButtonText(CQJEResource::text("CompareTakeButton"));
@@ -55,16 +58,16 @@ SynthesizerCompareComponent::SynthesizerCompareComponent(const history::HistoryS
     addChild(takeButton);
 
     writeButton.setButtonText(CQJEResource::text("MenuMidiWriteChanges"));
-    writeButton.setBounds(304, 332, 140, 24);
+    writeButton.setBounds(384, 332, 140, 24);
     writeButton.onClick = [this] { finish(resultWriteChanges); };
     addChild(writeButton);
 
     closeButton.setButtonText(CQJEResource::text("CommonClose"));
-    closeButton.setBounds(452, 332, 92, 24);
+    closeButton.setBounds(532, 332, 92, 24);
     closeButton.onClick = [this] { finish(0); };
     addChild(closeButton);
 
-    setSize(560, 370);
+    setSize(640, 370);
     refresh();
 }
 
@@ -130,7 +133,7 @@ void SynthesizerCompareComponent::paintListBoxItem(int row, juce::Graphics& g, i
     int x = 6;
     for (int i = 0; i < texts.size(); ++i)
     {
-        g.drawText(texts[i], x, 0, widths[i] - 10, height, juce::Justification::centredLeft, true);
+        g.drawFittedText(texts[i], x, 0, widths[i] - 10, height, juce::Justification::centredLeft, 1, 0.75f);
         x += widths[i];
     }
 }
@@ -143,7 +146,7 @@ void SynthesizerCompareComponent::paint(juce::Graphics& g)
     const char* keys[] = {"CompareColumnSlot", "CompareColumnLibrary", "CompareColumnSynthesizer"};
     const int xs[] = {22, 22 + slotColumn, 22 + slotColumn + sideColumn};
     for (int i = 0; i < 3; ++i)
-        g.drawText(CQJEResource::text(keys[i]), xs[i], 38, 190, 18, juce::Justification::centredLeft, true);
+        g.drawText(CQJEResource::text(keys[i]), xs[i], 38, 210, 18, juce::Justification::centredLeft, true);
 }
 
 std::vector<int> SynthesizerCompareComponent::selectedPrograms() const

@@ -409,7 +409,7 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnow
     EXPECT_TRUE(manager().WriteChanges());
     EXPECT_EQ(programDumps(), (std::vector<int>{0, 7, 50, 51, 199}));
     EXPECT_EQ(peer->received().size(), 6u);
-    EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: program 1 Changed 0, "))
+    EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: Program 1 Changed 0, "))
         << confirmation.lastWhatIsWritten;
     for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
         ASSERT_EQ(0, std::memcmp(peer->programs[static_cast<size_t>(n)].data(),
