@@ -226,15 +226,32 @@ int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryDat
     return result;
 }
 
+// The one library file the command line names, read; null with the exit status set when the
+// line is wrong or the file cannot be read.
+std::unique_ptr<x58147_data::LibraryData> libraryArgument(const std::optional<DeviceArguments>& arguments,
+                                                          const juce::String& usageLine, std::ostream& err,
+                                                          int& result)
+{
+    if (!arguments || arguments->positional.size() != 1)
+    {
+        result = cli::usageLine(err, usageLine);
+        return nullptr;
+    }
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    if (readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
+        return library;
+    result = status::failure;
+    return nullptr;
+}
+
 int writeCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
                  std::ostream& err)
 {
     const auto arguments = parseArguments(args, err);
-    if (!arguments || arguments->positional.size() != 1)
-        return cli::usageLine(err, usageLine);
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
-        return status::failure;
+    int exitStatus = status::success;
+    const auto library = libraryArgument(arguments, usageLine, err, exitStatus);
+    if (library == nullptr)
+        return exitStatus;
     if (arguments->changes)
         return writeChanges(*arguments, *library, out, err);
     if (!confirmWrite(*arguments, out, err))
@@ -306,12 +323,10 @@ int diffCommand(const juce::String& usageLine, const juce::StringArray& args, st
                 std::ostream& err)
 {
     const auto arguments = parseArguments(args, err);
-    if (!arguments || arguments->positional.size() != 1)
-        return cli::usageLine(err, usageLine);
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
-        return status::failure;
     int result = status::success;
+    const auto library = libraryArgument(arguments, usageLine, err, result);
+    if (library == nullptr)
+        return result;
     // Progress goes to the error stream, so the differences alone reach the output.
     const auto state = synthesizerState(*arguments, !arguments->fromHistory, err, err, result);
     if (state == nullptr)

@@ -22,14 +22,14 @@ int WriteChangesProcess::Execute()
         return result;
 
     // Each list is sent in order; a slot counts as written once it was acknowledged.
-    const auto send =
-        [this](const std::vector<int>& items, std::vector<int>& done, auto& transmitter, auto get)
+    const auto send = [this](const std::vector<int>& slots, std::vector<int>& done,
+                             const std::function<int(int slot)>& transmit)
     {
-        return TransmitItems(static_cast<int>(items.size()),
+        return TransmitItems(static_cast<int>(slots.size()),
                              [&](int i)
                              {
-                                 const auto slot = items[static_cast<size_t>(i)];
-                                 const auto result = transmitter.Transmit((source.*get)(slot), slot);
+                                 const auto slot = slots[static_cast<size_t>(i)];
+                                 const auto result = transmit(slot);
                                  if (result == resultNoError)
                                      done.push_back(slot);
                                  return result;
@@ -37,9 +37,8 @@ int WriteChangesProcess::Execute()
     };
 
     x58147_midi::ProgramDataTransmitter programTransmitter(channel);
-    auto result = send(changes.programs, written.programs, programTransmitter,
-                       static_cast<const x58147_data::ProgramData& (x58147_data::LibraryData::*)(int) const>(
-                           &x58147_data::LibraryData::getProgram));
+    auto result = send(changes.programs, written.programs,
+                       [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
     if (result != resultNoError)
         return result;
     if (ShouldStop())
@@ -53,16 +52,14 @@ int WriteChangesProcess::Execute()
     }
 
     x58147_midi::TuneScaleDataTransmitter scaleTransmitter(channel);
-    result = send(changes.scales, written.scales, scaleTransmitter,
-                  static_cast<const x58147_data::TuneScaleData& (x58147_data::LibraryData::*)(int) const>(
-                      &x58147_data::LibraryData::getTuneScale));
+    result = send(changes.scales, written.scales,
+                  [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
     if (result != resultNoError)
         return result;
 
     x58147_midi::TuneOctDataTransmitter octaveTransmitter(channel);
-    result = send(changes.octaves, written.octaves, octaveTransmitter,
-                  static_cast<const x58147_data::TuneOctData& (x58147_data::LibraryData::*)(int) const>(
-                      &x58147_data::LibraryData::getTuneOct));
+    result = send(changes.octaves, written.octaves,
+                  [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
     if (result != resultNoError)
         return result;
     return ShouldStop() ? Cancel() : resultNoError;
