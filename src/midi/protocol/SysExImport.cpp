@@ -68,6 +68,12 @@ juce::String withCount(const char* key, int count)
     return CQJEResource::text(key).replace("%1", juce::String(count));
 }
 
+// "Program 5", "User Scale 2", ... in the user's language, for the slots filled more than once.
+juce::String slotName(const char* key, int index)
+{
+    return withCount(key, index + 1);
+}
+
 } // namespace
 
 SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
@@ -106,7 +112,8 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
         ++skipped[wrongLength];
         return;
     }
-    if ((m[2] & 0xF0) != 0x30 || m[3] != 0x00 || (m[4] << 8 | m[5]) != MidiDeviceManager::selvarineFamilyCode)
+    // Byte 3 is not examined, as the synthesizer's own messages are not.
+    if ((m[2] & 0xF0) != 0x30 || (m[4] << 8 | m[5]) != MidiDeviceManager::selvarineFamilyCode)
     {
         ++skipped[otherDevice];
         return;
@@ -137,14 +144,14 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
         }
         const auto bytes = SysExGenerator::unpack(m.data() + 9, SysExGenerator::programSize);
         programs[number].setBytes(bytes.data(), bytes.size());
-        note("program " + juce::String(number + 1));
+        note(slotName("CompareSlotProgram", number));
         return;
     }
     case 0x40:
     {
         const auto bytes = SysExGenerator::unpack(m.data() + 7, SysExGenerator::programSize);
         currentProgram.emplace().setBytes(bytes.data(), bytes.size());
-        note("current program");
+        note(CQJEResource::text("SysExSlotCurrentProgram"));
         return;
     }
     case 0x44:
@@ -159,12 +166,12 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
         if (function == 0x44)
         {
             scales[index].setBytes(m.data() + 8, SysExGenerator::scaleSize);
-            note("scale " + juce::String(index + 1));
+            note(slotName("CompareSlotScale", index));
         }
         else
         {
             octaves[index].setBytes(m.data() + 8, SysExGenerator::octaveSize);
-            note("octave " + juce::String(index + 1));
+            note(slotName("CompareSlotOctave", index));
         }
         return;
     }
@@ -183,7 +190,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
             read.setFavorite(0, i, program);
         }
         favorites = read;
-        note("favorites");
+        note(CQJEResource::text("CompareSlotFavorites"));
         return;
     }
     }

@@ -61,7 +61,7 @@ public:
 
     std::array<int, numReasons> skipped{};
     size_t strayBytes = 0;
-    // Slots filled by more than one dump, as "program 5", "scale 2", ...
+    // Slots filled by more than one dump, named in the user's language ("Program 5", "User Scale 2", ...).
     juce::StringArray repeated;
 
 private:

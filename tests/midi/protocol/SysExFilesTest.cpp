@@ -190,7 +190,7 @@ TEST(SysExImportTest, FileShapes)
          0,
          {{SysExImport::empty, 1}, {SysExImport::wrongLength, 1}}},
         {"wrong length", slice(p7, 0, 100) + Bytes{0xF7} + s2, {}, 1, 0, {{SysExImport::wrongLength, 1}}},
-        {"several dumps for one slot", p7 + p7again, {7}, 0, 0, {}, 0, {"program 8"}},
+        {"several dumps for one slot", p7 + p7again, {7}, 0, 0, {}, 0, {"Program 8"}},
         {"only foreign messages",
          otherMaker + inquiry + noteOn,
          {},
