@@ -38,15 +38,6 @@ protected:
         return x58147_data::DataCenter::getInstance()->getLibraryData();
     }
 
-    std::vector<int> programDumpsSent() const
-    {
-        std::vector<int> numbers;
-        for (const auto& m : peer->received())
-            if (m.size() == 522 && m[6] == 0x4C)
-                numbers.push_back(m[7] | m[8] << 7);
-        return numbers;
-    }
-
     // The communication dialog closes itself when its process ends.
     static void letItRun(juce::Component&) {}
 
@@ -102,6 +93,6 @@ TEST_F(CompareWithSynthesizerTest, TakesTheSynthesizersProgramAndWritesTheOtherC
     EXPECT_EQ("Take From Synthesizer",
               application::ApplicationUndoManager::getInstance()->getUndoDescription());
     // No receive: the known state came from the history; only the program still differing was written.
-    EXPECT_EQ(programDumpsSent(), std::vector<int>{8});
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{8});
     EXPECT_EQ(0, std::memcmp(peer->programs[8].data(), library().getProgram(8).getBytes(), 448));
 }

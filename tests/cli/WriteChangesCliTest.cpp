@@ -45,15 +45,6 @@ protected:
         ASSERT_EQ(0, x58147_file::LibraryFileWriter(&library).write(juce::File(file(name))));
     }
 
-    // The program dumps (function 0x4C) the host sent, by number.
-    std::vector<int> programDumpsSent() const
-    {
-        std::vector<int> numbers;
-        for (const auto& m : peer->received())
-            if (m.size() == 522 && m[6] == 0x4C)
-                numbers.push_back(m[7] | m[8] << 7);
-        return numbers;
-    }
     bool sent(uint8_t function) const
     {
         const auto messages = peer->received();
@@ -94,7 +85,7 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
 
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
-    EXPECT_EQ(programDumpsSent(), (std::vector<int>{3, 40, 41, 128, 199}));
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{3, 40, 41, 128, 199}));
     EXPECT_EQ(peer->received().size(), 6u); // the inquiry and the five dumps: nothing received first
     EXPECT_TRUE(juce::String(out.str()).startsWith("5 records will be written: Program 4 Changed 3, "))
         << out.str();
@@ -105,7 +96,7 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     EXPECT_EQ(out.str(), "");
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
-    EXPECT_TRUE(programDumpsSent().empty());
+    EXPECT_TRUE(peer->programDumpsReceived().empty());
     EXPECT_EQ(out.str(), "The selvarine already holds this library; there is nothing to write.\n");
 }
 
@@ -127,7 +118,7 @@ TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFir
 
     ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--yes"}), 0) << err.str();
     EXPECT_TRUE(sent(0x1C)); // the program dump requests of a receive
-    EXPECT_EQ(programDumpsSent(), std::vector<int>{9});
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{9});
     EXPECT_TRUE(sent(0x44));
     EXPECT_FALSE(sent(0x51)); // the favorites were equal
     EXPECT_TRUE(peerHolds(*library));
@@ -136,9 +127,9 @@ TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFir
     peer->programs[9].fill(0x33);
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--yes"}), 0) << err.str();
-    EXPECT_TRUE(programDumpsSent().empty());
+    EXPECT_TRUE(peer->programDumpsReceived().empty());
     ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--verify", "--yes"}), 0) << err.str();
-    EXPECT_EQ(programDumpsSent(), std::vector<int>{9});
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{9});
     EXPECT_TRUE(peerHolds(*library));
 }
 
@@ -184,6 +175,6 @@ TEST_F(WriteChangesCliTest, AWriteCutShortSaysWhatWasWrittenAndTheRestFollowsLat
     peer->setScript(nullptr);
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
-    EXPECT_EQ(programDumpsSent(), (std::vector<int>{12, 13}));
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{12, 13}));
     EXPECT_TRUE(peerHolds(*library));
 }

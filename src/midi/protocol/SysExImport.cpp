@@ -13,11 +13,6 @@ namespace
 
 using x58147_midi::SysExGenerator;
 
-constexpr size_t programDumpLength = 522;
-constexpr size_t currentProgramDumpLength = 520;
-constexpr size_t scaleDumpLength = 393;
-constexpr size_t octaveDumpLength = 45;
-constexpr size_t globalDumpLength = 118;
 constexpr size_t headerLength = 7;
 
 const char* const reasonKeys[SysExImport::numReasons] = {
@@ -49,15 +44,15 @@ size_t dumpLength(int function)
     switch (function)
     {
     case 0x40:
-        return currentProgramDumpLength;
+        return SysExGenerator::currentProgramDumpLength;
     case 0x4C:
-        return programDumpLength;
+        return SysExGenerator::programDumpLength;
     case 0x44:
-        return scaleDumpLength;
+        return SysExGenerator::scaleDumpLength;
     case 0x45:
-        return octaveDumpLength;
+        return SysExGenerator::octaveDumpLength;
     case 0x51:
-        return globalDumpLength;
+        return SysExGenerator::globalDumpLength;
     default:
         return 0;
     }

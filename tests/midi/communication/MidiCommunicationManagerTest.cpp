@@ -396,18 +396,9 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnow
     manager().ReceiveLibrary();
     for (const auto n : {0, 7, 50, 51, 199})
         library().getProgram(n).setProgramName("Changed " + juce::String(n));
-    const auto programDumps = [this]
-    {
-        std::vector<int> numbers;
-        for (const auto& m : peer->received())
-            if (isRequest(m, 0x4C, m.size() > 8 ? (m[7] | m[8] << 7) : -1))
-                numbers.push_back(m[7] | m[8] << 7);
-        return numbers;
-    };
-
     peer->clearReceived();
     EXPECT_TRUE(manager().WriteChanges());
-    EXPECT_EQ(programDumps(), (std::vector<int>{0, 7, 50, 51, 199}));
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{0, 7, 50, 51, 199}));
     EXPECT_EQ(peer->received().size(), 6u);
     EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: Program 1 Changed 0, "))
         << confirmation.lastWhatIsWritten;
