@@ -63,12 +63,6 @@ juce::String withCount(const char* key, int count)
     return CQJEResource::text(key).replace("%1", juce::String(count));
 }
 
-// "Program 5", "User Scale 2", ... in the user's language, for the slots filled more than once.
-juce::String slotName(const char* key, int index)
-{
-    return withCount(key, index + 1);
-}
-
 } // namespace
 
 SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
@@ -76,7 +70,7 @@ SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
     SysExImport result;
     const auto stream = SysExStreamParser::split(data, size);
     result.strayBytes = stream.strayBytes;
-    std::map<juce::String, int> seen;
+    std::map<Slot, int> seen;
     for (const auto& message : stream.messages)
     {
         if (!message.complete)
@@ -86,11 +80,11 @@ SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
     }
     for (const auto& [slot, count] : seen)
         if (count > 1)
-            result.repeated.add(slot);
+            result.repeated.push_back(slot);
     return result;
 }
 
-void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String, int>& seen)
+void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& seen)
 {
     if (m.size() <= 2)
     {
@@ -126,7 +120,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
         return;
     }
 
-    const auto note = [&seen](const juce::String& slot) { ++seen[slot]; };
+    const auto note = [&seen](const char* key, int index) { ++seen[{key, index}]; };
     switch (function)
     {
     case 0x4C:
@@ -139,14 +133,14 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
         }
         const auto bytes = SysExGenerator::unpack(m.data() + 9, SysExGenerator::programSize);
         programs[number].setBytes(bytes.data(), bytes.size());
-        note(slotName("CompareSlotProgram", number));
+        note("CompareSlotProgram", number);
         return;
     }
     case 0x40:
     {
         const auto bytes = SysExGenerator::unpack(m.data() + 7, SysExGenerator::programSize);
         currentProgram.emplace().setBytes(bytes.data(), bytes.size());
-        note(CQJEResource::text("SysExSlotCurrentProgram"));
+        note("SysExSlotCurrentProgram", -1);
         return;
     }
     case 0x44:
@@ -161,12 +155,12 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
         if (function == 0x44)
         {
             scales[index].setBytes(m.data() + 8, SysExGenerator::scaleSize);
-            note(slotName("CompareSlotScale", index));
+            note("CompareSlotScale", index);
         }
         else
         {
             octaves[index].setBytes(m.data() + 8, SysExGenerator::octaveSize);
-            note(slotName("CompareSlotOctave", index));
+            note("CompareSlotOctave", index);
         }
         return;
     }
@@ -185,7 +179,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<juce::String
             read.setFavorite(0, i, program);
         }
         favorites = read;
-        note(CQJEResource::text("CompareSlotFavorites"));
+        note("CompareSlotFavorites", -1);
         return;
     }
     }
@@ -245,6 +239,14 @@ void SysExImport::applyTo(x58147_data::LibraryData& library, int currentSlot) co
         library.getFavoriteData() = *favorites;
 }
 
+juce::StringArray SysExImport::repeatedSlotNames() const
+{
+    juce::StringArray names;
+    for (const auto& slot : repeated)
+        names.add(slot.index < 0 ? CQJEResource::text(slot.key) : withCount(slot.key, slot.index + 1));
+    return names;
+}
+
 juce::String SysExImport::report(int currentSlot) const
 {
     juce::StringArray lines;
@@ -273,8 +275,9 @@ juce::String SysExImport::report(int currentSlot) const
         lines.add(withCount("SysExSkipped", total).replace("%2", reasons.joinIntoString(", ")));
     if (strayBytes > 0)
         lines.add(withCount("SysExStrayBytes", static_cast<int>(strayBytes)));
-    if (!repeated.isEmpty())
-        lines.add(CQJEResource::text("SysExRepeated").replace("%1", repeated.joinIntoString(", ")));
+    if (!repeated.empty())
+        lines.add(
+            CQJEResource::text("SysExRepeated").replace("%1", repeatedSlotNames().joinIntoString(", ")));
     return lines.joinIntoString("\n");
 }
 

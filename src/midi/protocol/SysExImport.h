@@ -3,6 +3,7 @@
 #include "data/LibraryData.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -61,11 +62,24 @@ public:
 
     std::array<int, numReasons> skipped{};
     size_t strayBytes = 0;
-    // Slots filled by more than one dump, named in the user's language ("Program 5", "User Scale 2", ...).
-    juce::StringArray repeated;
+    // A slot filled by more than one dump: the string table key that names its kind, and its
+    // number (0-based; -1 where the kind has one slot).
+    struct Slot
+    {
+        const char* key;
+        int index;
+        bool operator<(const Slot& other) const
+        {
+            const auto order = std::strcmp(key, other.key);
+            return order != 0 ? order < 0 : index < other.index;
+        }
+    };
+    std::vector<Slot> repeated;
+    // The repeated slots in the user's language ("Program 5", "User Scale 2", ...).
+    juce::StringArray repeatedSlotNames() const;
 
 private:
-    void take(const std::vector<std::uint8_t>& message, std::map<juce::String, int>& seen);
+    void take(const std::vector<std::uint8_t>& message, std::map<Slot, int>& seen);
 };
 
 } // namespace midi

@@ -217,7 +217,7 @@ TEST(SysExImportTest, FileShapes)
                 << reason;
         }
         EXPECT_EQ(imported.strayBytes, c.stray);
-        EXPECT_EQ(imported.repeated, c.repeated);
+        EXPECT_EQ(imported.repeatedSlotNames(), c.repeated);
         EXPECT_EQ(imported.hasRecords(true), !c.programs.empty() || c.scales + c.octaves > 0);
     }
 
