@@ -7,6 +7,7 @@
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/MidiCommunicationThread.h"
 #include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/process/WriteChangesProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
 #include "midi/virtual/VirtualSelvarine.h"
 #include "midi/virtual/VirtualSynthBackend.h"
@@ -30,6 +31,27 @@ struct Replies
 constexpr Replies receiveReplies{214, 15 + 200 * 522 + 118 + 6 * 393 + 6 * 45};
 // Inquiry reply, 200 acknowledgements, the global dump, its acknowledgement and 12 more.
 constexpr Replies writeReplies{215, 15 + 200 * 8 + 118 + 8 + 12 * 8};
+
+// Inquiry reply and five acknowledgements.
+constexpr Replies fiveChangesReplies{6, 15 + 5 * 8};
+
+// Write Changes after five programs were edited since the last receive.
+class WriteFiveChangesProcess : public midi::WriteChangesProcess
+{
+public:
+    explicit WriteFiveChangesProcess(const x58147_data::LibraryData& library)
+        : WriteChangesProcess(library, fiveChanges())
+    {
+    }
+
+private:
+    static history::LibraryChanges fiveChanges()
+    {
+        history::LibraryChanges changes;
+        changes.programs = {3, 40, 41, 128, 199};
+        return changes;
+    }
+};
 
 double processorSeconds()
 {
@@ -95,6 +117,11 @@ void WriteLibrary(benchmark::State& state)
     transferLibrary<x58147_midi::WriteLibraryProcess>(state, writeReplies);
 }
 
+void WriteFiveChanges(benchmark::State& state)
+{
+    transferLibrary<WriteFiveChangesProcess>(state, fiveChangesReplies);
+}
+
 } // namespace
 
 // 3125 bytes/s is a real MIDI cable; 1 MB/s stands for a fast USB link.
@@ -110,3 +137,9 @@ BENCHMARK(WriteLibrary)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(WriteFiveChanges)
+    ->Args({2, 3125})
+    ->Args({2, 1000000})
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

@@ -28,8 +28,8 @@ for language in en ja; do
         shoot "main-window-$scheme-$language-200.png" "$scheme" 200
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
         shoot "history-$scheme-$language.png" "$scheme" history
-        for dialog in error confirm write-warning preferences about program-tuning tuning-template \
-            tuning-import preset-information communication; do
+        for dialog in error confirm write-warning write-changes compare preferences about program-tuning \
+            tuning-template tuning-import preset-information communication; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done
     done

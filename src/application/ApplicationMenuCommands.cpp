@@ -5,6 +5,7 @@
 #include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/PresetCommandProcessor.h"
+#include "application/SysExFileCommands.h"
 #include "application/TuningDialogProcessor.h"
 #include "application/selvarineLibrarianApplication.h"
 #include "base/CQJEResource.h"
@@ -55,6 +56,8 @@ const CommandEntry commandTable[] = {
     {"MenuFileExportTuning", "File", 0, 0},
     {"MenuFileImportPresetFile", "File", 0, 0},
     {"MenuFileImportVoicingEditorFile", "File", 0, 0},
+    {"MenuFileImportSysEx", "File", 0, 0},
+    {"MenuFileExportSysEx", "File", 0, 0},
     {"MenuFileSavePreset", "File", 0, 0},
     {"MenuFileExit", "File", 'Q', ctrl},
     {"MenuFileTuningTemplate", "File", 0, 0},
@@ -67,6 +70,8 @@ const CommandEntry commandTable[] = {
     {"MenuEditProgramTuning", "Edit", 0, 0},
     {"MenuMidiReceiveLibrary", "MIDI", 'L', ctrl},
     {"MenuMidiWriteLibrary", "MIDI", 'T', ctrl},
+    {"MenuMidiWriteChanges", "MIDI", 0, 0},
+    {"MenuMidiCompare", "MIDI", 0, 0},
     {"MenuMidiReceiveProgram", "MIDI", 0, 0},
     {"MenuMidiWriteProgram", "MIDI", 0, 0},
     {"MenuMidiReceiveTuning", "MIDI", 0, 0},
@@ -203,6 +208,12 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::FileDialogProcessor().perform(command);
     case fileImportTuningWindow:
         return x58147_application::TuningDialogProcessor::showImportDialog();
+    case fileImportSysEx:
+        application::SysExFileCommands::importSysEx();
+        return true;
+    case fileExportSysEx:
+        application::SysExFileCommands::exportSysEx();
+        return true;
     case fileTuningTemplate:
         return x58147_application::TuningDialogProcessor::showTemplateDialog();
     case fileExit:
@@ -225,6 +236,10 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
         return x58147_application::MidiCommandProcessor::receiveLibrary();
     case midiWriteLibrary:
         return x58147_application::MidiCommandProcessor::writeLibrary();
+    case midiWriteChanges:
+        return x58147_application::MidiCommandProcessor::writeChanges();
+    case midiCompare:
+        return x58147_application::MidiCommandProcessor::compareWithSynthesizer();
     case midiReceiveProgram:
         return x58147_application::MidiCommandProcessor::receivePrograms();
     case midiWriteProgram:

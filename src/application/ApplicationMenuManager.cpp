@@ -47,14 +47,13 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
         return menu;
 
     // 0 in a list is a separator.
-    static const std::vector<int> file{fileNew,          fileOpen, fileSave,
-                                       fileSaveAs,       0,        fileLoadProgram,
-                                       fileSaveProgram,  0,        fileLoadTuning,
-                                       fileSaveTuning,   0,        fileImportTuningWindow,
-                                       fileExportTuning, 0,        fileImportPresetFile};
+    static const std::vector<int> file{
+        fileNew,          fileOpen, fileSave,        fileSaveAs,      0, fileLoadProgram,
+        fileSaveProgram,  0,        fileLoadTuning,  fileSaveTuning,  0, fileImportTuningWindow,
+        fileExportTuning, 0,        fileImportSysEx, fileExportSysEx, 0, fileImportPresetFile};
     static const std::vector<int> edit{editUndo, editRedo, 0, editCut, editCopy, editPaste, editClear};
-    static const std::vector<int> midi{midiReceiveLibrary, midiWriteLibrary, 0, midiReceiveProgram,
-                                       midiWriteProgram};
+    static const std::vector<int> midi{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, midiCompare, 0,
+                                       midiReceiveProgram, midiWriteProgram};
     static const std::vector<int> option{
         optionOpenPresetWindow, optionOpenHistoryWindow, 0, optionPreferences, 0, optionAbout, 0,
         optionDeletePresetFile};

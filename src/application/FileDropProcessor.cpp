@@ -3,6 +3,7 @@
 #include "application/FileAccessProcessor.h"
 #include "application/FileDialogProcessor.h"
 #include "application/FileDiscardChecker.h"
+#include "application/SysExFileCommands.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/FileErrorCodes.h"
 #include "ui/AfterModalDialogs.h"
@@ -50,6 +51,8 @@ void FileDropProcessor::processDroppedFiles(const juce::StringArray& files)
             result != x58147_file::ReadErrorNoError)
             FileDialogProcessor::showReadErrorAlert(result);
     }
+    else if (extension.equalsIgnoreCase(".syx"))
+        application::SysExFileCommands::importFile(file);
     else
     {
         FileDialogProcessor::importPresetFileAndReload(file);

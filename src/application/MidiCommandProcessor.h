@@ -10,6 +10,10 @@ class MidiCommandProcessor
 public:
     static bool receiveLibrary();
     static bool writeLibrary();
+    static bool writeChanges();
+    // Asks whether to receive the synthesizer's memory or use its known state, then shows
+    // what differs; from there the user may go on to write the changes.
+    static bool compareWithSynthesizer();
     static bool receivePrograms();
     static bool writePrograms();
     static bool receiveTuning();

@@ -19,6 +19,9 @@ inline constexpr const char* midiOutPort = "MidiOutPort";
 inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
 // Read with the default true and not inserted, so the preferences file keeps its layout.
 inline constexpr const char* backUpBeforeWriting = "BackUpBeforeWriting";
+// Read with the default false and not inserted: Write Changes receives first even when the history
+// knows the synthesizer's state, which its panel may have changed since.
+inline constexpr const char* receiveBeforeWritingChanges = "ReceiveBeforeWritingChanges";
 inline constexpr const char* lastSavedFolder = "LastSavedFolder";
 inline constexpr const char* showPresetWindow = "ShowPresetWindow";
 inline constexpr const char* programListHeight = "ProgramListHeight";

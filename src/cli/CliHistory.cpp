@@ -36,4 +36,15 @@ int CliHistory::recordWritten(const juce::File& file, int code, std::ostream& er
     return code;
 }
 
+std::unique_ptr<history::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
+{
+    history::HistoryDatabase database;
+    if (!database.open(history::HistoryDatabase::defaultFile()))
+    {
+        err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
+        return nullptr;
+    }
+    return database.knownState(source);
+}
+
 } // namespace cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file/history/HistoryEntry.h"
+#include "file/history/HistoryDatabase.h"
 
 #include <iosfwd>
 
@@ -19,6 +19,9 @@ public:
     static void recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err);
     // The same after a write that returned `code`, which it passes on.
     static int recordWritten(const juce::File& file, int code, std::ostream& err);
+    // The synthesizer's known state as of the source's newest entry; null when the
+    // history holds none or cannot be read (a warning is printed for the latter).
+    static std::unique_ptr<history::HistoryState> knownState(const juce::String& source, std::ostream& err);
 };
 
 } // namespace cli

@@ -12,6 +12,8 @@ namespace status
 constexpr int success = 0;
 constexpr int failure = 1;
 constexpr int usage = 2;
+// diff: the library and the synthesizer differ.
+constexpr int differs = 3;
 } // namespace status
 
 // "usage: selvarine-cli LINE"; returns the usage status.

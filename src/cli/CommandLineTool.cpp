@@ -22,7 +22,7 @@ std::vector<CliCommand> CommandLineTool::allCommands()
 {
     std::vector<CliCommand> commands;
     for (auto* list : {&fileCliCommands, &scalaCliCommands, &transportCliCommands, &deviceCliCommands,
-                       &historyCliCommands})
+                       &historyCliCommands, &sysExCliCommands})
         for (auto& command : (*list)())
             commands.push_back(std::move(command));
     return commands;

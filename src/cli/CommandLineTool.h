@@ -26,6 +26,7 @@ std::vector<CliCommand> scalaCliCommands();
 std::vector<CliCommand> transportCliCommands();
 std::vector<CliCommand> deviceCliCommands();
 std::vector<CliCommand> historyCliCommands();
+std::vector<CliCommand> sysExCliCommands();
 
 // A file named on the command line; a relative path is taken from the working directory.
 juce::File argumentFile(const juce::String& argument);

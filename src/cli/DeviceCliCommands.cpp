@@ -1,15 +1,17 @@
 #include "base/CQJEResource.h"
 #include "cli/CliHistory.h"
+#include "cli/CliLibraryArguments.h"
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "cli/ConsoleCommunicationRunner.h"
 #include "data/LibraryData.h"
 #include "file/FileErrorCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
+#include "file/history/LibraryChanges.h"
 #include "midi/communication/DeviceHistory.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/process/ReceiveSelectedProgramProcess.h"
+#include "midi/process/WriteChangesProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
 #include "midi/process/WriteSelectedProgramProcess.h"
 
@@ -34,6 +36,9 @@ struct DeviceArguments
     juce::String midiOut;
     bool confirmed = false;
     bool backUp = true;
+    bool changes = false;
+    bool verify = false;
+    bool fromHistory = false;
 };
 
 std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments, std::ostream& err)
@@ -55,6 +60,12 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
             parsed.confirmed = true;
         else if (argument == "--no-backup")
             parsed.backUp = false;
+        else if (argument == "--changes")
+            parsed.changes = true;
+        else if (argument == "--verify")
+            parsed.verify = true;
+        else if (argument == "--known")
+            parsed.fromHistory = true;
         else if (argument.startsWith("--"))
         {
             usageProblem(err, "unknown option " + argument);
@@ -69,41 +80,6 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
         return std::nullopt;
     }
     return parsed;
-}
-
-// "1,5,10-12" as program numbers 0-199, in the order given, each once.
-std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::ostream& err)
-{
-    std::vector<int> numbers;
-    const auto isNumber = [](const juce::String& s)
-    { return s.isNotEmpty() && s.containsOnly("0123456789"); };
-    for (const auto& item : juce::StringArray::fromTokens(list, ",", ""))
-    {
-        const auto trimmed = item.trim();
-        const auto first = trimmed.upToFirstOccurrenceOf("-", false, false);
-        const auto last = trimmed.contains("-") ? trimmed.fromFirstOccurrenceOf("-", false, false) : first;
-        if (!isNumber(first) || !isNumber(last) || first.length() > 3 || last.length() > 3)
-        {
-            usageProblem(err, "bad program list '" + list + "' (use numbers 1-200 like 1,5,10-12)");
-            return std::nullopt;
-        }
-        const auto from = first.getIntValue();
-        const auto to = last.getIntValue();
-        if (from < 1 || to > 200 || from > to)
-        {
-            usageProblem(err, "bad program range '" + trimmed + "' (programs are 1-200)");
-            return std::nullopt;
-        }
-        for (auto n = from - 1; n < to; ++n)
-            if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
-                numbers.push_back(n);
-    }
-    if (numbers.empty())
-    {
-        usageProblem(err, "the program list is empty");
-        return std::nullopt;
-    }
-    return numbers;
 }
 
 // Finds and opens the synthesizer's ports the way the program does: by a scan,
@@ -159,8 +135,11 @@ bool record(history::HistoryEntry entry, const x58147_midi::DeviceCommunicationP
 using history::EntryKind;
 using history::HistoryEntry;
 
-bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostream& err)
+bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostream& err,
+                  const juce::String& whatIsWritten = {})
 {
+    if (whatIsWritten.isNotEmpty())
+        out << whatIsWritten << "\n";
     if (arguments.confirmed)
         return true;
     if (::isatty(STDIN_FILENO) != 1)
@@ -179,26 +158,6 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
     return false;
 }
 
-bool readLibrary(const juce::File& file, x58147_data::LibraryData& library, std::ostream& err)
-{
-    if (!inputFileExists(file, err))
-        return false;
-    const auto code = x58147_file::LibraryFileReader(&library).read(file);
-    if (code == 0)
-    {
-        CliHistory::recordFile(history::EntryKind::open, file, err);
-        return true;
-    }
-    readError(err, code);
-    return false;
-}
-
-int writeLibrary(const juce::File& file, const x58147_data::LibraryData& library, std::ostream& err)
-{
-    return finishWrite(
-        err, CliHistory::recordWritten(file, x58147_file::LibraryFileWriter(&library).write(file), err));
-}
-
 const juce::String portOptions = " [--in NAME --out NAME] [--virtual-synth]";
 
 int receiveCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
@@ -212,18 +171,90 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
     record(HistoryEntry::ofLibrary(EntryKind::receive, *library), process, err);
-    return writeLibrary(argumentFile(arguments->positional[0]), *library, err);
+    return writeLibraryFile(argumentFile(arguments->positional[0]), *library, err);
+}
+
+// The synthesizer's state as the history knows it, or as received now when the
+// history knows nothing of it or `receiveFirst` asks; null on failure (status set).
+std::unique_ptr<history::HistoryState> synthesizerState(const DeviceArguments& arguments, bool receiveFirst,
+                                                        std::ostream& out, std::ostream& err, int& result)
+{
+    if (!openPorts(arguments, err))
+    {
+        result = status::failure;
+        return nullptr;
+    }
+    if (!receiveFirst)
+        if (auto known = CliHistory::knownState(x58147_midi::DeviceHistory::currentSource(), err))
+            return known;
+    auto state = std::make_unique<history::HistoryState>();
+    x58147_midi::ReceiveLibraryProcess process(state->library);
+    if ((result = runProcess(arguments, process, out, err)) != status::success)
+        return nullptr;
+    record(HistoryEntry::ofLibrary(EntryKind::receive, state->library), process, err);
+    state->programKnown.fill(true);
+    state->scaleKnown.fill(true);
+    state->octaveKnown.fill(true);
+    state->favoritesKnown = true;
+    return state;
+}
+
+int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryData& library, std::ostream& out,
+                 std::ostream& err)
+{
+    int result = status::success;
+    const auto known = synthesizerState(arguments, arguments.verify, out, err, result);
+    if (known == nullptr)
+        return result;
+    const auto changes = history::LibraryChanges::between(*known, library);
+    if (changes.empty())
+    {
+        out << CQJEResource::text("WriteChangesNothing") << "\n";
+        return status::success;
+    }
+    if (!confirmWrite(arguments, out, err, changes.summary(library)))
+        return status::failure;
+    midi::WriteChangesProcess process(library, changes);
+    result = runProcess(arguments, process, out, err);
+    const auto& written = process.GetWritten();
+    if (!written.empty())
+        record(written.entry(EntryKind::write, library), process, err);
+    if (result != status::success)
+        err << "written before the failure: "
+            << (written.empty() ? juce::String("nothing") : written.describe(library).joinIntoString(", "))
+            << "\n";
+    return result;
+}
+
+// The one library file the command line names, read; null with the exit status set when the
+// line is wrong or the file cannot be read.
+std::unique_ptr<x58147_data::LibraryData> libraryArgument(const std::optional<DeviceArguments>& arguments,
+                                                          const juce::String& usageLine, std::ostream& err,
+                                                          int& result)
+{
+    if (!arguments || arguments->positional.size() != 1)
+    {
+        result = cli::usageLine(err, usageLine);
+        return nullptr;
+    }
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    if (readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
+        return library;
+    result = status::failure;
+    return nullptr;
 }
 
 int writeCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
                  std::ostream& err)
 {
     const auto arguments = parseArguments(args, err);
-    if (!arguments || arguments->positional.size() != 1)
-        return cli::usageLine(err, usageLine);
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    if (!readLibrary(argumentFile(arguments->positional[0]), *library, err) ||
-        !confirmWrite(*arguments, out, err))
+    int exitStatus = status::success;
+    const auto library = libraryArgument(arguments, usageLine, err, exitStatus);
+    if (library == nullptr)
+        return exitStatus;
+    if (arguments->changes)
+        return writeChanges(*arguments, *library, out, err);
+    if (!confirmWrite(*arguments, out, err))
         return status::failure;
     if (arguments->backUp)
     {
@@ -255,7 +286,7 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     // Received programs go into the slots of an existing library file, so its other programs stay.
     const auto file = argumentFile(arguments->positional[1]);
     auto library = std::make_unique<x58147_data::LibraryData>();
-    if (file.existsAsFile() && !readLibrary(file, *library, err))
+    if (file.existsAsFile() && !readLibraryFile(file, *library, err))
         return status::failure;
     auto received = std::make_unique<x58147_data::LibraryData>();
     x58147_midi::ReceiveSelectedProgramProcess process(*numbers, *received);
@@ -264,7 +295,7 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     record(HistoryEntry::ofPrograms(EntryKind::receive, *received, *numbers), process, err);
     for (const auto n : *numbers)
         library->getProgram(n) = received->getProgram(n);
-    return writeLibrary(file, *library, err);
+    return writeLibraryFile(file, *library, err);
 }
 
 int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
@@ -277,7 +308,7 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
     if (!numbers)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<x58147_data::LibraryData>();
-    if (!readLibrary(argumentFile(arguments->positional[0]), *library, err) ||
+    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err) ||
         !confirmWrite(*arguments, out, err))
         return status::failure;
     x58147_midi::WriteSelectedProgramProcess process(*numbers, *library);
@@ -285,6 +316,43 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
         return result;
     record(HistoryEntry::ofPrograms(EntryKind::write, *library, *numbers), process, err);
     return status::success;
+}
+
+// One line per record in which the library and the synthesizer differ.
+int diffCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
+                std::ostream& err)
+{
+    const auto arguments = parseArguments(args, err);
+    int result = status::success;
+    const auto library = libraryArgument(arguments, usageLine, err, result);
+    if (library == nullptr)
+        return result;
+    // Progress goes to the error stream, so the differences alone reach the output.
+    const auto state = synthesizerState(*arguments, !arguments->fromHistory, err, err, result);
+    if (state == nullptr)
+        return result;
+    const auto changes = history::LibraryChanges::between(*state, *library);
+    const auto name = [](const x58147_data::ProgramData& program)
+    { return CliText::printable(program.getProgramName().trimEnd()); };
+    const auto favorites = [](const x58147_data::FavoriteData& data)
+    {
+        juce::StringArray numbers;
+        for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+            numbers.add(juce::String(data.getFavorite(0, slot) + 1));
+        return numbers.joinIntoString(" ");
+    };
+    for (const auto n : changes.programs)
+        out << "program\t" << n + 1 << "\t" << name(library->getProgram(n)) << "\t"
+            << (state->programKnown[static_cast<size_t>(n)] ? name(state->library.getProgram(n)) : "?")
+            << "\n";
+    for (const auto i : changes.scales)
+        out << "scale\t" << i + 1 << "\n";
+    for (const auto i : changes.octaves)
+        out << "octave\t" << i + 1 << "\n";
+    if (changes.favorites)
+        out << "favorites\t" << favorites(library->getFavoriteData()) << "\t"
+            << (state->favoritesKnown ? favorites(state->library.getFavoriteData()) : "?") << "\n";
+    return changes.empty() ? status::success : status::differs;
 }
 
 CliCommand makeCommand(const char* name, const juce::String& arguments, const char* help,
@@ -309,12 +377,23 @@ std::vector<CliCommand> deviceCliCommands()
             "The ports are found by a scan unless --in and --out name them.",
             receiveCommand),
         makeCommand(
-            "write", "IN.slvrlib [--yes] [--no-backup]",
+            "write", "IN.slvrlib [--yes] [--no-backup] [--changes [--verify]]",
             "Writes a library file to the selvarine: its programs, favorites and tunings replace the\n"
             "synthesizer's. Asks first unless --yes is given; refuses without --yes when standard\n"
             "input is not a terminal. First receives the synthesizer's memory into the history, so\n"
-            "what the write overwrites can be restored (history export); --no-backup skips that.",
+            "what the write overwrites can be restored (history export); --no-backup skips that.\n"
+            "--changes writes only the records that differ from the synthesizer's known state in the\n"
+            "history, receiving its memory first when the history knows nothing of it; --verify\n"
+            "receives first in any case (the synthesizer may have been edited on its panel).",
             writeCommand),
+        makeCommand(
+            "diff", "IN.slvrlib [--known]",
+            "Receives the selvarine's memory and prints one line per record that differs from the\n"
+            "library file: program<TAB>N<TAB>LIBRARY NAME<TAB>SYNTHESIZER NAME, scale<TAB>N,\n"
+            "octave<TAB>N, favorites<TAB>LIBRARY<TAB>SYNTHESIZER (program numbers 1-200; '?' where\n"
+            "the synthesizer's side is not known). --known uses the synthesizer's known state in the\n"
+            "history instead, receiving only when it holds none. Exit status 3 when anything differs.",
+            diffCommand),
         makeCommand("receive-programs", "LIST OUT.slvrlib",
                     "Receives the listed programs (numbers 1-200, like 1,5,10-12) into their slots of OUT.\n"
                     "An existing OUT keeps its other programs; a new one starts from a fresh library.",

@@ -49,11 +49,21 @@ void undoStep(const juce::String& name, juce::UndoableAction* action)
     beginStep(name).perform(action);
 }
 
+// Each program to its target number, as one step.
 void setPrograms(const juce::String& name, const std::map<int, x58147_data::ProgramData>& targetToProgram)
 {
     auto& step = beginStep(name);
     for (const auto& [target, program] : targetToProgram)
         step.perform(new x58147_action::SetProgramDataAction(target, program));
+}
+
+// Each listed program from the same number of `source`, as one step.
+void setPrograms(const juce::String& name, const std::vector<int>& programs,
+                 const x58147_data::LibraryData& source)
+{
+    auto& step = beginStep(name);
+    for (const auto program : programs)
+        step.perform(new x58147_action::SetProgramDataAction(program, source.getProgram(program)));
 }
 
 // The entries go into the edit buffer before the edit action captures it, so that
@@ -267,11 +277,20 @@ void LibraryEdits::receiveLibrary(const x58147_data::LibraryData& received)
     undoStep("Receive Library", new x58147_action::SetLibraryDataAction(received));
 }
 
+void LibraryEdits::importSysEx(const x58147_data::LibraryData& imported)
+{
+    undoStep("Import SysEx", new x58147_action::SetLibraryDataAction(imported));
+}
+
 void LibraryEdits::receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received)
 {
-    auto& step = beginStep("Receive Selected Programs");
-    for (const auto program : programs)
-        step.perform(new x58147_action::SetProgramDataAction(program, received.getProgram(program)));
+    setPrograms("Receive Selected Programs", programs, received);
+}
+
+void LibraryEdits::takeFromSynthesizer(const std::vector<int>& programs,
+                                       const x58147_data::LibraryData& synthesizer)
+{
+    setPrograms("Take From Synthesizer", programs, synthesizer);
 }
 
 void LibraryEdits::receiveTuneOct(int userOctave, const x58147_data::TuneOctData& received)

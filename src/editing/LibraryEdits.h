@@ -72,6 +72,11 @@ public:
     static void receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received);
     static void receiveTuneOct(int userOctave, const x58147_data::TuneOctData& received);
     static void receiveTuneScale(int userScale, const x58147_data::TuneScaleData& received);
+    // "Import SysEx": the library with the records of a .syx file put in.
+    static void importSysEx(const x58147_data::LibraryData& imported);
+    // "Take From Synthesizer": each listed program from the same number of the synthesizer's memory.
+    static void takeFromSynthesizer(const std::vector<int>& programs,
+                                    const x58147_data::LibraryData& synthesizer);
 
     // "PasteTuneScale", "PasteTuneOct": the current tuning's edit buffer stored into the user tuning.
     static void commitTuneScaleEdit(int userScale);

@@ -7,7 +7,7 @@ bool FileDropHook::isDroppableFile(const juce::String& path)
 {
     const auto extension = juce::File(path).getFileExtension();
     return extension.equalsIgnoreCase(".slvrlib") || extension.equalsIgnoreCase(".slvrprog") ||
-           extension.equalsIgnoreCase(".slvrpreset");
+           extension.equalsIgnoreCase(".slvrpreset") || extension.equalsIgnoreCase(".syx");
 }
 
 bool FileDropHook::acceptsDrag(const juce::StringArray& files)

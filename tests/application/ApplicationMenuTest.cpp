@@ -163,15 +163,18 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
                                 fileImportTuningWindow,
                                 fileExportTuning,
                                 0,
+                                fileImportSysEx,
+                                fileExportSysEx,
+                                0,
                                 fileImportPresetFile,
                                 0,
                                 fileExit};
     EXPECT_EQ(file, menuItems(0));
     EXPECT_EQ((juce::Array<int>{editUndo, editRedo, 0, editCut, editCopy, editPaste, editClear}),
               menuItems(1));
-    EXPECT_EQ(
-        (juce::Array<int>{midiReceiveLibrary, midiWriteLibrary, 0, midiReceiveProgram, midiWriteProgram}),
-        menuItems(2));
+    EXPECT_EQ((juce::Array<int>{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, midiCompare, 0,
+                                midiReceiveProgram, midiWriteProgram}),
+              menuItems(2));
     const juce::Array<int> option{
         optionOpenPresetWindow, optionOpenHistoryWindow, 0, optionPreferences, 0, optionAbout, 0,
         optionDeletePresetFile};
@@ -181,7 +184,7 @@ TEST_F(ApplicationMenuManagerTest, MenusWithAndWithoutTheMarkerFiles)
     ASSERT_TRUE(temporary.folder().getChildFile("DeveloperMode_58147.txt").create().wasOk());
     ASSERT_TRUE(temporary.folder().getChildFile("DebugMode.txt").create().wasOk());
     auto withDeveloper = file;
-    withDeveloper.insertArray(16, juce::Array<int>{0, fileSavePreset}.begin(), 2);
+    withDeveloper.insertArray(19, juce::Array<int>{0, fileSavePreset}.begin(), 2);
     EXPECT_EQ(withDeveloper, menuItems(0));
     auto withDebug = option;
     withDebug.addArray(juce::Array<int>{0, optionDebugWindow});

@@ -369,6 +369,53 @@ TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
     EXPECT_EQ(0, noDialog.getNumUnexpected());
 }
 
+TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoStepByMenuAndDrop)
+{
+    renameProgram(5, "Exported");
+    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({5});
+    const auto syx = files.file("five.syx");
+    {
+        ModalAnswerer answerer{ModalAnswerer::chooseFile(syx)};
+        EXPECT_TRUE(invoke(commands::fileExportSysEx));
+        EXPECT_EQ("Export SysEx", answerer.getTitles().joinIntoString("|"));
+    }
+    EXPECT_EQ(522, syx.getSize());
+
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    renameProgram(5, "Changed");
+    {
+        ModalAnswerer answerer{ModalAnswerer::chooseFile(syx), ModalAnswerer::clickAlertButton(0)};
+        EXPECT_TRUE(invoke(commands::fileImportSysEx));
+        EXPECT_EQ("Import SysEx|Import SysEx", answerer.getTitles().joinIntoString("|"));
+    }
+    EXPECT_EQ("Exported", programName(5));
+    EXPECT_EQ("Import SysEx", undoManager->getUndoDescription());
+    undoManager->undo();
+    EXPECT_EQ("Changed", programName(5));
+
+    const x58147_application::FileDropProcessor dropProcessor;
+    auto* mainComponent = x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
+    EXPECT_TRUE(mainComponent->isInterestedInFileDrag({syx.getFullPathName()}));
+    {
+        ModalAnswerer answerer{ModalAnswerer::clickAlertButton(0)};
+        mainComponent->filesDropped({syx.getFullPathName()}, 10, 10);
+        EXPECT_EQ(0, answerer.getNumUnanswered());
+    }
+    EXPECT_EQ("Exported", programName(5));
+
+    // A file with nothing usable is an error and changes nothing.
+    const auto foreign = files.file("foreign.syx");
+    const uint8_t foreignBytes[] = {0xF0, 0x43, 0x10, 0xF7};
+    ASSERT_TRUE(foreign.replaceWithData(foreignBytes, sizeof foreignBytes));
+    undoManager->undo();
+    {
+        ModalAnswerer answerer{ModalAnswerer::chooseFile(foreign), ModalAnswerer::clickAlertButton(0)};
+        EXPECT_TRUE(invoke(commands::fileImportSysEx));
+        EXPECT_EQ("Import SysEx|Error", answerer.getTitles().joinIntoString("|"));
+    }
+    EXPECT_EQ("Changed", programName(5));
+}
+
 TEST_F(FileDialogProcessorTest, VoicingEditorImportReplacesWithoutAsking)
 {
     const auto bytes = voicing_test_support::VoicingEditorFile().build();

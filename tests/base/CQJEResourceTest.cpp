@@ -68,14 +68,14 @@ TEST_F(CQJEResourceTest, JapaneseTableHasTheEnglishKeysInOrderLessProgramRename)
 {
     locale.set("C");
     auto englishKeys = tableKeys();
-    ASSERT_EQ(englishKeys.size(), 243);
+    ASSERT_EQ(englishKeys.size(), 283);
     juce::StringArray englishTexts;
     for (const auto& key : englishKeys)
         englishTexts.add(CQJEResource::getInstance()->getLocalizedText(key));
 
     locale.set("ja_JP.UTF-8");
     const auto japaneseKeys = tableKeys();
-    ASSERT_EQ(japaneseKeys.size(), 242);
+    ASSERT_EQ(japaneseKeys.size(), 282);
 
     const int renameIndex = englishKeys.indexOf("MenuEditProgramName");
     ASSERT_GE(renameIndex, 0);

@@ -119,6 +119,19 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
              received->getProgram(0).setProgramName("Received");
              LibraryEdits::receiveLibrary(*received);
          }},
+        {"Import SysEx",
+         []
+         {
+             auto imported = std::make_unique<x58147_data::LibraryData>(library());
+             imported->getTuneScale(3).setNote(0, 7);
+             LibraryEdits::importSysEx(*imported);
+         }},
+        {"Take From Synthesizer",
+         []
+         {
+             auto synthesizer = std::make_unique<x58147_data::LibraryData>();
+             LibraryEdits::takeFromSynthesizer({4}, *synthesizer);
+         }},
         {"Receive Selected Programs",
          []
          {

@@ -56,6 +56,15 @@ std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::received() const
     return messages;
 }
 
+std::vector<int> SocketSelvarinePeer::programDumpsReceived() const
+{
+    std::vector<int> numbers;
+    for (const auto& m : received())
+        if (m.size() == 522 && m[6] == 0x4C)
+            numbers.push_back(m[7] | m[8] << 7);
+    return numbers;
+}
+
 void SocketSelvarinePeer::clearReceived()
 {
     const std::lock_guard<std::mutex> guard(lock);

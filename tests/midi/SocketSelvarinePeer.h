@@ -37,6 +37,8 @@ public:
     void setReplyLatency(int milliseconds) { latencyMilliseconds = milliseconds; }
 
     std::vector<Message> received() const;
+    // The numbers of the program dumps received, in order.
+    std::vector<int> programDumpsReceived() const;
     void clearReceived();
 
     std::array<std::array<uint8_t, 448>, 200> programs{};

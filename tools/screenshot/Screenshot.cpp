@@ -31,6 +31,7 @@
 #include "ui/dialogs/PreferencesEditComponent.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
+#include "ui/dialogs/SynthesizerCompareComponent.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
 #include "ui/dialogs/WriteWarningComponent.h"
@@ -60,6 +61,25 @@ struct Dialog
     std::unique_ptr<juce::Component> content;
 };
 
+// A synthesizer whose memory differs from the library in a few records.
+const history::HistoryState& differingSynthesizer()
+{
+    static const auto state = []
+    {
+        auto synthesizer = std::make_unique<history::HistoryState>();
+        synthesizer->programKnown.fill(true);
+        synthesizer->scaleKnown.fill(true);
+        synthesizer->octaveKnown.fill(true);
+        synthesizer->favoritesKnown = true;
+        for (const auto& [slot, name] : {std::pair{2, "Glass Bells"}, {17, "Warm Pad"}, {64, "Sync Lead"}})
+            synthesizer->library.getProgram(slot).setProgramName(name);
+        synthesizer->library.getTuneScale(1).setNote(0, 3);
+        synthesizer->library.getFavoriteData().setFavorite(0, 7, 9);
+        return synthesizer;
+    }();
+    return *state;
+}
+
 // The dialog the program shows under that name, with the title it gives it.
 Dialog makeDialog(const juce::String& name)
 {
@@ -74,6 +94,17 @@ Dialog makeDialog(const juce::String& name)
                                                        text("FileDiscardCheckMessage"))};
     if (name == "write-warning")
         return {text("WriteWarningDialogTitle"), std::make_unique<ui::WriteWarningComponent>()};
+    if (name == "write-changes")
+        return {
+            text("WriteWarningDialogTitle"),
+            std::make_unique<ui::WriteWarningComponent>(
+                false, text("WriteChangesList")
+                           .replace("%1", "7")
+                           .replace("%2", "Program 3 Glass Bells, Program 18 Warm Pad, Program 65 Sync Lead, "
+                                          "Program 101 Init Program, Program 120 Init Program, ..."))};
+    if (name == "compare")
+        return {text("CompareDialogTitle"),
+                std::make_unique<ui::SynthesizerCompareComponent>(differingSynthesizer())};
     if (name == "preferences")
         return {text("PreferencesDialogTitle"), std::make_unique<ui::PreferencesEditComponent>()};
     if (name == "about")

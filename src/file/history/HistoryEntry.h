@@ -40,6 +40,8 @@ inline constexpr const char* scale = "scale";
 inline constexpr const char* octave = "octave";
 inline constexpr const char* program = "program";
 inline constexpr const char* preset = "preset";
+// The records a write of changes covered: any programs, tunings and favorites.
+inline constexpr const char* changes = "changes";
 } // namespace scope
 
 // One event to record: the records it covered, where they came from or went to,

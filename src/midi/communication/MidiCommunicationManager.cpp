@@ -5,7 +5,9 @@
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuning.h"
 #include "editing/LibraryEdits.h"
+#include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
+#include "file/history/LibraryChanges.h"
 #include "midi/communication/DeviceHistory.h"
 #include "midi/communication/WriteConfirmation.h"
 #include "midi/device/MidiDeviceManager.h"
@@ -16,6 +18,7 @@
 #include "midi/process/ReceiveTuneScaleProcess.h"
 #include "midi/process/TransmitTuneOctProcess.h"
 #include "midi/process/TransmitTuneScaleProcess.h"
+#include "midi/process/WriteChangesProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
 #include "midi/process/WriteSelectedProgramProcess.h"
 
@@ -97,6 +100,48 @@ bool MidiCommunicationManager::WriteLibrary()
     WriteLibraryProcess process(library());
     if (ExecuteProcess(process) == midi::resultNoError)
         Record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
+    return true;
+}
+
+std::unique_ptr<history::HistoryState> MidiCommunicationManager::SynthesizerState(bool fromHistory)
+{
+    EnumerateDevices();
+    if (fromHistory)
+        if (auto known = KnownState())
+            return known;
+    auto received = std::make_unique<history::HistoryState>();
+    ReceiveLibraryProcess process(received->library);
+    if (ExecuteProcess(process) != midi::resultNoError)
+        return nullptr;
+    Record(HistoryEntry::ofLibrary(EntryKind::receive, received->library), process);
+    received->programKnown.fill(true);
+    received->scaleKnown.fill(true);
+    received->octaveKnown.fill(true);
+    received->favoritesKnown = true;
+    return received;
+}
+
+bool MidiCommunicationManager::WriteChanges()
+{
+    const auto receiveFirst = x58147_preferences::PreferencesData::getInstance()->getBool(
+        x58147_preferences::keys::receiveBeforeWritingChanges, false);
+    const auto known = SynthesizerState(!receiveFirst);
+    if (known == nullptr)
+        return true;
+    const auto changes = history::LibraryChanges::between(*known, library());
+    if (changes.empty())
+    {
+        if (auto* confirmation = WriteConfirmation::getInstalled())
+            confirmation->ReportNothingToWrite();
+        return true;
+    }
+    if (!ConfirmWrite(false, changes.summary(library())))
+        return true;
+    midi::WriteChangesProcess process(library(), changes);
+    ExecuteProcess(process);
+    // A write cut short still changed the slots it reached.
+    if (!process.GetWritten().empty())
+        Record(process.GetWritten().entry(EntryKind::write, library()), process);
     return true;
 }
 
@@ -228,13 +273,24 @@ void MidiCommunicationManager::Record(history::HistoryEntry entry, const DeviceC
     history::HistoryRecorder::getInstance()->record(std::move(entry));
 }
 
-bool MidiCommunicationManager::ConfirmWrite(bool keptInHistory)
+bool MidiCommunicationManager::ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
 {
     namespace keys = x58147_preferences::keys;
     if (!x58147_preferences::PreferencesData::getInstance()->getBool(keys::warnBeforeWriting, true))
         return true;
     auto* confirmation = WriteConfirmation::getInstalled();
-    return confirmation != nullptr && confirmation->ConfirmWrite(keptInHistory);
+    return confirmation != nullptr && confirmation->ConfirmWrite(keptInHistory, whatIsWritten);
+}
+
+std::unique_ptr<history::HistoryState> MidiCommunicationManager::KnownState()
+{
+    // Entries still queued belong to the state.
+    auto* recorder = history::HistoryRecorder::getInstance();
+    recorder->waitUntilIdle();
+    history::HistoryDatabase database;
+    if (!database.open(recorder->getFile()))
+        return nullptr;
+    return database.knownState(DeviceHistory::currentSource());
 }
 
 void MidiCommunicationManager::EnumerateDevices()

@@ -8,10 +8,16 @@
 #include "midi/communication/AsyncCurrentTuneScaleTransmitter.h"
 
 #include <juce_events/juce_events.h>
+#include <memory>
 
 namespace midi
 {
 class MidiCommunicationProcess;
+}
+
+namespace history
+{
+struct HistoryState;
 }
 
 namespace x58147_midi
@@ -36,6 +42,12 @@ public:
     // Each returns true, whatever happened: the dialog has shown any failure.
     bool ReceiveLibrary();
     bool WriteLibrary();
+    // Writes only the records that differ from the synthesizer's known state, receiving
+    // its memory first when the history knows none (or the preference asks).
+    bool WriteChanges();
+    // The synthesizer's memory: as the history knows it when `fromHistory` and it knows any,
+    // else received now (and recorded); null when that receive failed.
+    std::unique_ptr<history::HistoryState> SynthesizerState(bool fromHistory);
     bool ReceiveSelectedPrograms();
     bool WriteSelectedPrograms();
     // Selected user tuning number: 0-5 user octaves, 6-11 user scales.
@@ -67,7 +79,9 @@ public:
 private:
     void ReceiveTuneOct(int index);
     void ReceiveTuneScale(int index);
-    static bool ConfirmWrite(bool keptInHistory);
+    static bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten = {});
+    // The synthesizer's state as the history knows it; null when it knows none.
+    static std::unique_ptr<history::HistoryState> KnownState();
     // Before a whole write: receives the synthesizer's memory into the history unless this run
     // already did with no write since. False when that receive failed, so nothing is written.
     bool KeepMemoryInHistory();

@@ -2,6 +2,8 @@
 
 #include "base/InstallableHook.h"
 
+#include <juce_core/juce_core.h>
+
 namespace x58147_midi
 {
 
@@ -12,7 +14,10 @@ class WriteConfirmation : public InstallableHook<WriteConfirmation>
 public:
     // True when the user accepted; false when refused or another modal dialog is showing.
     // keptInHistory: the synthesizer's memory is in the history before the write.
-    virtual bool ConfirmWrite(bool keptInHistory) = 0;
+    // whatIsWritten, when given, lists the records that will be written.
+    virtual bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten) = 0;
+    // Write Changes found the synthesizer holding the library already.
+    virtual void ReportNothingToWrite() = 0;
 };
 
 } // namespace x58147_midi

@@ -61,6 +61,9 @@ public:
     void SetFamilyCode(int code) { familyCode = code; }
     int GetMemberCode() const { return memberCode; }
     void SetMemberCode(int code) { memberCode = code; }
+    // The global channel the last successful inquiry learnt; -1 before.
+    int GetChannel() const { return channel; }
+    void SetChannel(int newChannel) { channel = newChannel; }
     juce::CriticalSection& GetCommunicationLock() { return communicationLock; }
 
     // False while a port scan runs: the program must not quit then.
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<CQJEMidi> port;
     std::atomic<int> familyCode{-1};
     std::atomic<int> memberCode{-1};
+    std::atomic<int> channel{-1};
     bool opened = false;
     bool autoScan = true;
     bool scanDone = false;

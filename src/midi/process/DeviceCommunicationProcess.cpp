@@ -1,5 +1,9 @@
 #include "midi/process/DeviceCommunicationProcess.h"
 
+#include "midi/protocol/GlobalDataReceiver.h"
+#include "midi/protocol/GlobalDataTransmitter.h"
+#include "midi/protocol/SysExGenerator.h"
+
 namespace x58147_midi
 {
 
@@ -66,6 +70,25 @@ int DeviceCommunicationProcess::TransmitItems(int count, const std::function<int
             return ReportResult(result);
         SetProgress(static_cast<float>(item) / static_cast<float>(count));
     }
+    return midi::resultNoError;
+}
+
+int DeviceCommunicationProcess::TransmitFavorites(const x58147_data::FavoriteData& favorites)
+{
+    GlobalDataReceiver globalReceiver(channel);
+    auto result = globalReceiver.Receive();
+    if (result != midi::resultNoError)
+        return ReportResult(result);
+    if (ShouldStop())
+        return Cancel();
+    auto global = globalReceiver.GetBuffer();
+    global.resize(SysExGenerator::globalSize, 0);
+    for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
+        global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)] =
+            static_cast<uint8_t>(favorites.getFavorite(0, i) & 0xFF);
+    GlobalDataTransmitter globalTransmitter(channel);
+    if ((result = globalTransmitter.Transmit(global)) != midi::resultNoError)
+        return ReportResult(result);
     return midi::resultNoError;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CQJEResource.h"
+#include "data/FavoriteData.h"
 #include "midi/process/MidiCommunicationProcess.h"
 #include "midi/protocol/DeviceInquiry.h"
 
@@ -40,6 +41,10 @@ protected:
     // with 0, so the caller decides what still happens; a failure returns its
     // code with the texts set.
     int TransmitItems(int count, const std::function<int(int item)>& transmit);
+
+    // Puts the favorites into the synthesizer's global data, whose other settings are
+    // received first and kept. Returns 0, the failure (texts set) or the cancel code.
+    int TransmitFavorites(const x58147_data::FavoriteData& favorites);
 
     int channel = 0;
 

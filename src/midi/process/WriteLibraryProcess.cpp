@@ -1,9 +1,6 @@
 #include "midi/process/WriteLibraryProcess.h"
 
-#include "midi/protocol/GlobalDataReceiver.h"
-#include "midi/protocol/GlobalDataTransmitter.h"
 #include "midi/protocol/ProgramDataTransmitter.h"
-#include "midi/protocol/SysExGenerator.h"
 #include "midi/protocol/TuneOctDataTransmitter.h"
 #include "midi/protocol/TuneScaleDataTransmitter.h"
 
@@ -29,21 +26,8 @@ int WriteLibraryProcess::Execute()
     if (result != midi::resultNoError)
         return result;
 
-    // The synthesizer's other global settings are kept: only the favorites change.
-    GlobalDataReceiver globalReceiver(channel);
-    result = globalReceiver.Receive();
-    if (result != midi::resultNoError)
-        return ReportResult(result);
-    if (ShouldStop())
-        return Cancel();
-    auto global = globalReceiver.GetBuffer();
-    global.resize(SysExGenerator::globalSize, 0);
-    for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
-        global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)] =
-            static_cast<uint8_t>(source.getFavoriteData().getFavorite(0, i) & 0xFF);
-    GlobalDataTransmitter globalTransmitter(channel);
-    if ((result = globalTransmitter.Transmit(global)) != midi::resultNoError)
-        return ReportResult(result);
+    if ((result = TransmitFavorites(source.getFavoriteData())) != midi::resultNoError)
+        return result;
 
     TuneScaleDataTransmitter scaleTransmitter(channel);
     result = TransmitItems(LibraryData::numTunings,

@@ -28,6 +28,7 @@ int DeviceInquiry::Inquire()
     midi::MidiDeviceManager::getInstance()->SetMemberCode(memberCode);
     midi::ColourSchemeHook::notifyMemberCodeKnown();
     channel = r[2] & 0x0F;
+    midi::MidiDeviceManager::getInstance()->SetChannel(channel);
     version = {r[10], r[11], r[12]};
     this->memberCode = memberCode;
     return midi::resultNoError;

@@ -8,9 +8,6 @@ namespace x58147_midi
 namespace
 {
 
-constexpr size_t programDumpLength = 522;
-constexpr size_t currentProgramDumpLength = 520;
-constexpr size_t globalDumpLength = 118;
 constexpr size_t scaleDumpMinimumLength = 392;
 constexpr size_t octaveDumpMinimumLength = 44;
 constexpr size_t makerMinimumLength = 8;
@@ -52,21 +49,21 @@ AnalyzedInformation MidiMessageAnalyzer::analyze(const uint8_t* bytes, size_t le
     case 0x10:
         return {Info::kindCurrentProgramDumpRequest, 0};
     case 0x40:
-        if (length < currentProgramDumpLength)
+        if (length < SysExGenerator::currentProgramDumpLength)
             return {Info::kindBrokenDump, 0};
         return {Info::kindCurrentProgramDump, 0,
                 SysExGenerator::unpack(bytes + 7, SysExGenerator::programSize)};
     case 0x1C:
         return {Info::kindProgramDumpRequest, byteAt(8) << 7 | byteAt(7)};
     case 0x4C:
-        if (length < programDumpLength)
+        if (length < SysExGenerator::programDumpLength)
             return {Info::kindBrokenDump, 0};
         return {Info::kindProgramDump, bytes[8] << 7 | bytes[7],
                 SysExGenerator::unpack(bytes + 9, SysExGenerator::programSize)};
     case 0x0E:
         return {Info::kindGlobalDataDumpRequest, 0};
     case 0x51:
-        if (length < globalDumpLength)
+        if (length < SysExGenerator::globalDumpLength)
             return {Info::kindBrokenDump, 0};
         return {Info::kindGlobalDataDump, 0, SysExGenerator::unpack(bytes + 7, SysExGenerator::globalSize)};
     case 0x14:

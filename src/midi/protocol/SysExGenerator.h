@@ -22,6 +22,13 @@ public:
     // The eight favorites are global bytes 64-71; the rest belongs to the synthesizer.
     static constexpr size_t globalFavoritesOffset = 64;
 
+    // Whole dump messages, 0xF0 to 0xF7.
+    static constexpr size_t programDumpLength = 522;
+    static constexpr size_t currentProgramDumpLength = 520;
+    static constexpr size_t scaleDumpLength = 393;
+    static constexpr size_t octaveDumpLength = 45;
+    static constexpr size_t globalDumpLength = 118;
+
     SysExGenerator(int channel, int familyCode);
     virtual ~SysExGenerator() = default;
 

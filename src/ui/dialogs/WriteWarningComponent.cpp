@@ -7,7 +7,7 @@
 namespace ui
 {
 
-WriteWarningComponent::WriteWarningComponent(bool keptInHistory)
+WriteWarningComponent::WriteWarningComponent(bool keptInHistory, const juce::String& whatIsWritten)
 {
     const auto font = FontLibrary::getInstance()->getFont("DialogText");
     const std::pair<juce::Label*, const char*> lines[] = {{&firstLine, "WriteWarningDialogLine1"},
@@ -26,7 +26,17 @@ WriteWarningComponent::WriteWarningComponent(bool keptInHistory)
     firstLine.setBounds(16, 16, 424, 16);
     secondLine.setBounds(16, 40, 424, 16);
     historyLine.setBounds(16, 64, 424, 16);
-    const auto controlsTop = keptInHistory ? 96 : 72;
+    auto controlsTop = keptInHistory ? 96 : 72;
+    if (whatIsWritten.isNotEmpty())
+    {
+        writtenLines.setText(whatIsWritten, juce::dontSendNotification);
+        writtenLines.setFont(font);
+        writtenLines.setJustificationType(juce::Justification::topLeft);
+        writtenLines.setMinimumHorizontalScale(1.0f);
+        writtenLines.setBounds(16, controlsTop - 8, 424, 36);
+        addChild(writtenLines);
+        controlsTop += 36;
+    }
 
     dontConfirmToggle.setButtonText(CQJEResource::text("WriteWarningDialogDontConfirmNext"));
     dontConfirmToggle.setBounds(16, controlsTop, 256, 24);

@@ -10,8 +10,9 @@ namespace ui
 class WriteWarningComponent : public DialogContentComponent
 {
 public:
-    // keptInHistory adds a line saying that the synthesizer's memory is received into the history first.
-    explicit WriteWarningComponent(bool keptInHistory = false);
+    // keptInHistory adds a line saying that the synthesizer's memory is received into the history first;
+    // whatIsWritten, when given, two lines that list what will be written.
+    explicit WriteWarningComponent(bool keptInHistory = false, const juce::String& whatIsWritten = {});
 
     juce::ToggleButton& getDontConfirmToggle() { return dontConfirmToggle; }
     juce::TextButton& getOkButton() { return okButton; }
@@ -21,6 +22,7 @@ private:
     juce::Label firstLine;
     juce::Label secondLine;
     juce::Label historyLine;
+    juce::Label writtenLines;
     juce::ToggleButton dontConfirmToggle;
     juce::TextButton okButton;
     juce::TextButton cancelButton;

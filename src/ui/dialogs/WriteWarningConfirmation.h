@@ -14,7 +14,8 @@ public:
     WriteWarningConfirmation();
     ~WriteWarningConfirmation() override;
 
-    bool ConfirmWrite(bool keptInHistory) override;
+    bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override;
+    void ReportNothingToWrite() override;
 
     JUCE_DECLARE_NON_COPYABLE(WriteWarningConfirmation)
 };

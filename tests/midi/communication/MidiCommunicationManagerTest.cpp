@@ -72,16 +72,20 @@ public:
     FakeConfirmation() { install(this); }
     ~FakeConfirmation() override { uninstall(this); }
 
-    bool ConfirmWrite(bool keptInHistory) override
+    bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override
     {
         ++asked;
         lastKeptInHistory = keptInHistory;
+        lastWhatIsWritten = whatIsWritten;
         return answer;
     }
+    void ReportNothingToWrite() override { ++toldNothing; }
 
     int asked = 0;
     bool answer = true;
     bool lastKeptInHistory = false;
+    juce::String lastWhatIsWritten;
+    int toldNothing = 0;
 };
 
 class FakeProblemReporter : public history::HistoryProblemReporter
@@ -384,3 +388,50 @@ TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
 }
 
 } // namespace
+
+TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnownState)
+{
+    for (size_t slot = 0; slot < 8; ++slot)
+        peer->global[64 + slot] = static_cast<uint8_t>(slot);
+    manager().ReceiveLibrary();
+    for (const auto n : {0, 7, 50, 51, 199})
+        library().getProgram(n).setProgramName("Changed " + juce::String(n));
+    peer->clearReceived();
+    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{0, 7, 50, 51, 199}));
+    EXPECT_EQ(peer->received().size(), 6u);
+    EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: Program 1 Changed 0, "))
+        << confirmation.lastWhatIsWritten;
+    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+        ASSERT_EQ(0, std::memcmp(peer->programs[static_cast<size_t>(n)].data(),
+                                 library().getProgram(n).getBytes(), x58147_data::ProgramData::size))
+            << n;
+
+    // The history now knows the synthesizer holds the library.
+    peer->clearReceived();
+    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_EQ(1, confirmation.toldNothing);
+    EXPECT_TRUE(peer->received().empty());
+
+    // Refused at the warning: nothing is written.
+    library().getProgram(3).setProgramName("Refused");
+    confirmation.answer = false;
+    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_TRUE(peer->received().empty());
+}
+
+TEST_F(MidiCommunicationManagerTest, WriteChangesReceivesFirstWhenTheHistoryKnowsNothing)
+{
+    for (size_t slot = 0; slot < 8; ++slot)
+        peer->global[64 + slot] = static_cast<uint8_t>(slot);
+    library().getProgram(9).setProgramName("Mine");
+    EXPECT_TRUE(manager().WriteChanges());
+    const auto messages = peer->received();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [](const Message& m) { return isRequest(m, 0x1C, 0); }));
+    // Everything in the library that the synthesizer does not hold is written, and only that.
+    EXPECT_EQ(0, std::memcmp(peer->programs[9].data(), library().getProgram(9).getBytes(), 448));
+    EXPECT_EQ(2u, historyEntries().size());
+    EXPECT_EQ("write", historyEntries()[0].kind);
+    EXPECT_EQ("changes", historyEntries()[0].scope);
+}

@@ -17,6 +17,7 @@
 #include "ui/dialogs/PreferencesEditComponent.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
+#include "ui/dialogs/SynthesizerCompareComponent.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
 #include "ui/dialogs/WriteWarningComponent.h"
@@ -160,6 +161,47 @@ TEST_F(DialogsTest, ChoiceBoxesSayNoChoicesOnlyWhenEmpty)
     ui::PreferencesEditComponent preferences;
     const auto& box = preferences.getMidiInBox();
     EXPECT_EQ(box.getNumItems() > 0 ? "(none chosen)" : "(no choices)", box.getTextWhenNothingSelected());
+}
+
+TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
+{
+    history::HistoryState synthesizer;
+    synthesizer.library = library();
+    synthesizer.programKnown.fill(true);
+    synthesizer.scaleKnown.fill(true);
+    synthesizer.octaveKnown.fill(true);
+    synthesizer.favoritesKnown = true;
+    synthesizer.programKnown[150] = false;
+    synthesizer.library.getProgram(4).setProgramName("Theirs");
+    library().getProgram(4).setProgramName("Ours");
+    synthesizer.library.getTuneScale(1).setNote(0, 3);
+    synthesizer.library.getFavoriteData().setFavorite(0, 7, 9);
+
+    ui::SynthesizerCompareComponent compare(synthesizer);
+    ASSERT_EQ(compare.getList().getModel()->getNumRows(), 4);
+    EXPECT_EQ(compare.getRowTexts(0), juce::StringArray({"Program 5", "Ours", "Theirs"}));
+    EXPECT_EQ(compare.getRowTexts(1), juce::StringArray({"Program 151", "Init Program", "(not known)"}));
+    EXPECT_EQ(compare.getRowTexts(2)[0], "User Scale 2");
+    EXPECT_EQ(compare.getRowTexts(3)[0], "Favorites");
+    EXPECT_TRUE(compare.getRowTexts(3)[2].endsWith(" 10"));
+
+    // Only a known program can be taken; taking it is one undo step and its row goes.
+    EXPECT_FALSE(compare.getTakeButton().isEnabled());
+    compare.getList().selectRow(1);
+    EXPECT_FALSE(compare.getTakeButton().isEnabled());
+    compare.getList().selectRow(0, false, false);
+    ASSERT_TRUE(compare.getTakeButton().isEnabled());
+    compare.getTakeButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ("Theirs", library().getProgram(4).getProgramName().trimEnd());
+    EXPECT_EQ("Take From Synthesizer",
+              application::ApplicationUndoManager::getInstance()->getUndoDescription());
+    EXPECT_EQ(compare.getList().getModel()->getNumRows(), 3);
+    EXPECT_EQ(compare.getRowTexts(0)[0], "Program 151");
+
+    compare.getWriteButton().triggerClick();
+    test_support::pumpMessages();
+    EXPECT_EQ(compare.getResult(), ui::SynthesizerCompareComponent::resultWriteChanges);
 }
 
 TEST_F(DialogsTest, WriteWarningStoresTheChoiceOnlyOnOk)

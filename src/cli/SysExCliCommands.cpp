@@ -1,0 +1,130 @@
+#include "base/FileReplacer.h"
+#include "cli/CliLibraryArguments.h"
+#include "cli/CommandLineTool.h"
+#include "midi/protocol/SysExExporter.h"
+#include "midi/protocol/SysExImport.h"
+
+#include <ostream>
+
+namespace cli
+{
+
+namespace
+{
+
+// Takes "--NAME VALUE" out of the arguments; false with a usage problem when the value is missing.
+bool takeOption(juce::StringArray& args, const char* name, juce::String& value, std::ostream& err)
+{
+    const auto index = args.indexOf(name);
+    if (index < 0)
+        return true;
+    if (index + 1 >= args.size())
+    {
+        usageProblem(err, juce::String(name) + " needs a value");
+        return false;
+    }
+    value = args[index + 1];
+    args.removeRange(index, 2);
+    return true;
+}
+
+bool onlyPositional(const juce::StringArray& args, int count, std::ostream& err)
+{
+    for (const auto& argument : args)
+        if (argument.startsWith("--"))
+        {
+            usageProblem(err, "unknown option " + argument);
+            return false;
+        }
+    return args.size() == count;
+}
+
+int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&, std::ostream& err)
+{
+    juce::String list;
+    if (!takeOption(args, "--programs", list, err) || !onlyPositional(args, 2, err))
+        return usageLine(err, usage);
+    std::optional<std::vector<int>> programs;
+    if (list.isNotEmpty() && !(programs = parseProgramList(list, err)))
+        return usageLine(err, usage);
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    if (!readLibraryFile(argumentFile(args[0]), *library, err))
+        return status::failure;
+    // No synthesizer is asked here, so the dumps carry channel 0.
+    const auto bytes = programs ? midi::SysExExporter::exportPrograms(*library, *programs, 0)
+                                : midi::SysExExporter::exportLibrary(*library, 0);
+    return finishWrite(err, file::FileReplacer::replace(argumentFile(args[1]),
+                                                        juce::MemoryBlock(bytes.data(), bytes.size())));
+}
+
+int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream& out, std::ostream& err)
+{
+    juce::String base, currentTo;
+    if (!takeOption(args, "--base", base, err) || !takeOption(args, "--current-to", currentTo, err) ||
+        !onlyPositional(args, 2, err))
+        return usageLine(err, usage);
+    int currentSlot = -1;
+    if (currentTo.isNotEmpty())
+    {
+        const auto number = currentTo.getIntValue();
+        if (!currentTo.containsOnly("0123456789") || number < 1 || number > 200)
+            return usageProblem(err, "bad program number '" + currentTo + "' (programs are 1-200)");
+        currentSlot = number - 1;
+    }
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    if (base.isNotEmpty() && !readLibraryFile(argumentFile(base), *library, err))
+        return status::failure;
+
+    const auto input = argumentFile(args[0]);
+    if (!inputFileExists(input, err))
+        return status::failure;
+    using Read = midi::SysExImport::ReadResult;
+    midi::SysExImport imported;
+    auto result = midi::SysExImport::read(input, imported);
+    if (result == Read::ok && !imported.hasRecords(currentSlot >= 0))
+        result = Read::nothingUsable;
+    if (result != Read::ok)
+    {
+        failure(err, midi::SysExImport::describe(result));
+        if (result == Read::nothingUsable)
+            err << imported.report(currentSlot) << "\n";
+        return status::failure;
+    }
+    imported.applyTo(*library, currentSlot);
+    out << imported.report(currentSlot) << "\n";
+    return writeLibraryFile(argumentFile(args[1]), *library, err);
+}
+
+CliCommand makeCommand(const char* name, const char* arguments, const char* help,
+                       int (*run)(const juce::String&, juce::StringArray, std::ostream&, std::ostream&))
+{
+    const auto usage = juce::String(name) + " " + arguments;
+    return {name, usage, help,
+            [usage, run](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+            { return run(usage, args, out, err); }};
+}
+
+} // namespace
+
+std::vector<CliCommand> sysExCliCommands()
+{
+    return {
+        makeCommand(
+            "export-syx", "IN.slvrlib OUT.syx [--programs LIST]",
+            "Writes the System Exclusive messages a write sends for the library: the 200 program\n"
+            "dumps by number, then the 6 user scale and 6 user octave dumps; with --programs (numbers\n"
+            "1-200, like 1,5,10-12) only those program dumps, by number. The dumps carry MIDI channel 1.\n"
+            "Favorites are not exported: they live in the synthesizer's global data.",
+            exportSysEx),
+        makeCommand(
+            "import-syx", "IN.syx OUT.slvrlib [--base IN.slvrlib] [--current-to N]",
+            "Reads the program, user scale, user octave and global data dumps of a .syx file into a\n"
+            "library (a fresh one, or a copy of --base) and writes it as OUT. Programs go to the\n"
+            "number in their dump, tunings to their index, favorites from the global data; a current\n"
+            "program dump goes to program N with --current-to N. Prints what was taken and what was\n"
+            "skipped, by reason. Fails when the file holds nothing usable or is over 16 MiB.",
+            importSysEx),
+    };
+}
+
+} // namespace cli

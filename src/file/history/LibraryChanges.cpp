@@ -1,0 +1,94 @@
+#include "file/history/LibraryChanges.h"
+
+#include "base/CQJEResource.h"
+
+#include <cstring>
+
+namespace history
+{
+
+namespace
+{
+template <typename Record> bool sameBytes(const Record& a, const Record& b, size_t size)
+{
+    return std::memcmp(a.getBytes(), b.getBytes(), size) == 0;
+}
+} // namespace
+
+LibraryChanges LibraryChanges::between(const HistoryState& known, const x58147_data::LibraryData& library)
+{
+    using x58147_data::LibraryData;
+    LibraryChanges changes;
+    for (int n = 0; n < LibraryData::numPrograms; ++n)
+        if (!known.programKnown[static_cast<size_t>(n)] ||
+            !sameBytes(known.library.getProgram(n), library.getProgram(n), x58147_data::ProgramData::size))
+            changes.programs.push_back(n);
+    for (int i = 0; i < LibraryData::numTunings; ++i)
+    {
+        if (!known.scaleKnown[static_cast<size_t>(i)] ||
+            !sameBytes(known.library.getTuneScale(i), library.getTuneScale(i),
+                       x58147_data::TuneScaleData::size))
+            changes.scales.push_back(i);
+        if (!known.octaveKnown[static_cast<size_t>(i)] ||
+            !sameBytes(known.library.getTuneOct(i), library.getTuneOct(i), x58147_data::TuneOctData::size))
+            changes.octaves.push_back(i);
+    }
+    changes.favorites =
+        !known.favoritesKnown || !(known.library.getFavoriteData() == library.getFavoriteData());
+    return changes;
+}
+
+int LibraryChanges::count() const
+{
+    return static_cast<int>(programs.size() + scales.size() + octaves.size()) + (favorites ? 1 : 0);
+}
+
+juce::StringArray LibraryChanges::describe(const x58147_data::LibraryData& library) const
+{
+    juce::StringArray lines;
+    for (const auto n : programs)
+        lines.add("program " + juce::String(n + 1) + " " + library.getProgram(n).getProgramName().trimEnd());
+    for (const auto i : scales)
+        lines.add("scale " + juce::String(i + 1));
+    for (const auto i : octaves)
+        lines.add("octave " + juce::String(i + 1));
+    if (favorites)
+        lines.add("favorites");
+    return lines;
+}
+
+juce::String LibraryChanges::summary(const x58147_data::LibraryData& library) const
+{
+    constexpr int shown = 5;
+    const auto slot = [](const char* key, int index)
+    { return CQJEResource::text(key).replace("%1", juce::String(index + 1)); };
+    juce::StringArray lines;
+    for (const auto n : programs)
+        lines.add(slot("CompareSlotProgram", n) + " " + library.getProgram(n).getProgramName().trimEnd());
+    for (const auto i : scales)
+        lines.add(slot("CompareSlotScale", i));
+    for (const auto i : octaves)
+        lines.add(slot("CompareSlotOctave", i));
+    if (favorites)
+        lines.add(CQJEResource::text("CompareSlotFavorites"));
+    const auto more = lines.size() > shown;
+    lines.removeRange(shown, lines.size());
+    return CQJEResource::text("WriteChangesList")
+        .replace("%1", juce::String(count()))
+        .replace("%2", lines.joinIntoString(", ") + (more ? ", ..." : ""));
+}
+
+HistoryEntry LibraryChanges::entry(EntryKind kind, const x58147_data::LibraryData& library) const
+{
+    auto result = HistoryEntry::ofPrograms(kind, library, programs);
+    result.scope = scope::changes;
+    for (const auto i : scales)
+        result.scales.emplace_back(i, library.getTuneScale(i));
+    for (const auto i : octaves)
+        result.octaves.emplace_back(i, library.getTuneOct(i));
+    if (favorites)
+        result.favorites = library.getFavoriteData();
+    return result;
+}
+
+} // namespace history

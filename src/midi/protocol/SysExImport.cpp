@@ -1,0 +1,284 @@
+#include "midi/protocol/SysExImport.h"
+
+#include "base/CQJEResource.h"
+#include "midi/device/MidiDeviceManager.h"
+#include "midi/protocol/SysExGenerator.h"
+#include "midi/protocol/SysExStreamParser.h"
+
+namespace midi
+{
+
+namespace
+{
+
+using x58147_midi::SysExGenerator;
+
+constexpr size_t headerLength = 7;
+
+const char* const reasonKeys[SysExImport::numReasons] = {
+    "SysExSkippedOtherMaker",      "SysExSkippedOtherDevice", "SysExSkippedWrongLength",
+    "SysExSkippedUnknownFunction", "SysExSkippedNotADump",    "SysExSkippedTruncated",
+    "SysExSkippedEmpty",           "SysExSkippedOutOfRange",  "SysExSkippedNoSlot"};
+
+// Function codes of requests and replies: known, but they carry no record.
+bool isRequestOrReply(int function)
+{
+    switch (function)
+    {
+    case 0x0E:
+    case 0x10:
+    case 0x14:
+    case 0x15:
+    case 0x1C:
+    case 0x23:
+    case 0x24:
+    case 0x26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+size_t dumpLength(int function)
+{
+    switch (function)
+    {
+    case 0x40:
+        return SysExGenerator::currentProgramDumpLength;
+    case 0x4C:
+        return SysExGenerator::programDumpLength;
+    case 0x44:
+        return SysExGenerator::scaleDumpLength;
+    case 0x45:
+        return SysExGenerator::octaveDumpLength;
+    case 0x51:
+        return SysExGenerator::globalDumpLength;
+    default:
+        return 0;
+    }
+}
+
+juce::String withCount(const char* key, int count)
+{
+    return CQJEResource::text(key).replace("%1", juce::String(count));
+}
+
+} // namespace
+
+SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
+{
+    SysExImport result;
+    const auto stream = SysExStreamParser::split(data, size);
+    result.strayBytes = stream.strayBytes;
+    std::map<Slot, int> seen;
+    for (const auto& message : stream.messages)
+    {
+        if (!message.complete)
+            ++result.skipped[message.bytes.size() <= 1 ? empty : truncated];
+        else
+            result.take(message.bytes, seen);
+    }
+    for (const auto& [slot, count] : seen)
+        if (count > 1)
+            result.repeated.push_back(slot);
+    return result;
+}
+
+void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& seen)
+{
+    if (m.size() <= 2)
+    {
+        ++skipped[empty];
+        return;
+    }
+    if (m[1] != SysExGenerator::manufacturerId)
+    {
+        ++skipped[m[1] == 0x7E || m[1] == 0x7F ? notADump : otherMaker];
+        return;
+    }
+    if (m.size() < headerLength + 1)
+    {
+        ++skipped[wrongLength];
+        return;
+    }
+    // Byte 3 is not examined, as the synthesizer's own messages are not.
+    if ((m[2] & 0xF0) != 0x30 || (m[4] << 8 | m[5]) != MidiDeviceManager::selvarineFamilyCode)
+    {
+        ++skipped[otherDevice];
+        return;
+    }
+    const int function = m[6];
+    const auto length = dumpLength(function);
+    if (length == 0)
+    {
+        ++skipped[isRequestOrReply(function) ? notADump : unknownFunction];
+        return;
+    }
+    if (m.size() != length)
+    {
+        ++skipped[wrongLength];
+        return;
+    }
+
+    const auto note = [&seen](const char* key, int index) { ++seen[{key, index}]; };
+    switch (function)
+    {
+    case 0x4C:
+    {
+        const auto number = m[8] << 7 | m[7];
+        if (number >= x58147_data::LibraryData::numPrograms)
+        {
+            ++skipped[outOfRange];
+            return;
+        }
+        const auto bytes = SysExGenerator::unpack(m.data() + 9, SysExGenerator::programSize);
+        programs[number].setBytes(bytes.data(), bytes.size());
+        note("CompareSlotProgram", number);
+        return;
+    }
+    case 0x40:
+    {
+        const auto bytes = SysExGenerator::unpack(m.data() + 7, SysExGenerator::programSize);
+        currentProgram.emplace().setBytes(bytes.data(), bytes.size());
+        note("SysExSlotCurrentProgram", -1);
+        return;
+    }
+    case 0x44:
+    case 0x45:
+    {
+        const int index = m[7];
+        if (index >= x58147_data::LibraryData::numTunings)
+        {
+            ++skipped[outOfRange];
+            return;
+        }
+        if (function == 0x44)
+        {
+            scales[index].setBytes(m.data() + 8, SysExGenerator::scaleSize);
+            note("CompareSlotScale", index);
+        }
+        else
+        {
+            octaves[index].setBytes(m.data() + 8, SysExGenerator::octaveSize);
+            note("CompareSlotOctave", index);
+        }
+        return;
+    }
+    default: // 0x51, the global data
+    {
+        const auto global = SysExGenerator::unpack(m.data() + 7, SysExGenerator::globalSize);
+        x58147_data::FavoriteData read;
+        for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
+        {
+            const int program = global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)];
+            if (program >= x58147_data::LibraryData::numPrograms)
+            {
+                ++skipped[outOfRange];
+                return;
+            }
+            read.setFavorite(0, i, program);
+        }
+        favorites = read;
+        note("CompareSlotFavorites", -1);
+        return;
+    }
+    }
+}
+
+SysExImport::ReadResult SysExImport::read(const juce::File& file, SysExImport& result)
+{
+    if (!file.existsAsFile())
+        return ReadResult::cannotRead;
+    if (file.getSize() > maxFileSize)
+        return ReadResult::tooLarge;
+    juce::FileInputStream stream(file);
+    if (!stream.openedOk())
+        return ReadResult::cannotRead;
+    juce::MemoryBlock bytes;
+    // One more than the limit tells a file that grew since its size was read.
+    stream.readIntoMemoryBlock(bytes, maxFileSize + 1);
+    if (static_cast<juce::int64>(bytes.getSize()) > maxFileSize)
+        return ReadResult::tooLarge;
+    result = parse(static_cast<const std::uint8_t*>(bytes.getData()), bytes.getSize());
+    return result.hasRecords(true) ? ReadResult::ok : ReadResult::nothingUsable;
+}
+
+juce::String SysExImport::describe(ReadResult result)
+{
+    switch (result)
+    {
+    case ReadResult::ok:
+        return {};
+    case ReadResult::cannotRead:
+        return CQJEResource::text("SysExErrorCannotRead");
+    case ReadResult::tooLarge:
+        return CQJEResource::text("SysExErrorTooLarge");
+    case ReadResult::nothingUsable:
+        break;
+    }
+    return CQJEResource::text("SysExErrorNothingUsable");
+}
+
+bool SysExImport::hasRecords(bool currentProgramHasSlot) const
+{
+    return !programs.empty() || !scales.empty() || !octaves.empty() || favorites.has_value() ||
+           (currentProgramHasSlot && currentProgram.has_value());
+}
+
+void SysExImport::applyTo(x58147_data::LibraryData& library, int currentSlot) const
+{
+    for (const auto& [number, program] : programs)
+        library.getProgram(number) = program;
+    if (currentProgram && currentSlot >= 0 && currentSlot < x58147_data::LibraryData::numPrograms)
+        library.getProgram(currentSlot) = *currentProgram;
+    for (const auto& [index, scale] : scales)
+        library.getTuneScale(index) = scale;
+    for (const auto& [index, octave] : octaves)
+        library.getTuneOct(index) = octave;
+    if (favorites)
+        library.getFavoriteData() = *favorites;
+}
+
+juce::StringArray SysExImport::repeatedSlotNames() const
+{
+    juce::StringArray names;
+    for (const auto& slot : repeated)
+        names.add(slot.index < 0 ? CQJEResource::text(slot.key) : withCount(slot.key, slot.index + 1));
+    return names;
+}
+
+juce::String SysExImport::report(int currentSlot) const
+{
+    juce::StringArray lines;
+    lines.add(CQJEResource::text("SysExTaken")
+                  .replace("%1", juce::String(programs.size()))
+                  .replace("%2", juce::String(scales.size()))
+                  .replace("%3", juce::String(octaves.size())));
+    if (favorites)
+        lines.add(CQJEResource::text("SysExTakenFavorites"));
+    const auto hasSlot = currentSlot >= 0 && currentSlot < x58147_data::LibraryData::numPrograms;
+    if (currentProgram && hasSlot)
+        lines.add(withCount("SysExTakenCurrentProgram", currentSlot + 1));
+
+    auto counts = skipped;
+    if (currentProgram && !hasSlot)
+        ++counts[noSlot];
+    juce::StringArray reasons;
+    int total = 0;
+    for (int reason = 0; reason < numReasons; ++reason)
+        if (counts[static_cast<size_t>(reason)] > 0)
+        {
+            total += counts[static_cast<size_t>(reason)];
+            reasons.add(withCount(reasonKeys[reason], counts[static_cast<size_t>(reason)]));
+        }
+    if (total > 0)
+        lines.add(withCount("SysExSkipped", total).replace("%2", reasons.joinIntoString(", ")));
+    if (strayBytes > 0)
+        lines.add(withCount("SysExStrayBytes", static_cast<int>(strayBytes)));
+    if (!repeated.empty())
+        lines.add(
+            CQJEResource::text("SysExRepeated").replace("%1", repeatedSlotNames().joinIntoString(", ")));
+    return lines.joinIntoString("\n");
+}
+
+} // namespace midi

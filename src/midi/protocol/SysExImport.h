@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/LibraryData.h"
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <optional>
+
+namespace midi
+{
+
+// What a .syx file holds for the library: program dumps (by the number in their
+// header), user scale and octave dumps (by index), the favorites of a global data
+// dump and a current-program dump; with what was skipped, by reason. Where several
+// dumps fill one slot the last wins.
+class SysExImport
+{
+public:
+    static constexpr juce::int64 maxFileSize = 16 * 1024 * 1024;
+
+    enum Reason
+    {
+        otherMaker,
+        otherDevice,
+        wrongLength,
+        unknownFunction,
+        notADump,
+        truncated,
+        empty,
+        outOfRange,
+        noSlot,
+        numReasons
+    };
+
+    enum class ReadResult
+    {
+        ok,
+        cannotRead,
+        tooLarge,
+        nothingUsable
+    };
+
+    static SysExImport parse(const std::uint8_t* data, size_t size);
+    // Parses the file into `result`; files over maxFileSize are not read.
+    static ReadResult read(const juce::File& file, SysExImport& result);
+    // The message of a failed read, from the string table.
+    static juce::String describe(ReadResult result);
+
+    // Anything the library could take (a current program counts only with a slot).
+    bool hasRecords(bool currentProgramHasSlot) const;
+    // Puts the records into the library; the current program into `currentSlot` (0-199; -1: none).
+    void applyTo(x58147_data::LibraryData& library, int currentSlot) const;
+    // What was taken and skipped, one line each, from the string table.
+    juce::String report(int currentSlot) const;
+
+    std::map<int, x58147_data::ProgramData> programs;
+    std::map<int, x58147_data::TuneScaleData> scales;
+    std::map<int, x58147_data::TuneOctData> octaves;
+    std::optional<x58147_data::FavoriteData> favorites;
+    std::optional<x58147_data::ProgramData> currentProgram;
+
+    std::array<int, numReasons> skipped{};
+    size_t strayBytes = 0;
+    // A slot filled by more than one dump: the string table key that names its kind, and its
+    // number (0-based; -1 where the kind has one slot).
+    struct Slot
+    {
+        const char* key;
+        int index;
+        bool operator<(const Slot& other) const
+        {
+            const auto order = std::strcmp(key, other.key);
+            return order != 0 ? order < 0 : index < other.index;
+        }
+    };
+    std::vector<Slot> repeated;
+    // The repeated slots in the user's language ("Program 5", "User Scale 2", ...).
+    juce::StringArray repeatedSlotNames() const;
+
+private:
+    void take(const std::vector<std::uint8_t>& message, std::map<Slot, int>& seen);
+};
+
+} // namespace midi

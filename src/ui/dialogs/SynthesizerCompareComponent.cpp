@@ -1,0 +1,179 @@
+#include "ui/dialogs/SynthesizerCompareComponent.h"
+
+#include "base/CQJEResource.h"
+#include "data/DataCenter.h"
+#include "editing/LibraryEdits.h"
+#include "ui/FontLibrary.h"
+
+namespace ui
+{
+
+namespace
+{
+
+const x58147_data::LibraryData& library()
+{
+    return x58147_data::DataCenter::getInstance()->getLibraryData();
+}
+
+juce::String favoritesText(const x58147_data::FavoriteData& favorites)
+{
+    juce::StringArray numbers;
+    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+        numbers.add(juce::String(favorites.getFavorite(0, slot) + 1));
+    return numbers.joinIntoString(" ");
+}
+
+juce::String numbered(const char* key, int slot)
+{
+    return CQJEResource::text(key).replace("%1", juce::String(slot + 1));
+}
+
+constexpr int slotColumn = 160;
+constexpr int sideColumn = 224;
+
+} // namespace
+
+SynthesizerCompareComponent::SynthesizerCompareComponent(const history::HistoryState& synthesizerState)
+    : synthesizer(synthesizerState)
+{
+    const auto font = FontLibrary::getInstance()->getFont("DialogText");
+    header.setFont(font);
+    header.setBounds(16, 12, 608, 20);
+    addChild(header);
+
+    list.setModel(this);
+    list.setRowHeight(20);
+    list.setMultipleSelectionEnabled(true);
+    list.setOutlineThickness(1);
+    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    list.setColour(juce::ListBox::backgroundColourId, juce::Colour(dark ? 0xff262626 : 0xffffffff));
+    list.setColour(juce::ListBox::outlineColourId, juce::Colour(dark ? 0xff707070 : 0xffa0a0a0));
+    list.setBounds(16, 60, 608, 260);
+    addChild(list);
+
+    takeButton.setButtonText(CQJEResource::text("CompareTakeButton"));
+    takeButton.setBounds(16, 332, 200, 24);
+    takeButton.onClick = [this] { takeSelectedPrograms(); };
+    addChild(takeButton);
+
+    writeButton.setButtonText(CQJEResource::text("MenuMidiWriteChanges"));
+    writeButton.setBounds(384, 332, 140, 24);
+    writeButton.onClick = [this] { finish(resultWriteChanges); };
+    addChild(writeButton);
+
+    closeButton.setButtonText(CQJEResource::text("CommonClose"));
+    closeButton.setBounds(532, 332, 92, 24);
+    closeButton.onClick = [this] { finish(0); };
+    addChild(closeButton);
+
+    setSize(640, 370);
+    refresh();
+}
+
+void SynthesizerCompareComponent::refresh()
+{
+    const auto changes = history::LibraryChanges::between(synthesizer, library());
+    rows.clear();
+    for (const auto n : changes.programs)
+        rows.push_back({Row::program, n});
+    for (const auto i : changes.scales)
+        rows.push_back({Row::scale, i});
+    for (const auto i : changes.octaves)
+        rows.push_back({Row::octave, i});
+    if (changes.favorites)
+        rows.push_back({Row::favorites, 0});
+    header.setText(rows.empty()
+                       ? CQJEResource::text("CompareNoDifference")
+                       : CQJEResource::text("CompareDifferences").replace("%1", juce::String(rows.size())),
+                   juce::dontSendNotification);
+    list.deselectAllRows();
+    list.updateContent();
+    list.repaint();
+    writeButton.setEnabled(!rows.empty());
+    selectedRowsChanged(-1);
+}
+
+juce::StringArray SynthesizerCompareComponent::getRowTexts(int index) const
+{
+    if (!juce::isPositiveAndBelow(index, static_cast<int>(rows.size())))
+        return {};
+    const auto& row = rows[static_cast<size_t>(index)];
+    const auto unknown = CQJEResource::text("CompareUnknown");
+    switch (row.kind)
+    {
+    case Row::program:
+    {
+        const auto known = synthesizer.programKnown[static_cast<size_t>(row.slot)];
+        return {numbered("CompareSlotProgram", row.slot),
+                library().getProgram(row.slot).getProgramName().trimEnd(),
+                known ? synthesizer.library.getProgram(row.slot).getProgramName().trimEnd() : unknown};
+    }
+    case Row::scale:
+        return {numbered("CompareSlotScale", row.slot), juce::String(), juce::String()};
+    case Row::octave:
+        return {numbered("CompareSlotOctave", row.slot), juce::String(), juce::String()};
+    case Row::favorites:
+        break;
+    }
+    return {CQJEResource::text("CompareSlotFavorites"), favoritesText(library().getFavoriteData()),
+            synthesizer.favoritesKnown ? favoritesText(synthesizer.library.getFavoriteData()) : unknown};
+}
+
+void SynthesizerCompareComponent::paintListBoxItem(int row, juce::Graphics& g, int width, int height,
+                                                   bool selected)
+{
+    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    if (selected)
+        g.fillAll(juce::Colour(dark ? 0xff505a70 : 0xffc8d8f0));
+    g.setColour(dark ? juce::Colours::white : juce::Colours::black);
+    g.setFont(FontLibrary::getInstance()->getFont("DialogText"));
+    const auto texts = getRowTexts(row);
+    const int widths[] = {slotColumn, sideColumn, width - slotColumn - sideColumn};
+    int x = 6;
+    for (int i = 0; i < texts.size(); ++i)
+    {
+        g.drawFittedText(texts[i], x, 0, widths[i] - 10, height, juce::Justification::centredLeft, 1, 0.75f);
+        x += widths[i];
+    }
+}
+
+void SynthesizerCompareComponent::paint(juce::Graphics& g)
+{
+    DialogContentComponent::paint(g);
+    g.setColour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? juce::Colours::white : juce::Colours::black);
+    g.setFont(FontLibrary::getInstance()->getFont("DialogText"));
+    const char* keys[] = {"CompareColumnSlot", "CompareColumnLibrary", "CompareColumnSynthesizer"};
+    const int xs[] = {22, 22 + slotColumn, 22 + slotColumn + sideColumn};
+    for (int i = 0; i < 3; ++i)
+        g.drawText(CQJEResource::text(keys[i]), xs[i], 38, 210, 18, juce::Justification::centredLeft, true);
+}
+
+std::vector<int> SynthesizerCompareComponent::selectedPrograms() const
+{
+    std::vector<int> programs;
+    const auto selection = list.getSelectedRows();
+    for (int i = 0; i < selection.size(); ++i)
+    {
+        const auto& row = rows[static_cast<size_t>(selection[i])];
+        if (row.kind == Row::program && synthesizer.programKnown[static_cast<size_t>(row.slot)])
+            programs.push_back(row.slot);
+    }
+    return programs;
+}
+
+void SynthesizerCompareComponent::selectedRowsChanged(int)
+{
+    takeButton.setEnabled(!selectedPrograms().empty());
+}
+
+void SynthesizerCompareComponent::takeSelectedPrograms()
+{
+    const auto programs = selectedPrograms();
+    if (programs.empty())
+        return;
+    editing::LibraryEdits::takeFromSynthesizer(programs, synthesizer.library);
+    refresh();
+}
+
+} // namespace ui

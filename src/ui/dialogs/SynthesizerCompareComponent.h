@@ -1,0 +1,59 @@
+#pragma once
+
+#include "file/history/HistoryDatabase.h"
+#include "file/history/LibraryChanges.h"
+#include "ui/dialogs/DialogContentComponent.h"
+
+namespace ui
+{
+
+// "Compare with Synthesizer": each record in which the library and the
+// synthesizer differ, slot by slot, with program names and favorites on both
+// sides. Selected programs can be taken from the synthesizer's side (one undo
+// step); "Write Changes" ends with 2, Close with 0.
+class SynthesizerCompareComponent : public DialogContentComponent, private juce::ListBoxModel
+{
+public:
+    static constexpr int resultWriteChanges = 2;
+
+    explicit SynthesizerCompareComponent(const history::HistoryState& synthesizer);
+
+    juce::ListBox& getList() { return list; }
+    juce::TextButton& getTakeButton() { return takeButton; }
+    juce::TextButton& getWriteButton() { return writeButton; }
+    // Slot, library side and synthesizer side of a row.
+    juce::StringArray getRowTexts(int row) const;
+
+    void paint(juce::Graphics&) override;
+
+private:
+    struct Row
+    {
+        enum Kind
+        {
+            program,
+            scale,
+            octave,
+            favorites
+        } kind;
+        int slot;
+    };
+
+    void refresh();
+    void takeSelectedPrograms();
+    std::vector<int> selectedPrograms() const;
+
+    int getNumRows() override { return static_cast<int>(rows.size()); }
+    void paintListBoxItem(int row, juce::Graphics&, int width, int height, bool selected) override;
+    void selectedRowsChanged(int) override;
+
+    const history::HistoryState& synthesizer;
+    std::vector<Row> rows;
+    juce::Label header;
+    juce::ListBox list;
+    juce::TextButton takeButton;
+    juce::TextButton writeButton;
+    juce::TextButton closeButton;
+};
+
+} // namespace ui

@@ -1,0 +1,180 @@
+#include "cli/CliCommandFixture.h"
+#include "data/LibraryData.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "file/TempFolder.h"
+
+#include <cstring>
+
+using Message = test_support::SocketSelvarinePeer::Message;
+
+namespace
+{
+
+// write --changes and diff against the socket peer, with a history of their own.
+class WriteChangesCliTest : public test_support::CliCommandFixture
+{
+protected:
+    void SetUp() override
+    {
+        CliCommandFixture::SetUp();
+        setenv("XDG_DATA_HOME", temp.get().getFullPathName().toRawUTF8(), 1);
+        for (int n = 0; n < 200; ++n)
+            peer->programs[static_cast<size_t>(n)].fill(static_cast<uint8_t>(n));
+        std::copy_n("Theirs\0", 7, peer->programs[2].begin() + 4);
+        for (size_t slot = 0; slot < 8; ++slot)
+            peer->global[64 + slot] = static_cast<uint8_t>(slot * 20);
+    }
+
+    void TearDown() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        CliCommandFixture::TearDown();
+    }
+
+    juce::String file(const char* name) const { return temp.file(name).getFullPathName(); }
+
+    std::unique_ptr<x58147_data::LibraryData> read(const char* name) const
+    {
+        auto library = std::make_unique<x58147_data::LibraryData>();
+        EXPECT_EQ(0, x58147_file::LibraryFileReader(library.get()).read(juce::File(file(name))));
+        return library;
+    }
+    void write(const x58147_data::LibraryData& library, const char* name) const
+    {
+        ASSERT_EQ(0, x58147_file::LibraryFileWriter(&library).write(juce::File(file(name))));
+    }
+
+    bool sent(uint8_t function) const
+    {
+        const auto messages = peer->received();
+        return std::any_of(messages.begin(), messages.end(),
+                           [function](const Message& m)
+                           { return m.size() > 6 && m[1] == 0x42 && m[6] == function; });
+    }
+
+    bool peerHolds(const x58147_data::LibraryData& library) const
+    {
+        for (int n = 0; n < 200; ++n)
+            if (std::memcmp(library.getProgram(n).getBytes(), peer->programs[static_cast<size_t>(n)].data(),
+                            448) != 0)
+                return false;
+        for (int i = 0; i < 6; ++i)
+            if (std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[static_cast<size_t>(i)].data(),
+                            384) != 0)
+                return false;
+        for (int slot = 0; slot < 8; ++slot)
+            if (library.getFavoriteData().getFavorite(0, slot) !=
+                peer->global[64 + static_cast<size_t>(slot)])
+                return false;
+        return true;
+    }
+
+    TempFolder temp;
+};
+
+} // namespace
+
+TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    auto library = read("lib.slvrlib");
+    for (const auto n : {3, 40, 41, 128, 199})
+        library->getProgram(n).setProgramName("Changed " + juce::String(n));
+    write(*library, "changed.slvrlib");
+
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{3, 40, 41, 128, 199}));
+    EXPECT_EQ(peer->received().size(), 6u); // the inquiry and the five dumps: nothing received first
+    EXPECT_TRUE(juce::String(out.str()).startsWith("5 records will be written: Program 4 Changed 3, "))
+        << out.str();
+    EXPECT_TRUE(peerHolds(*library));
+
+    // The known state is now the library: nothing differs, nothing is written.
+    ASSERT_EQ(cli({"diff", file("changed.slvrlib"), "--known"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "");
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_TRUE(peer->programDumpsReceived().empty());
+    EXPECT_EQ(out.str(), "The selvarine already holds this library; there is nothing to write.\n");
+}
+
+TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFirst)
+{
+    auto library = std::make_unique<x58147_data::LibraryData>();
+    for (int n = 0; n < 200; ++n)
+        library->getProgram(n).setBytes(peer->programs[static_cast<size_t>(n)].data(), 448);
+    for (int i = 0; i < 6; ++i)
+    {
+        library->getTuneScale(i).setBytes(peer->scales[static_cast<size_t>(i)].data(), 384);
+        library->getTuneOct(i).setBytes(peer->octaves[static_cast<size_t>(i)].data(), 36);
+    }
+    for (int slot = 0; slot < 8; ++slot)
+        library->getFavoriteData().setFavorite(0, slot, peer->global[64 + static_cast<size_t>(slot)]);
+    library->getProgram(9).setProgramName("Mine");
+    library->getTuneScale(2).setNote(0, 5);
+    write(*library, "lib.slvrlib");
+
+    ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_TRUE(sent(0x1C)); // the program dump requests of a receive
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{9});
+    EXPECT_TRUE(sent(0x44));
+    EXPECT_FALSE(sent(0x51)); // the favorites were equal
+    EXPECT_TRUE(peerHolds(*library));
+
+    // Edited on the panel: the known state does not know, --verify does.
+    peer->programs[9].fill(0x33);
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_TRUE(peer->programDumpsReceived().empty());
+    ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--verify", "--yes"}), 0) << err.str();
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{9});
+    EXPECT_TRUE(peerHolds(*library));
+}
+
+TEST_F(WriteChangesCliTest, DiffPrintsEachDifferingRecord)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    auto library = read("lib.slvrlib");
+    library->getProgram(2).setProgramName("Ours");
+    library->getTuneOct(5).setNote(3, 1);
+    library->getFavoriteData().setFavorite(0, 0, 199);
+    write(*library, "changed.slvrlib");
+    const auto synthFavorites = juce::String(peer->global[64] + 1);
+
+    EXPECT_EQ(cli({"diff", file("changed.slvrlib")}), 3) << err.str();
+    const auto lines = juce::StringArray::fromLines(juce::String(out.str()).trimEnd());
+    ASSERT_EQ(lines.size(), 3) << out.str();
+    EXPECT_EQ(lines[0], "program\t3\tOurs\tTheirs");
+    EXPECT_EQ(lines[1], "octave\t6");
+    EXPECT_TRUE(lines[2].startsWith("favorites\t200 ")) << lines[2];
+    EXPECT_TRUE(lines[2].contains("\t" + synthFavorites + " ")) << lines[2];
+}
+
+TEST_F(WriteChangesCliTest, AWriteCutShortSaysWhatWasWrittenAndTheRestFollowsLater)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    auto library = read("lib.slvrlib");
+    for (const auto n : {10, 11, 12, 13})
+        library->getProgram(n).setProgramName("New " + juce::String(n));
+    write(*library, "changed.slvrlib");
+
+    peer->setScript(
+        [this](const Message& m, int, std::vector<Message> answer)
+        {
+            if (m.size() == 522 && m[6] == 0x4C && m[7] == 12)
+                return std::vector<Message>{peer->acknowledgement(0x24)};
+            return answer;
+        });
+    EXPECT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 1);
+    EXPECT_NE(err.str().find("written before the failure: program 11 New 10, program 12 New 11\n"),
+              std::string::npos)
+        << err.str();
+
+    peer->setScript(nullptr);
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{12, 13}));
+    EXPECT_TRUE(peerHolds(*library));
+}
