@@ -214,8 +214,16 @@ int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryDat
     }
     if (!confirmWrite(arguments, out, err, changes.summary(library)))
         return status::failure;
-    midi::WriteChangesProcess process(library, changes);
+    // What the write overwrites goes into the history first, received in the same run.
+    auto backup = arguments.backUp ? std::make_unique<x58147_data::LibraryData>() : nullptr;
+    midi::WriteChangesProcess process(library, changes, backup.get());
     result = runProcess(arguments, process, out, err);
+    if (process.IsBackedUp())
+    {
+        auto overwritten = changes;
+        overwritten.favorites = false;
+        record(overwritten.entry(EntryKind::receive, *backup), process, err);
+    }
     const auto& written = process.GetWritten();
     if (!written.empty())
         record(written.entry(EntryKind::write, library), process, err);

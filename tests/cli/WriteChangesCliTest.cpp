@@ -86,7 +86,9 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
     EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{3, 40, 41, 128, 199}));
-    EXPECT_EQ(peer->received().size(), 6u); // the inquiry and the five dumps: nothing received first
+    // The inquiry, a request for each program about to be overwritten and the five dumps: no
+    // whole receive first.
+    EXPECT_EQ(peer->received().size(), 11u);
     EXPECT_TRUE(juce::String(out.str()).startsWith("5 records will be written: Program 4 Changed 3, "))
         << out.str();
     EXPECT_TRUE(peerHolds(*library));
@@ -98,6 +100,30 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
     EXPECT_TRUE(peer->programDumpsReceived().empty());
     EXPECT_EQ(out.str(), "The selvarine already holds this library; there is nothing to write.\n");
+}
+
+TEST_F(WriteChangesCliTest, WhatAWriteOfChangesOverwritesIsKeptInTheHistory)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    auto library = read("lib.slvrlib");
+    library->getProgram(7).setProgramName("Mine");
+    write(*library, "changed.slvrlib");
+    // Edited on the panel after the receive, so the known state does not hold it.
+    std::copy_n("Panel\0", 6, peer->programs[7].begin() + 4);
+
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{7});
+    ASSERT_EQ(cli({"find", "panel"}, false), 0) << err.str();
+    EXPECT_TRUE(juce::String(out.str()).contains("\t8\tPanel")) << out.str();
+
+    // --no-backup asks for nothing before it writes.
+    library->getProgram(7).setProgramName("Mine again");
+    write(*library, "changed.slvrlib");
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--no-backup", "--yes"}), 0) << err.str();
+    EXPECT_FALSE(sent(0x1C));
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{7});
 }
 
 TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFirst)

@@ -135,10 +135,19 @@ bool MidiCommunicationManager::WriteChanges()
             confirmation->ReportNothingToWrite();
         return true;
     }
-    if (!ConfirmWrite(false, changes.summary(library())))
+    if (!ConfirmWrite(backUpBeforeWriting(), changes.summary(library())))
         return true;
-    midi::WriteChangesProcess process(library(), changes);
+    // The synthesizer may have been edited on its panel since its state was known, so what is
+    // about to be overwritten is received into the history first.
+    auto backup = backUpBeforeWriting() ? std::make_unique<x58147_data::LibraryData>() : nullptr;
+    midi::WriteChangesProcess process(library(), changes, backup.get());
     ExecuteProcess(process);
+    if (process.IsBackedUp())
+    {
+        auto overwritten = changes;
+        overwritten.favorites = false;
+        Record(overwritten.entry(EntryKind::receive, *backup), process);
+    }
     // A write cut short still changed the slots it reached.
     if (!process.GetWritten().empty())
         Record(process.GetWritten().entry(EntryKind::write, library()), process);

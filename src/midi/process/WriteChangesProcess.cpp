@@ -1,17 +1,47 @@
 #include "midi/process/WriteChangesProcess.h"
 
+#include "midi/protocol/ProgramDataReceiver.h"
 #include "midi/protocol/ProgramDataTransmitter.h"
+#include "midi/protocol/TuneOctDataReceiver.h"
 #include "midi/protocol/TuneOctDataTransmitter.h"
+#include "midi/protocol/TuneScaleDataReceiver.h"
 #include "midi/protocol/TuneScaleDataTransmitter.h"
 
 namespace midi
 {
 
 WriteChangesProcess::WriteChangesProcess(const x58147_data::LibraryData& sourceLibrary,
-                                         history::LibraryChanges changesToWrite)
+                                         history::LibraryChanges changesToWrite,
+                                         x58147_data::LibraryData* backupLibrary)
     : DeviceCommunicationProcess("ConnectionWriteLibraryTitle", "CommunicationProcessWriteLibrary", true),
-      source(sourceLibrary), changes(std::move(changesToWrite))
+      source(sourceLibrary), changes(std::move(changesToWrite)), backup(backupLibrary)
 {
+}
+
+int WriteChangesProcess::ReceiveBackup()
+{
+    const auto receive = [this](const std::vector<int>& slots, auto& receiver, auto&& store)
+    {
+        return ReceiveItems(
+            static_cast<int>(slots.size()), 5, 5,
+            [&](int i) { return receiver.Receive(slots[static_cast<size_t>(i)]); },
+            [&](int i) { store(slots[static_cast<size_t>(i)], receiver); });
+    };
+    x58147_midi::ProgramDataReceiver programs(channel);
+    auto result = receive(changes.programs, programs,
+                          [this](int n, auto& r) { backup->getProgram(n) = r.GetProgram(); });
+    x58147_midi::TuneScaleDataReceiver scales(channel);
+    if (result == resultNoError)
+        result = receive(changes.scales, scales,
+                         [this](int i, auto& r) { backup->getTuneScale(i) = r.GetTuning(); });
+    x58147_midi::TuneOctDataReceiver octaves(channel);
+    if (result == resultNoError)
+        result = receive(changes.octaves, octaves,
+                         [this](int i, auto& r) { backup->getTuneOct(i) = r.GetTuning(); });
+    if (result == resultNoError && ShouldStop())
+        return Cancel();
+    backedUp = result == resultNoError;
+    return result;
 }
 
 int WriteChangesProcess::Execute()
@@ -20,6 +50,9 @@ int WriteChangesProcess::Execute()
     x58147_midi::DeviceInquiry inquiry;
     if (const auto result = Open(inquiry))
         return result;
+    if (backup != nullptr)
+        if (const auto result = ReceiveBackup())
+            return result;
 
     // Each list is sent in order; a slot counts as written once it was acknowledged.
     const auto send = [this](const std::vector<int>& slots, std::vector<int>& done,

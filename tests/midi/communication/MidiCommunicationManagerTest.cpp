@@ -391,6 +391,7 @@ TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
 
 TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnownState)
 {
+    x58147_preferences::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
     for (size_t slot = 0; slot < 8; ++slot)
         peer->global[64 + slot] = static_cast<uint8_t>(slot);
     manager().ReceiveLibrary();
@@ -399,7 +400,10 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnow
     peer->clearReceived();
     EXPECT_TRUE(manager().WriteChanges());
     EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{0, 7, 50, 51, 199}));
-    EXPECT_EQ(peer->received().size(), 6u);
+    // The inquiry, a request for each program about to be overwritten, kept in the history, and
+    // the five dumps.
+    EXPECT_EQ(peer->received().size(), 11u);
+    EXPECT_EQ("receive", historyEntries()[1].kind);
     EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: Program 1 Changed 0, "))
         << confirmation.lastWhatIsWritten;
     for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
