@@ -32,7 +32,7 @@ void MidiCommunicationThread::run()
     const ScopedAbandonFlag abandonFlag(*this);
     int code = resultFailedToOpenDialog;
     {
-        // Given back before the end is told, so closing the ports after the run finds the receive thread at work.
+        // Given back before the end is told: ports closed after the run find the receive thread at work.
         const ScopedPortEvents portEvents;
         // An exception must not end the program, nor leave the dialog or the console waiting.
         try
