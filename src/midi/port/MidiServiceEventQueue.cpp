@@ -193,8 +193,7 @@ void MidiServiceEventQueue::waitForInput(int timeoutMilliseconds)
             for (const auto& input : watched)
                 pollSet.push_back({input.descriptor, POLLIN, 0});
             std::lock_guard<std::mutex> guard(lock);
-            // Checked with the events: a borrow or post from now on finds the poll flag set and wakes the
-            // poll.
+            // Checked with the events: a later borrow or post finds the poll flag set and wakes the poll.
             const auto borrowedByAnother =
                 borrower != std::thread::id() && borrower != std::this_thread::get_id();
             if (!events.empty() || borrowedByAnother)
