@@ -39,9 +39,12 @@ public:
     }
     void OnLongMessageSent(CQJEMidi&, int length) override
     {
+        {
+            // Set before the line is there, so a test that has waited for the line may read it.
+            std::lock_guard<std::mutex> guard(lock);
+            sentOnThread = std::this_thread::get_id();
+        }
         record("sent " + std::to_string(length));
-        std::lock_guard<std::mutex> guard(lock);
-        sentOnThread = std::this_thread::get_id();
     }
 
     std::vector<std::string> lines()

@@ -91,6 +91,7 @@ private:
     void run() override
     {
         const ScopedAbandonFlag abandonFlag(*this);
+        const ScopedPortEvents portEvents;
         for (;;)
         {
             {

@@ -19,7 +19,7 @@ public:
     void OnShortMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
 
 protected:
-    // On the port layer's receive thread.
+    // On the thread that handles the port layer's events.
     virtual void OnNoteEvent(uint16_t event) = 0;
 };
 

@@ -12,7 +12,7 @@ namespace x58147_midi
 {
 
 // Collects the synthesizer's note-ons and note-offs for the tuning editor's
-// keyboard guide: the port layer's receive thread writes them into a ring of
+// keyboard guide: the thread handling the port layer's events writes them into a ring of
 // 512 events, the message thread applies them to the held tables and tells the
 // listeners. Listens to the port layer from construction to destruction; the
 // port layer drops it when the ports are closed.

@@ -101,7 +101,7 @@ void MidiDeviceManager::ClosePorts()
     if (!opened)
         return;
     {
-        // The lock is let go before closing: closing waits for the receive thread, which delivers under it.
+        // The lock is let go before closing: closing waits for the event handling, which delivers under it.
         std::lock_guard<std::recursive_mutex> guard(port->GetListenerLock());
         port->RemoveAllListeners();
     }

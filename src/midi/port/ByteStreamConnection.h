@@ -16,8 +16,8 @@ class MidiInputPort;
 
 // One open byte stream of plain MIDI bytes (a raw MIDI device node or a
 // Unix-domain stream socket), shared by the input and output port of its device.
-// What arrives is read by the receive thread of an attached input port, which
-// waits on the descriptor, and handed to every attached input port.
+// What arrives is read by the thread that handles the events of an attached
+// input port, which waits on the descriptor, and handed to every attached input port.
 class ByteStreamConnection
 {
 public:

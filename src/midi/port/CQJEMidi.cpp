@@ -57,24 +57,49 @@ void CQJEMidi::Destroy()
 void CQJEMidi::ReceiveThreadLoop()
 {
     while (running)
+        HandleEvent(events.take());
+}
+
+void CQJEMidi::HandleEvent(const MidiServiceEvent& event)
+{
+    switch (event.kind)
     {
-        const auto event = events.take();
-        switch (event.kind)
-        {
-        case MidiServiceEvent::Kind::inputData:
-            OnInputData(event);
-            break;
-        case MidiServiceEvent::Kind::inputLongData:
-            OnInputLongData(event);
-            break;
-        case MidiServiceEvent::Kind::outputDone:
-            Win32SendComplete(event);
-            break;
-        case MidiServiceEvent::Kind::quit:
-            running = false;
-            break;
-        }
+    case MidiServiceEvent::Kind::inputData:
+        OnInputData(event);
+        break;
+    case MidiServiceEvent::Kind::inputLongData:
+        OnInputLongData(event);
+        break;
+    case MidiServiceEvent::Kind::outputDone:
+        Win32SendComplete(event);
+        break;
+    case MidiServiceEvent::Kind::quit:
+        running = false;
+        break;
     }
+}
+
+bool CQJEMidi::PumpEvents(int timeoutMilliseconds)
+{
+    if (!events.isTakenByThisThread())
+        return false;
+    MidiServiceEvent event;
+    if (events.takeFor(event, timeoutMilliseconds))
+        do
+            HandleEvent(event);
+        while (events.takeFor(event, 0));
+    return true;
+}
+
+CQJEMidi::ScopedEventTaking::ScopedEventTaking(CQJEMidi* port)
+    : taken(port != nullptr && port->events.borrowTaking() ? port : nullptr)
+{
+}
+
+CQJEMidi::ScopedEventTaking::~ScopedEventTaking()
+{
+    if (taken != nullptr)
+        taken->events.returnTaking();
 }
 
 bool CQJEMidi::MidiInOpen(int index)
@@ -122,7 +147,7 @@ bool CQJEMidi::MidiInOpen(int index)
             return false;
         }
     }
-    // Emptied before input starts: from then on only the receive thread touches it.
+    // Emptied before input starts: from then on only the thread handling events touches it.
     sysExBuffer.Clear();
     sysExBuffer.SetInProgress(false);
     if (inputPort->start() != midiNoError)
@@ -509,7 +534,7 @@ void CQJEMidi::DeliverShortMessage(const uint8_t* bytes, int length)
 
 void CQJEMidi::SetReceiving(bool value)
 {
-    // Only the receive thread writes the flag, so it may read it unlocked; the lock is
+    // Only the thread handling events writes the flag, so it may read it unlocked; the lock is
     // taken when the flag changes, not for every byte of a message.
     if (receiving == value)
         return;

@@ -23,11 +23,29 @@ class MidiOutputPort;
 } // namespace midi
 
 // The MIDI port layer: at most one input and one output port of the MIDI service,
-// a receive thread on which every event of the service is handled, reassembly of
+// a receive thread on which the events of the service are handled, reassembly of
 // System Exclusive messages across input buffers, and delivery to the listeners.
+// A thread that waits for replies may take over the receive thread's work for a
+// while (ScopedEventTaking), so a reply reaches it without waking another thread.
 class CQJEMidi
 {
 public:
+    // For its life, the constructing thread handles the port layer's events itself,
+    // in PumpEvents, while the receive thread sleeps; only when the input is read by
+    // the thread that handles events (a byte stream), and no other thread has taken
+    // them over already. Null takes nothing.
+    class ScopedEventTaking
+    {
+    public:
+        explicit ScopedEventTaking(CQJEMidi* port);
+        ~ScopedEventTaking();
+        ScopedEventTaking(const ScopedEventTaking&) = delete;
+        ScopedEventTaking& operator=(const ScopedEventTaking&) = delete;
+
+    private:
+        CQJEMidi* taken;
+    };
+
     static constexpr int numInputBuffers = 128;
 
     explicit CQJEMidi(midi::MidiService& service);
@@ -73,8 +91,13 @@ public:
 
     midi::MidiService& GetService() const { return service; }
 
+    // False when the calling thread does not handle the events; else handles what
+    // arrives within the time, returning after the first events or when it is up.
+    bool PumpEvents(int timeoutMilliseconds);
+
 private:
     void ReceiveThreadLoop();
+    void HandleEvent(const midi::MidiServiceEvent& event);
     void OnInputData(const midi::MidiServiceEvent& event);
     void OnInputLongData(const midi::MidiServiceEvent& event);
     void Win32SendComplete(const midi::MidiServiceEvent& event);

@@ -5,8 +5,9 @@
 class CQJEMidi;
 class CQJEMidiMessage;
 
-// Receives what a CQJEMidi port layer reads. Called on the port layer's receive
-// thread with its listener lock held: copy what is needed and return quickly, and
+// Receives what a CQJEMidi port layer reads. Called on the thread that handles the
+// port layer's events (its receive thread, or a thread that has taken them over)
+// with its listener lock held: copy what is needed and return quickly, and
 // never add or remove listeners from inside a call.
 class CQJEMidiListener
 {

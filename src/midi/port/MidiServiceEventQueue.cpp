@@ -3,6 +3,7 @@
 #include "midi/port/MidiInputPort.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -87,63 +88,145 @@ void MidiServiceEventQueue::wake()
     }
 }
 
-bool MidiServiceEventQueue::popEvent(MidiServiceEvent& event)
-{
-    std::lock_guard<std::mutex> guard(lock);
-    if (events.empty())
-        return false;
-    event = events.front();
-    events.pop_front();
-    return true;
-}
-
 MidiServiceEvent MidiServiceEventQueue::take()
 {
     for (;;)
     {
-        MidiServiceEvent event;
-        if (popEvent(event))
-            return event;
         {
-            // Set up under the watch lock, so that an input unwatched from now on wakes the poll.
-            std::lock_guard<std::mutex> watchGuard(watchLock);
-            pollSet.clear();
-            if (!watched.empty())
+            std::unique_lock<std::mutex> guard(lock);
+            if (borrower != std::thread::id())
             {
-                pollSet.push_back({wakeDescriptor, POLLIN, 0});
-                pollSet.push_back({timerDescriptor, POLLIN, 0});
-                for (const auto& input : watched)
-                    pollSet.push_back({input.descriptor, POLLIN, 0});
-                std::lock_guard<std::mutex> guard(lock);
-                if (!events.empty())
-                    continue;
-                polling = true;
-                takerInPoll = true;
+                ownerBusy = false;
+                borrowChanged.notify_all();
+                borrowChanged.wait(guard, [this] { return borrower == std::thread::id(); });
+            }
+            ownerBusy = true;
+            if (!events.empty())
+            {
+                const auto event = events.front();
+                events.pop_front();
+                if (event.kind == MidiServiceEvent::Kind::quit)
+                    ownerBusy = false;
+                return event;
             }
         }
-        if (pollSet.empty())
-        {
-            arrived.wait();
-            continue;
-        }
-        ::poll(pollSet.data(), pollSet.size(), -1);
+        waitForInput(-1);
+    }
+}
+
+bool MidiServiceEventQueue::borrowTaking()
+{
+    {
+        std::lock_guard<std::mutex> watchGuard(watchLock);
+        if (watched.empty())
+            return false;
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (borrower != std::thread::id())
+            return false;
+        borrower = std::this_thread::get_id();
+    }
+    // The owner leaves its wait and, once done with the event in hand, sleeps until the role comes back.
+    wake();
+    std::unique_lock<std::mutex> guard(lock);
+    borrowChanged.wait(guard, [this] { return !ownerBusy; });
+    return true;
+}
+
+void MidiServiceEventQueue::returnTaking()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (borrower != std::this_thread::get_id())
+        return;
+    borrower = std::thread::id();
+    borrowChanged.notify_all();
+}
+
+bool MidiServiceEventQueue::isTakenByThisThread()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return borrower == std::this_thread::get_id();
+}
+
+bool MidiServiceEventQueue::takeFor(MidiServiceEvent& event, int timeoutMilliseconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    for (;;)
+    {
         {
             std::lock_guard<std::mutex> guard(lock);
-            polling = false;
-            takerInPoll = false;
-            if (pollSet[timerInPollSet].revents != 0)
-                lateTimerArmed = false;
-            if (unwatchWaiting)
-                pollLeft.notify_all();
-        }
-        for (size_t i = 0; i < firstInputInPollSet; ++i)
-            if (pollSet[i].revents != 0)
+            if (borrower != std::this_thread::get_id())
+                return false;
+            if (!events.empty())
             {
-                uint64_t count = 0;
-                [[maybe_unused]] const auto read = ::read(pollSet[i].fd, &count, sizeof(count));
+                if (events.front().kind == MidiServiceEvent::Kind::quit)
+                {
+                    // The owner's thread is being stopped: it takes its quit itself.
+                    borrower = std::thread::id();
+                    borrowChanged.notify_all();
+                    return false;
+                }
+                event = events.front();
+                events.pop_front();
+                return true;
             }
-        readReadyInputs();
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return false;
+        waitForInput(static_cast<int>(left));
     }
+}
+
+void MidiServiceEventQueue::waitForInput(int timeoutMilliseconds)
+{
+    {
+        // Set up under the watch lock, so that an input unwatched from now on wakes the poll.
+        std::lock_guard<std::mutex> watchGuard(watchLock);
+        pollSet.clear();
+        if (!watched.empty())
+        {
+            pollSet.push_back({wakeDescriptor, POLLIN, 0});
+            pollSet.push_back({timerDescriptor, POLLIN, 0});
+            for (const auto& input : watched)
+                pollSet.push_back({input.descriptor, POLLIN, 0});
+            std::lock_guard<std::mutex> guard(lock);
+            // Checked with the events: a later borrow or post finds the poll flag set and wakes the poll.
+            const auto borrowedByAnother =
+                borrower != std::thread::id() && borrower != std::this_thread::get_id();
+            if (!events.empty() || borrowedByAnother)
+                return;
+            polling = true;
+            takerInPoll = true;
+        }
+    }
+    if (pollSet.empty())
+    {
+        if (timeoutMilliseconds < 0)
+            arrived.wait();
+        else
+            arrived.waitFor(timeoutMilliseconds);
+        return;
+    }
+    ::poll(pollSet.data(), pollSet.size(), timeoutMilliseconds);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        polling = false;
+        takerInPoll = false;
+        if (pollSet[timerInPollSet].revents != 0)
+            lateTimerArmed = false;
+        if (unwatchWaiting)
+            pollLeft.notify_all();
+    }
+    for (size_t i = 0; i < firstInputInPollSet; ++i)
+        if (pollSet[i].revents != 0)
+        {
+            uint64_t count = 0;
+            [[maybe_unused]] const auto read = ::read(pollSet[i].fd, &count, sizeof(count));
+        }
+    readReadyInputs();
 }
 
 void MidiServiceEventQueue::readReadyInputs()

@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <poll.h>
+#include <thread>
 #include <vector>
 
 namespace midi
@@ -37,6 +38,9 @@ struct MidiServiceEvent
 // The events of the ports opened for one receiver, taken one at a time in arrival
 // order. Inputs whose device can be waited on are read by the taking thread itself
 // while it waits, so their bytes reach it without passing through another thread.
+// Another thread may borrow the taking role for a while: the owner's take then
+// sleeps until the role comes back, and only the borrower takes events and reads
+// the inputs, so events are still handled one at a time and in order.
 class MidiServiceEventQueue
 {
 public:
@@ -51,8 +55,21 @@ public:
     // sleeps on watched inputs, the event is taken with the next event or input, or
     // after lateEventMilliseconds; otherwise it is posted as any other.
     void postLate(const MidiServiceEvent& event);
-    // Blocks until an event is there.
+    // The owner's: blocks until an event is there and no other thread borrows the role.
     MidiServiceEvent take();
+
+    // Makes the calling thread the taker until it returns the role; waits for the owner
+    // to finish the event in hand. False, borrowing nothing, when no input is watched
+    // (nothing would be read sooner) or another thread borrows already.
+    bool borrowTaking();
+    // Gives the role back to the owner, with the events still queued; does nothing when
+    // the calling thread does not borrow it.
+    void returnTaking();
+    // The borrower's take: false when nothing came within the time (0: only what is
+    // queued), or when the calling thread does not take the events. A quit posted for
+    // the owner ends the borrow, so the owner's thread can stop.
+    bool takeFor(MidiServiceEvent& event, int timeoutMilliseconds);
+    bool isTakenByThisThread();
 
     // The taking thread reads the port's device whenever the descriptor is readable,
     // until the device ends or the port is unwatched; false when it cannot wait on it.
@@ -68,9 +85,11 @@ private:
         int descriptor = -1;
     };
 
-    bool popEvent(MidiServiceEvent& event);
     // Wakes the taking thread wherever it sleeps.
     void wake();
+    // One wait of the taking thread for input or a wake-up (-1: without a time limit),
+    // reading the inputs that became readable.
+    void waitForInput(int timeoutMilliseconds);
     void readReadyInputs();
 
     std::mutex lock;
@@ -85,6 +104,12 @@ private:
     bool unwatchWaiting = false;
     std::condition_variable pollLeft;
     WakeSignal arrived;
+    // The thread that borrows the taking role; none while the owner takes.
+    std::thread::id borrower;
+    // Set while the owner's thread takes or handles events, that is, unless it sleeps
+    // while the role is borrowed or has taken its quit; a borrow waits until it is clear.
+    bool ownerBusy = false;
+    std::condition_variable borrowChanged;
 
     // Guards the watched inputs and every read of them.
     std::mutex watchLock;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/device/MidiDeviceManager.h"
+#include "midi/port/CQJEMidi.h"
 #include "midi/protocol/MidiCommunicationTask.h"
 
 #include <atomic>
@@ -30,6 +32,23 @@ protected:
         }
         ~ScopedAbandonFlag() { x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr); }
         JUCE_DECLARE_NON_COPYABLE(ScopedAbandonFlag)
+    };
+
+    // The thread handles the device manager's port events itself while its work runs,
+    // so each reply reaches it without waking the port layer's receive thread.
+    class ScopedPortEvents
+    {
+    public:
+        ScopedPortEvents() : taking(portOfDeviceManager()) {}
+        JUCE_DECLARE_NON_COPYABLE(ScopedPortEvents)
+
+    private:
+        static CQJEMidi* portOfDeviceManager()
+        {
+            auto* manager = MidiDeviceManager::getInstanceWithoutCreating();
+            return manager != nullptr ? &manager->GetCQJEMidi() : nullptr;
+        }
+        CQJEMidi::ScopedEventTaking taking;
     };
 
 private:

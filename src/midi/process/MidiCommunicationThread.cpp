@@ -31,14 +31,18 @@ void MidiCommunicationThread::run()
     process.SetThread(this);
     const ScopedAbandonFlag abandonFlag(*this);
     int code = resultFailedToOpenDialog;
-    // An exception must not end the program, nor leave the dialog or the console waiting.
-    try
     {
-        code = process.Execute();
-    }
-    catch (...)
-    {
-        code = process.ReportResult(resultFailedToOpenDialog);
+        // Given back before the end is told: ports closed after the run find the receive thread at work.
+        const ScopedPortEvents portEvents;
+        // An exception must not end the program, nor leave the dialog or the console waiting.
+        try
+        {
+            code = process.Execute();
+        }
+        catch (...)
+        {
+            code = process.ReportResult(resultFailedToOpenDialog);
+        }
     }
     finish(code);
 }

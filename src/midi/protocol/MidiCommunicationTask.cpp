@@ -73,7 +73,10 @@ AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
         if (elapsed > timeout || (abandonFlagOfThisThread != nullptr && abandonFlagOfThisThread->load()))
             return {};
-        queue.WaitForMessage(static_cast<int>(std::min(timeout - elapsed + 1, abandonCheckMilliseconds)));
+        const auto wait = static_cast<int>(std::min(timeout - elapsed + 1, abandonCheckMilliseconds));
+        // A thread that handles the port layer's events reads the reply itself.
+        if (!midi.PumpEvents(wait))
+            queue.WaitForMessage(wait);
     }
 }
 

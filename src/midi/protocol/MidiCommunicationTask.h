@@ -64,7 +64,7 @@ protected:
     int familyCode;
 
 private:
-    // Registered in the task's place: the receive thread calls it while a derived
+    // Registered in the task's place: the port layer may call it while a derived
     // task is still being built or already torn down, which must not touch the
     // task's own virtual table.
     class Receiver : public CQJEMidiListener

@@ -13,22 +13,43 @@ namespace
 {
 
 // An input whose device is one end of a socket pair, read by the queue's taker.
+// Given a queue, it posts each byte read as a short message event.
 class SocketPairInput : public midi::MidiDeviceConnection
 {
 public:
-    explicit SocketPairInput(int descriptor) : end(descriptor) {}
+    explicit SocketPairInput(int descriptor, midi::MidiServiceEventQueue* target = nullptr)
+        : end(descriptor), events(target)
+    {
+    }
     ~SocketPairInput() override { ::close(end); }
     bool send(const uint8_t*, size_t) override { return false; }
     int inputDescriptor() const override { return end; }
     bool readInput() override
     {
         uint8_t bytes[64];
-        return ::read(end, bytes, sizeof(bytes)) > 0;
+        const auto count = ::read(end, bytes, sizeof(bytes));
+        for (ssize_t i = 0; events != nullptr && i < count; ++i)
+        {
+            midi::MidiServiceEvent event;
+            event.kind = midi::MidiServiceEvent::Kind::inputData;
+            event.shortMessage = bytes[i];
+            events->post(event);
+        }
+        return count > 0;
     }
 
 private:
     int end;
+    midi::MidiServiceEventQueue* events;
 };
+
+midi::MidiServiceEvent shortEvent(uint32_t message)
+{
+    midi::MidiServiceEvent event;
+    event.kind = midi::MidiServiceEvent::Kind::inputData;
+    event.shortMessage = message;
+    return event;
+}
 
 // A queue whose taker counts the events it takes until it is told to quit.
 class WatchingQueueTest : public ::testing::Test
@@ -94,4 +115,52 @@ TEST_F(WatchingQueueTest, ALateEventIsTakenWhileFurtherLateEventsKeepComing)
             std::chrono::milliseconds(midi::MidiServiceEventQueue::lateEventMilliseconds / 5));
     }
     EXPECT_GT(taken.load(), 0);
+}
+
+TEST_F(WatchingQueueTest, ABorrowerReadsTheInputItselfAndTheOwnerTakesAgainOnceItIsReturned)
+{
+    // Without an input to read there is nothing to gain.
+    EXPECT_FALSE(queue.borrowTaking());
+    midi::MidiInputPort port(queue);
+    ASSERT_TRUE(port.setConnection(std::make_unique<SocketPairInput>(ends[0], &queue)));
+    letTakerSleep();
+    ASSERT_TRUE(queue.borrowTaking());
+    EXPECT_TRUE(queue.isTakenByThisThread());
+    const uint8_t bytes[] = {1, 2, 3};
+    ASSERT_EQ(::write(ends[1], bytes, sizeof(bytes)), 3);
+    midi::MidiServiceEvent event;
+    for (const uint32_t expected : {1, 2, 3})
+    {
+        ASSERT_TRUE(queue.takeFor(event, 5000));
+        EXPECT_EQ(event.shortMessage, expected);
+    }
+    EXPECT_FALSE(queue.takeFor(event, 0));
+    EXPECT_EQ(taken.load(), 0);
+
+    queue.post(shortEvent(4));
+    queue.returnTaking();
+    EXPECT_FALSE(queue.isTakenByThisThread());
+    EXPECT_FALSE(queue.takeFor(event, 0));
+    ASSERT_EQ(::write(ends[1], bytes, 1), 1);
+    for (int i = 0; i < 500 && taken.load() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(taken.load(), 2);
+}
+
+TEST_F(WatchingQueueTest, OnlyOneThreadBorrowsAndAQuitEndsTheBorrowForTheOwner)
+{
+    midi::MidiInputPort port(queue);
+    ASSERT_TRUE(port.setConnection(std::make_unique<SocketPairInput>(ends[0], &queue)));
+    ASSERT_TRUE(queue.borrowTaking());
+    std::thread([this] { EXPECT_FALSE(queue.borrowTaking()); }).join();
+    queue.post(shortEvent(1));
+    queue.post(midi::MidiServiceEvent{});
+    midi::MidiServiceEvent event;
+    ASSERT_TRUE(queue.takeFor(event, 0));
+    // The owner takes its quit, so its thread can end (the fixture joins it).
+    EXPECT_FALSE(queue.takeFor(event, 5000));
+    EXPECT_FALSE(queue.isTakenByThisThread());
+    taker.join();
+    taker = std::thread([] {});
+    EXPECT_EQ(taken.load(), 0);
 }

@@ -1,6 +1,8 @@
 #include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/DeviceProcessFixture.h"
+#include "midi/MidiTestListener.h"
 
+#include <algorithm>
 #include <atomic>
 
 using test_support::SocketSelvarinePeer;
@@ -209,4 +211,80 @@ TEST_F(ReceiveLibraryProcessTest, AReplyFromAnotherMakersDeviceEndsBeforeAnyRequ
     EXPECT_EQ(run(process), 4);
     EXPECT_EQ(peer->received().size(), 1u);
     EXPECT_EQ(process.GetMessageText(), "The connected MIDI device is not a selvarine.");
+}
+
+TEST_F(ReceiveLibraryProcessTest, OtherListenersHearWhatCameDuringTheReceiveInOrderAndEverythingAfterIt)
+{
+    // The receiving thread handles the port's events while it runs; the notes around
+    // each program dump must still reach the other listeners, in order, and once the
+    // run is over the port's own thread must handle what comes.
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer)
+        {
+            for (uint8_t n = 0; n < 128; ++n)
+                if (isRequest(m, 0x1C, n))
+                {
+                    answer.insert(answer.begin(), Message{0x90, n, 0x40});
+                    answer.push_back(Message{0x80, n, 0x00});
+                }
+            return answer;
+        });
+    auto& port = midi::MidiDeviceManager::getInstance()->GetCQJEMidi();
+    MidiTestListener heard;
+    struct Registration
+    {
+        CQJEMidi& port;
+        CQJEMidiListener& listener;
+        ~Registration() { port.RemoveListener(&listener); }
+    } registration{port, heard};
+    port.AddListener(&heard);
+
+    ASSERT_EQ(run(process), 0);
+    expectThePeersMemory();
+    std::vector<std::string> expected;
+    for (uint8_t n = 0; n < 128; ++n)
+    {
+        expected.push_back("short 90 " + MidiTestListener::hex(&n, 1) + " 40");
+        expected.push_back("short 80 " + MidiTestListener::hex(&n, 1) + " 00");
+    }
+    const auto shortsHeard = [&]
+    {
+        std::vector<std::string> shorts;
+        for (const auto& line : heard.lines())
+            if (line.rfind("short", 0) == 0)
+                shorts.push_back(line);
+        return shorts;
+    };
+    for (int i = 0; i < 300 && shortsHeard().size() < expected.size(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(shortsHeard(), expected);
+
+    const auto before = heard.lines().size();
+    const Message inquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+    ASSERT_TRUE(port.SendMidiMessage(CQJEMidiMessage(inquiry.data(), static_cast<uint32_t>(inquiry.size()))));
+    const auto repliedAfterTheRun = [&]
+    {
+        const auto lines = heard.lines();
+        return std::any_of(lines.begin() + static_cast<long>(before), lines.end(),
+                           [](const std::string& line) { return line.rfind("sysex F0 7E", 0) == 0; });
+    };
+    for (int i = 0; i < 300 && !repliedAfterTheRun(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(repliedAfterTheRun());
+}
+
+TEST_F(ReceiveLibraryProcessTest, AnAbandonedRunEndsDuringAReplyWaitThatWouldLastMinutes)
+{
+    peer->setScript([&](const Message& m, int, std::vector<Message> answer)
+                    { return isRequest(m, 0x1C, 0) ? std::vector<Message>{} : answer; });
+    x58147_midi::MidiCommunicationTask::SetTimeoutScale(100.0);
+    thread = std::make_unique<midi::MidiCommunicationThread>(process);
+    EXPECT_TRUE(thread->Start());
+    for (int i = 0; i < 1000 && peer->received().size() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(peer->received().size(), 2u);
+    thread->Abandon();
+    EXPECT_TRUE(thread->WaitForEnd(20000));
+    // The thread goes before the process it runs.
+    thread.reset();
 }
