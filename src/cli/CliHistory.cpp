@@ -36,6 +36,14 @@ int CliHistory::recordWritten(const juce::File& file, int code, std::ostream& er
     return code;
 }
 
+void CliHistory::recordLibrary(history::EntryKind kind, const juce::File& file,
+                               const x58147_data::LibraryData& library, std::ostream& err)
+{
+    auto entry = history::HistoryEntry::ofLibrary(kind, library);
+    entry.source = file.getFullPathName();
+    record(std::move(entry), err);
+}
+
 std::unique_ptr<history::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
 {
     history::HistoryDatabase database;

@@ -19,6 +19,10 @@ public:
     static void recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err);
     // The same after a write that returned `code`, which it passes on.
     static int recordWritten(const juce::File& file, int code, std::ostream& err);
+    // Records a library file just read into, or written from, `library`, which is what the
+    // file holds, without reading the file again.
+    static void recordLibrary(history::EntryKind kind, const juce::File& file,
+                              const x58147_data::LibraryData& library, std::ostream& err);
     // The synthesizer's known state as of the source's newest entry; null when the
     // history holds none or cannot be read (a warning is printed for the latter).
     static std::unique_ptr<history::HistoryState> knownState(const juce::String& source, std::ostream& err);

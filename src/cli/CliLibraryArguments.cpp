@@ -2,6 +2,7 @@
 
 #include "cli/CliHistory.h"
 #include "cli/CommandLineTool.h"
+#include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
 
@@ -51,7 +52,7 @@ bool readLibraryFile(const juce::File& file, x58147_data::LibraryData& library, 
     const auto code = x58147_file::LibraryFileReader(&library).read(file);
     if (code == 0)
     {
-        CliHistory::recordFile(history::EntryKind::open, file, err);
+        CliHistory::recordLibrary(history::EntryKind::open, file, library, err);
         return true;
     }
     readError(err, code);
@@ -60,8 +61,10 @@ bool readLibraryFile(const juce::File& file, x58147_data::LibraryData& library, 
 
 int writeLibraryFile(const juce::File& file, const x58147_data::LibraryData& library, std::ostream& err)
 {
-    return finishWrite(
-        err, CliHistory::recordWritten(file, x58147_file::LibraryFileWriter(&library).write(file), err));
+    const auto code = x58147_file::LibraryFileWriter(&library).write(file);
+    if (code == x58147_file::WriteErrorNoError)
+        CliHistory::recordLibrary(history::EntryKind::save, file, library, err);
+    return finishWrite(err, code);
 }
 
 } // namespace cli
