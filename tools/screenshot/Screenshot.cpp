@@ -80,6 +80,12 @@ const history::HistoryState& differingSynthesizer()
     return *state;
 }
 
+// "Program N" in the user's language, as the write warning lists a program.
+juce::String program(int number)
+{
+    return text("CompareSlotProgram").replace("%1", juce::String(number));
+}
+
 // The dialog the program shows under that name, with the title it gives it.
 Dialog makeDialog(const juce::String& name)
 {
@@ -95,13 +101,13 @@ Dialog makeDialog(const juce::String& name)
     if (name == "write-warning")
         return {text("WriteWarningDialogTitle"), std::make_unique<ui::WriteWarningComponent>()};
     if (name == "write-changes")
-        return {
-            text("WriteWarningDialogTitle"),
-            std::make_unique<ui::WriteWarningComponent>(
-                false, text("WriteChangesList")
-                           .replace("%1", "7")
-                           .replace("%2", "Program 3 Glass Bells, Program 18 Warm Pad, Program 65 Sync Lead, "
-                                          "Program 101 Init Program, Program 120 Init Program, ..."))};
+        return {text("WriteWarningDialogTitle"),
+                std::make_unique<ui::WriteWarningComponent>(
+                    false, text("WriteChangesList")
+                               .replace("%1", "7")
+                               .replace("%2", program(3) + " Glass Bells, " + program(18) + " Warm Pad, " +
+                                                  program(65) + " Sync Lead, " + program(101) +
+                                                  " Init Program, " + program(120) + " Init Program, ..."))};
     if (name == "compare")
         return {text("CompareDialogTitle"),
                 std::make_unique<ui::SynthesizerCompareComponent>(differingSynthesizer())};
