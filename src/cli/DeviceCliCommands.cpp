@@ -199,6 +199,19 @@ std::unique_ptr<history::HistoryState> synthesizerState(const DeviceArguments& a
     return state;
 }
 
+// Records what a write that ended with `result` reached, which a write cut short also prints.
+int recordPartialWrite(const history::LibraryChanges& written, const x58147_data::LibraryData& library,
+                       const x58147_midi::DeviceCommunicationProcess& process, int result, std::ostream& err)
+{
+    if (!written.empty())
+        record(written.entry(EntryKind::write, library), process, err);
+    if (result != status::success)
+        err << "written before the failure: "
+            << (written.empty() ? juce::String("nothing") : written.describe(library).joinIntoString(", "))
+            << "\n";
+    return result;
+}
+
 int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryData& library, std::ostream& out,
                  std::ostream& err)
 {
@@ -224,14 +237,7 @@ int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryDat
         overwritten.favorites = false;
         record(overwritten.entry(EntryKind::receive, *backup), process, err);
     }
-    const auto& written = process.GetWritten();
-    if (!written.empty())
-        record(written.entry(EntryKind::write, library), process, err);
-    if (result != status::success)
-        err << "written before the failure: "
-            << (written.empty() ? juce::String("nothing") : written.describe(library).joinIntoString(", "))
-            << "\n";
-    return result;
+    return recordPartialWrite(process.GetWritten(), library, process, result, err);
 }
 
 // The one library file the command line names, read; null with the exit status set when the
@@ -277,7 +283,7 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
     }
     x58147_midi::WriteLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
-        return result;
+        return recordPartialWrite(process.GetWritten(), *library, process, result, err);
     record(HistoryEntry::ofLibrary(EntryKind::write, *library), process, err);
     return status::success;
 }

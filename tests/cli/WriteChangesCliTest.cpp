@@ -102,6 +102,32 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     EXPECT_EQ(out.str(), "The selvarine already holds this library; there is nothing to write.\n");
 }
 
+TEST_F(WriteChangesCliTest, AWholeWriteCutShortLeavesTheSlotsItReachedInTheKnownState)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    auto library = read("lib.slvrlib");
+    for (const auto n : {10, 11, 12, 13})
+        library->getProgram(n).setProgramName("New " + juce::String(n));
+    write(*library, "changed.slvrlib");
+
+    peer->setScript(
+        [this](const Message& m, int, std::vector<Message> answer)
+        {
+            if (m.size() == 522 && m[6] == 0x4C && m[7] == 12)
+                return std::vector<Message>{peer->acknowledgement(0x24)};
+            return answer;
+        });
+    EXPECT_EQ(cli({"write", file("changed.slvrlib"), "--yes"}), 1);
+    EXPECT_NE(err.str().find("written before the failure: program 1 "), std::string::npos) << err.str();
+
+    // Programs 11 and 12 reached the synthesizer before the failure: only the other two are written.
+    peer->setScript(nullptr);
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{12, 13}));
+    EXPECT_TRUE(peerHolds(*library));
+}
+
 TEST_F(WriteChangesCliTest, WhatAWriteOfChangesOverwritesIsKeptInTheHistory)
 {
     ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();

@@ -100,6 +100,9 @@ bool MidiCommunicationManager::WriteLibrary()
     WriteLibraryProcess process(library());
     if (ExecuteProcess(process) == midi::resultNoError)
         Record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
+    // A write cut short still changed the slots it reached.
+    else if (!process.GetWritten().empty())
+        Record(process.GetWritten().entry(EntryKind::write, library()), process);
     return true;
 }
 

@@ -16,28 +16,40 @@ WriteLibraryProcess::WriteLibraryProcess(const x58147_data::LibraryData& sourceL
 int WriteLibraryProcess::Execute()
 {
     using x58147_data::LibraryData;
+    written = {};
     DeviceInquiry inquiry;
     if (const auto result = Open(inquiry))
         return result;
 
+    // A slot counts as written once it was acknowledged.
+    const auto noting = [](std::vector<int>& done, int slot, int result)
+    {
+        if (result == midi::resultNoError)
+            done.push_back(slot);
+        return result;
+    };
     ProgramDataTransmitter programTransmitter(channel);
-    auto result = TransmitItems(LibraryData::numPrograms,
-                                [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
+    auto result = TransmitItems(
+        LibraryData::numPrograms, [&](int n)
+        { return noting(written.programs, n, programTransmitter.Transmit(source.getProgram(n), n)); });
     if (result != midi::resultNoError)
         return result;
 
     if ((result = TransmitFavorites(source.getFavoriteData())) != midi::resultNoError)
         return result;
+    written.favorites = true;
 
     TuneScaleDataTransmitter scaleTransmitter(channel);
-    result = TransmitItems(LibraryData::numTunings,
-                           [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
+    result = TransmitItems(
+        LibraryData::numTunings, [&](int i)
+        { return noting(written.scales, i, scaleTransmitter.Transmit(source.getTuneScale(i), i)); });
     if (result != midi::resultNoError)
         return result;
 
     TuneOctDataTransmitter octaveTransmitter(channel);
-    result = TransmitItems(LibraryData::numTunings,
-                           [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
+    result = TransmitItems(
+        LibraryData::numTunings, [&](int i)
+        { return noting(written.octaves, i, octaveTransmitter.Transmit(source.getTuneOct(i), i)); });
     if (result != midi::resultNoError)
         return result;
     return ShouldStop() ? Cancel() : midi::resultNoError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LibraryData.h"
+#include "file/history/LibraryChanges.h"
 #include "midi/process/DeviceCommunicationProcess.h"
 
 namespace x58147_midi
@@ -14,9 +15,12 @@ public:
     explicit WriteLibraryProcess(const x58147_data::LibraryData& source);
 
     int Execute() override;
+    // The records the synthesizer acknowledged, so a write cut short says which slots it wrote.
+    const history::LibraryChanges& GetWritten() const { return written; }
 
 private:
     const x58147_data::LibraryData& source;
+    history::LibraryChanges written;
 };
 
 } // namespace x58147_midi
