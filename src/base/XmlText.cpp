@@ -3,6 +3,7 @@
 #include "base/TextDecoder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,25 @@ bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
+
+// The framework's parser steps one character past a hexadecimal character reference it
+// cannot end, which at the end of the text is past the text itself; our writers always end
+// one with ";" after at most eight digits.
+bool hasUnendedHexReference(const std::string& bytes)
+{
+    for (auto at = bytes.find("&#"); at != std::string::npos; at = bytes.find("&#", at + 2))
+    {
+        if (at + 2 >= bytes.size() || (bytes[at + 2] != 'x' && bytes[at + 2] != 'X'))
+            continue;
+        auto end = at + 3;
+        while (end < bytes.size() && end - (at + 3) < 8 &&
+               std::isxdigit(static_cast<unsigned char>(bytes[end])))
+            ++end;
+        if (end >= bytes.size() || bytes[end] != ';')
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 // The framework's parser descends recursively and skips comments, processing
@@ -33,10 +53,13 @@ bool isBlank(char c)
 // accepts only the plain shape our writers make and counts what the parser will
 // build: each tag opened outside quotes is an element, each run of non-blank text
 // between tags a text element. Entity definitions (a DTD) could expand without
-// bound and are refused with every other "<!". Anything unterminated is refused.
+// bound and are refused with every other "<!". Anything unterminated is refused,
+// hexadecimal character references too.
 bool XmlText::isSafeToParse(const juce::String& text)
 {
     const auto bytes = text.toStdString();
+    if (hasUnendedHexReference(bytes))
+        return false;
     const auto size = bytes.size();
     size_t i = 0;
     while (i < size && isBlank(bytes[i]))

@@ -63,6 +63,15 @@ TEST(XmlText, ShapesThatHideNestingAreRefused)
     EXPECT_EQ(nullptr, parse("<a></a"));
 }
 
+// The parser would step past the end of the text after a hexadecimal reference cut off there.
+TEST(XmlText, HexadecimalReferencesMustEnd)
+{
+    EXPECT_NE(nullptr, parse("<a x=\"&#x41;&#X00e9;\">&#x10FFFF;</a>"));
+    for (const auto* text : {"<a><b>&#x", "<a><b>&#x4", "<a><b>&#x12345678", "<a>&#xZ;</a>",
+                             "<a x=\"&#x4\"/>", "<a>&#x123456789;</a>"})
+        EXPECT_EQ(nullptr, parse(text)) << text;
+}
+
 TEST(XmlText, ElementAndTextBombsAreRefusedBeforeParsing)
 {
     const auto nodes = static_cast<size_t>(file::XmlText::maximumNodes);
