@@ -28,22 +28,35 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The framework's parser steps one character past a hexadecimal character reference it
-// cannot end, which at the end of the text is past the text itself; our writers always end
-// one with ";" after at most eight digits.
-bool hasUnendedHexReference(const std::string& bytes)
+// The framework's parser reads a reference up to the next ";" wherever that lies, so an
+// irregular one can swallow tags the scan counted (and a processing instruction it then
+// meets in element content holds it in a loop), and it steps past the end of the text after
+// a cut-off hexadecimal one. Our writers make only the five named references and numeric ones.
+bool isRegularReference(std::string_view rest)
 {
-    for (auto at = bytes.find("&#"); at != std::string::npos; at = bytes.find("&#", at + 2))
-    {
-        if (at + 2 >= bytes.size() || (bytes[at + 2] != 'x' && bytes[at + 2] != 'X'))
-            continue;
-        auto end = at + 3;
-        while (end < bytes.size() && end - (at + 3) < 8 &&
-               std::isxdigit(static_cast<unsigned char>(bytes[end])))
-            ++end;
-        if (end >= bytes.size() || bytes[end] != ';')
+    for (const std::string_view name : {"amp;", "quot;", "apos;", "lt;", "gt;"})
+        if (rest.size() >= name.size() &&
+            std::equal(name.begin(), name.end(), rest.begin(),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
             return true;
-    }
+    if (rest.size() < 2 || rest[0] != '#')
+        return false;
+    const bool hex = rest[1] == 'x' || rest[1] == 'X';
+    const size_t first = hex ? 2 : 1;
+    const size_t longest = hex ? 6 : 7; // enough for every code point
+    auto end = first;
+    while (end < rest.size() && end - first < longest &&
+           (hex ? std::isxdigit(static_cast<unsigned char>(rest[end]))
+                : std::isdigit(static_cast<unsigned char>(rest[end]))))
+        ++end;
+    return end > first && end < rest.size() && rest[end] == ';';
+}
+
+bool hasIrregularReference(const std::string& bytes)
+{
+    for (auto at = bytes.find('&'); at != std::string::npos; at = bytes.find('&', at + 1))
+        if (!isRegularReference(std::string_view(bytes).substr(at + 1)))
+            return true;
     return false;
 }
 } // namespace
@@ -54,11 +67,11 @@ bool hasUnendedHexReference(const std::string& bytes)
 // build: each tag opened outside quotes is an element, each run of non-blank text
 // between tags a text element. Entity definitions (a DTD) could expand without
 // bound and are refused with every other "<!". Anything unterminated is refused,
-// hexadecimal character references too.
+// and so is any "&" that does not begin a reference our writers make.
 bool XmlText::isSafeToParse(const juce::String& text)
 {
     const auto bytes = text.toStdString();
-    if (hasUnendedHexReference(bytes))
+    if (hasIrregularReference(bytes))
         return false;
     const auto size = bytes.size();
     size_t i = 0;

@@ -63,12 +63,16 @@ TEST(XmlText, ShapesThatHideNestingAreRefused)
     EXPECT_EQ(nullptr, parse("<a></a"));
 }
 
-// The parser would step past the end of the text after a hexadecimal reference cut off there.
-TEST(XmlText, HexadecimalReferencesMustEnd)
+// The parser reads a reference up to the next ";" wherever it lies, swallowing what the scan
+// counted (a processing instruction it then meets held it in a loop), and steps past the end of
+// the text after a hexadecimal reference cut off there.
+TEST(XmlText, OnlyTheReferencesOurWritersMakeAreParsed)
 {
-    EXPECT_NE(nullptr, parse("<a x=\"&#x41;&#X00e9;\">&#x10FFFF;</a>"));
-    for (const auto* text : {"<a><b>&#x", "<a><b>&#x4", "<a><b>&#x12345678", "<a>&#xZ;</a>",
-                             "<a x=\"&#x4\"/>", "<a>&#x123456789;</a>"})
+    EXPECT_NE(nullptr, parse("<a x=\"&#x41;&#X00e9;&quot;&APOS;\">&#x10FFFF;&#1114111;&amp;&lt;&gt;</a>"));
+    for (const auto* text :
+         {"<a><b>&#x", "<a><b>&#x4", "<a><b>&#x12345678", "<a>&#xZ;</a>", "<a x=\"&#x4\"/>",
+          "<a>&#x1234567;</a>", "<a>&#12345678;</a>", "<a>&#;</a>", "<a>& b</a>", "<a>&nbsp;</a>",
+          "<r><a>n&l\" y=',/>'e>re</b&amp; mor\"/t y<?\"y=',/>'et?>></a></r>"})
         EXPECT_EQ(nullptr, parse(text)) << text;
 }
 
