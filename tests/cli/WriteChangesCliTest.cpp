@@ -70,6 +70,18 @@ protected:
         return true;
     }
 
+    // The synthesizer refuses the dump of program 13, cutting a write short there.
+    void refuseProgram13()
+    {
+        peer->setScript(
+            [this](const Message& m, int, std::vector<Message> answer)
+            {
+                if (m.size() == 522 && m[6] == 0x4C && m[7] == 12)
+                    return std::vector<Message>{peer->acknowledgement(0x24)};
+                return answer;
+            });
+    }
+
     TempFolder temp;
 };
 
@@ -110,13 +122,7 @@ TEST_F(WriteChangesCliTest, AWholeWriteCutShortLeavesTheSlotsItReachedInTheKnown
         library->getProgram(n).setProgramName("New " + juce::String(n));
     write(*library, "changed.slvrlib");
 
-    peer->setScript(
-        [this](const Message& m, int, std::vector<Message> answer)
-        {
-            if (m.size() == 522 && m[6] == 0x4C && m[7] == 12)
-                return std::vector<Message>{peer->acknowledgement(0x24)};
-            return answer;
-        });
+    refuseProgram13();
     EXPECT_EQ(cli({"write", file("changed.slvrlib"), "--yes"}), 1);
     EXPECT_NE(err.str().find("written before the failure: program 1 "), std::string::npos) << err.str();
 
@@ -212,13 +218,7 @@ TEST_F(WriteChangesCliTest, AWriteCutShortSaysWhatWasWrittenAndTheRestFollowsLat
         library->getProgram(n).setProgramName("New " + juce::String(n));
     write(*library, "changed.slvrlib");
 
-    peer->setScript(
-        [this](const Message& m, int, std::vector<Message> answer)
-        {
-            if (m.size() == 522 && m[6] == 0x4C && m[7] == 12)
-                return std::vector<Message>{peer->acknowledgement(0x24)};
-            return answer;
-        });
+    refuseProgram13();
     EXPECT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 1);
     EXPECT_NE(err.str().find("written before the failure: program 11 New 10, program 12 New 11\n"),
               std::string::npos)

@@ -61,6 +61,20 @@ int DeviceCommunicationProcess::ReceiveItems(int count, int firstAllowance, int 
     return midi::resultNoError;
 }
 
+int DeviceCommunicationProcess::TransmitSlots(const std::vector<int>& slots, std::vector<int>& done,
+                                              const std::function<int(int)>& transmit)
+{
+    return TransmitItems(static_cast<int>(slots.size()),
+                         [&](int i)
+                         {
+                             const auto slot = slots[static_cast<size_t>(i)];
+                             const auto result = transmit(slot);
+                             if (result == midi::resultNoError)
+                                 done.push_back(slot);
+                             return result;
+                         });
+}
+
 int DeviceCommunicationProcess::TransmitItems(int count, const std::function<int(int)>& transmit)
 {
     for (int item = 0; item < count && !ShouldStop(); ++item)

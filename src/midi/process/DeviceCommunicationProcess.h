@@ -6,6 +6,7 @@
 #include "midi/protocol/DeviceInquiry.h"
 
 #include <functional>
+#include <vector>
 
 namespace x58147_midi
 {
@@ -41,6 +42,10 @@ protected:
     // with 0, so the caller decides what still happens; a failure returns its
     // code with the texts set.
     int TransmitItems(int count, const std::function<int(int item)>& transmit);
+    // TransmitItems over the listed slots, adding each slot the synthesizer acknowledged
+    // to `done`, so a write cut short can say which slots it wrote.
+    int TransmitSlots(const std::vector<int>& slots, std::vector<int>& done,
+                      const std::function<int(int slot)>& transmit);
 
     // Puts the favorites into the synthesizer's global data, whose other settings are
     // received first and kept. Returns 0, the failure (texts set) or the cancel code.

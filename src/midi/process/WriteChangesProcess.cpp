@@ -54,24 +54,9 @@ int WriteChangesProcess::Execute()
         if (const auto result = ReceiveBackup())
             return result;
 
-    // Each list is sent in order; a slot counts as written once it was acknowledged.
-    const auto send = [this](const std::vector<int>& slots, std::vector<int>& done,
-                             const std::function<int(int slot)>& transmit)
-    {
-        return TransmitItems(static_cast<int>(slots.size()),
-                             [&](int i)
-                             {
-                                 const auto slot = slots[static_cast<size_t>(i)];
-                                 const auto result = transmit(slot);
-                                 if (result == resultNoError)
-                                     done.push_back(slot);
-                                 return result;
-                             });
-    };
-
     x58147_midi::ProgramDataTransmitter programTransmitter(channel);
-    auto result = send(changes.programs, written.programs,
-                       [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
+    auto result = TransmitSlots(changes.programs, written.programs,
+                                [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
     if (result != resultNoError)
         return result;
     if (ShouldStop())
@@ -85,14 +70,14 @@ int WriteChangesProcess::Execute()
     }
 
     x58147_midi::TuneScaleDataTransmitter scaleTransmitter(channel);
-    result = send(changes.scales, written.scales,
-                  [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
+    result = TransmitSlots(changes.scales, written.scales,
+                           [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
     if (result != resultNoError)
         return result;
 
     x58147_midi::TuneOctDataTransmitter octaveTransmitter(channel);
-    result = send(changes.octaves, written.octaves,
-                  [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
+    result = TransmitSlots(changes.octaves, written.octaves,
+                           [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
     if (result != resultNoError)
         return result;
     return ShouldStop() ? Cancel() : resultNoError;

@@ -4,6 +4,8 @@
 #include "midi/protocol/TuneOctDataTransmitter.h"
 #include "midi/protocol/TuneScaleDataTransmitter.h"
 
+#include <numeric>
+
 namespace x58147_midi
 {
 
@@ -21,17 +23,16 @@ int WriteLibraryProcess::Execute()
     if (const auto result = Open(inquiry))
         return result;
 
-    // A slot counts as written once it was acknowledged.
-    const auto noting = [](std::vector<int>& done, int slot, int result)
+    // Every slot of each kind, in order.
+    const auto all = [](int count)
     {
-        if (result == midi::resultNoError)
-            done.push_back(slot);
-        return result;
+        std::vector<int> slots(static_cast<size_t>(count));
+        std::iota(slots.begin(), slots.end(), 0);
+        return slots;
     };
     ProgramDataTransmitter programTransmitter(channel);
-    auto result = TransmitItems(
-        LibraryData::numPrograms, [&](int n)
-        { return noting(written.programs, n, programTransmitter.Transmit(source.getProgram(n), n)); });
+    auto result = TransmitSlots(all(LibraryData::numPrograms), written.programs,
+                                [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
     if (result != midi::resultNoError)
         return result;
 
@@ -40,16 +41,14 @@ int WriteLibraryProcess::Execute()
     written.favorites = true;
 
     TuneScaleDataTransmitter scaleTransmitter(channel);
-    result = TransmitItems(
-        LibraryData::numTunings, [&](int i)
-        { return noting(written.scales, i, scaleTransmitter.Transmit(source.getTuneScale(i), i)); });
+    result = TransmitSlots(all(LibraryData::numTunings), written.scales,
+                           [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
     if (result != midi::resultNoError)
         return result;
 
     TuneOctDataTransmitter octaveTransmitter(channel);
-    result = TransmitItems(
-        LibraryData::numTunings, [&](int i)
-        { return noting(written.octaves, i, octaveTransmitter.Transmit(source.getTuneOct(i), i)); });
+    result = TransmitSlots(all(LibraryData::numTunings), written.octaves,
+                           [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
     if (result != midi::resultNoError)
         return result;
     return ShouldStop() ? Cancel() : midi::resultNoError;
