@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace
 {
 
@@ -20,7 +25,7 @@ std::uint32_t rotateRight(std::uint32_t value, int bits)
     return (value >> bits) | (value << (32 - bits));
 }
 
-void compress(std::uint32_t state[8], const std::uint8_t block[64])
+void compressBlock(std::uint32_t state[8], const std::uint8_t block[64])
 {
     std::uint32_t w[64];
     for (int i = 0; i < 16; ++i)
@@ -61,16 +66,82 @@ void compress(std::uint32_t state[8], const std::uint8_t block[64])
     state[7] += h;
 }
 
-} // namespace
+using Compress = void (*)(std::uint32_t state[8], const std::uint8_t* blocks, std::size_t count);
 
-Sha256::Digest Sha256::of(const void* data, std::size_t size)
+void compressPortable(std::uint32_t state[8], const std::uint8_t* blocks, std::size_t count)
+{
+    for (; count > 0; --count, blocks += 64)
+        compressBlock(state, blocks);
+}
+
+#if defined(__x86_64__)
+// The processor's SHA extensions do four rounds in two instructions and the message
+// schedule in two more, some ten times faster than the portable rounds.
+__attribute__((target("sha,ssse3,sse4.1"))) void
+compressWithShaExtensions(std::uint32_t state[8], const std::uint8_t* blocks, std::size_t count)
+{
+    const auto byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    // The instructions keep the state as the words A, B, E, F and C, D, G, H.
+    const auto dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
+    const auto efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1B);
+    auto abef = _mm_alignr_epi8(dcba, efgh, 8);
+    auto cdgh = _mm_blend_epi16(efgh, dcba, 0xF0);
+    for (; count > 0; --count, blocks += 64)
+    {
+        const auto savedAbef = abef;
+        const auto savedCdgh = cdgh;
+        __m128i words[4];
+        for (int group = 0; group < 16; ++group)
+        {
+            auto& w = words[group % 4];
+            if (group < 4)
+                w = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)),
+                                     byteSwap);
+            else
+                w = _mm_sha256msg2_epu32(
+                    _mm_add_epi32(_mm_sha256msg1_epu32(w, words[(group + 1) % 4]),
+                                  _mm_alignr_epi8(words[(group + 3) % 4], words[(group + 2) % 4], 4)),
+                    words[(group + 3) % 4]);
+            auto message = _mm_add_epi32(
+                w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(roundConstants + 4 * group)));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, savedAbef);
+        cdgh = _mm_add_epi32(cdgh, savedCdgh);
+    }
+    const auto feba = _mm_shuffle_epi32(abef, 0x1B);
+    const auto dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool hasShaExtensions()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_SSSE3) == 0 || (c & bit_SSE4_1) == 0)
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_SHA) != 0;
+}
+#endif
+
+Compress fastestCompress()
+{
+#if defined(__x86_64__)
+    if (hasShaExtensions())
+        return compressWithShaExtensions;
+#endif
+    return compressPortable;
+}
+
+Sha256::Digest digestOf(Compress compress, const void* data, std::size_t size)
 {
     std::uint32_t state[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                               0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    std::size_t offset = 0;
-    for (; size - offset >= 64; offset += 64)
-        compress(state, bytes + offset);
+    const auto offset = size / 64 * 64;
+    compress(state, bytes, size / 64);
 
     // The tail, the 0x80 marker and the bit length, in one or two blocks.
     std::uint8_t tail[128] = {};
@@ -82,12 +153,24 @@ Sha256::Digest Sha256::of(const void* data, std::size_t size)
     const auto bitLength = static_cast<std::uint64_t>(size) * 8;
     for (int i = 0; i < 8; ++i)
         tail[tailSize - 1 - static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bitLength >> (8 * i));
-    for (std::size_t block = 0; block < tailSize; block += 64)
-        compress(state, tail + block);
+    compress(state, tail, tailSize / 64);
 
-    Digest digest{};
+    Sha256::Digest digest{};
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j)
             digest[static_cast<std::size_t>(4 * i + j)] = static_cast<std::uint8_t>(state[i] >> (24 - 8 * j));
     return digest;
+}
+
+} // namespace
+
+Sha256::Digest Sha256::of(const void* data, std::size_t size)
+{
+    static const auto compress = fastestCompress();
+    return digestOf(compress, data, size);
+}
+
+Sha256::Digest Sha256::ofPortable(const void* data, std::size_t size)
+{
+    return digestOf(compressPortable, data, size);
 }

@@ -11,4 +11,6 @@ public:
     using Digest = std::array<std::uint8_t, 32>;
 
     static Digest of(const void* data, std::size_t size);
+    // The same without the processor's SHA instructions, which `of` uses where there are any.
+    static Digest ofPortable(const void* data, std::size_t size);
 };

@@ -9,16 +9,45 @@
 namespace cli
 {
 
+CliHistory::Session* CliHistory::session = nullptr;
+
+CliHistory::Session::Session() : previous(session)
+{
+    session = this;
+}
+
+CliHistory::Session::~Session()
+{
+    session = previous;
+}
+
+history::HistoryDatabase* CliHistory::connect(std::unique_ptr<history::HistoryDatabase>& own,
+                                              juce::String& problem, std::ostream& err)
+{
+    auto& database = session != nullptr ? session->database : own;
+    if (database == nullptr)
+        database = std::make_unique<history::HistoryDatabase>();
+    if (database->isOpen())
+        return database.get();
+    const auto opened = database->open(history::HistoryDatabase::defaultFile());
+    if (database->getMovedAside() != juce::File())
+        err << "selvarine-cli: warning: the history was damaged; it was moved to "
+            << database->getMovedAside().getFullPathName() << " and a new one was started\n";
+    if (opened)
+        return database.get();
+    problem = database->getProblem();
+    return nullptr;
+}
+
 bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
 {
-    history::HistoryDatabase database;
-    const auto opened = database.open(history::HistoryDatabase::defaultFile());
-    if (database.getMovedAside() != juce::File())
-        err << "selvarine-cli: warning: the history was damaged; it was moved to "
-            << database.getMovedAside().getFullPathName() << " and a new one was started\n";
-    if (opened && database.add(entry) != 0)
+    std::unique_ptr<history::HistoryDatabase> own;
+    juce::String problem;
+    auto* database = connect(own, problem, err);
+    if (database != nullptr && database->add(entry) != 0)
         return true;
-    err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
+    err << "selvarine-cli: warning: not recorded in the history: "
+        << (database != nullptr ? database->getProblem() : problem) << "\n";
     return false;
 }
 
@@ -27,13 +56,6 @@ void CliHistory::recordFile(history::EntryKind kind, const juce::File& file, std
     history::HistoryEntry entry;
     if (history::HistoryFileEntry::read(file, kind, entry) == x58147_file::ReadErrorNoError)
         record(std::move(entry), err);
-}
-
-int CliHistory::recordWritten(const juce::File& file, int code, std::ostream& err)
-{
-    if (code == x58147_file::WriteErrorNoError)
-        recordFile(history::EntryKind::save, file, err);
-    return code;
 }
 
 void CliHistory::recordLibrary(history::EntryKind kind, const juce::File& file,
@@ -46,13 +68,15 @@ void CliHistory::recordLibrary(history::EntryKind kind, const juce::File& file,
 
 std::unique_ptr<history::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
 {
-    history::HistoryDatabase database;
-    if (!database.open(history::HistoryDatabase::defaultFile()))
+    std::unique_ptr<history::HistoryDatabase> own;
+    juce::String problem;
+    auto* database = connect(own, problem, err);
+    if (database == nullptr)
     {
-        err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
+        err << "selvarine-cli: warning: the history cannot be read: " << problem << "\n";
         return nullptr;
     }
-    return database.knownState(source);
+    return database->knownState(source);
 }
 
 } // namespace cli

@@ -12,13 +12,28 @@ namespace cli
 class CliHistory
 {
 public:
+    // Keeps one connection to the history for a command's length, opened when first
+    // needed, so that the entries of one command share one opening and the closing
+    // checkpoint with its syncs. Without a session every call opens its own.
+    class Session
+    {
+    public:
+        Session();
+        ~Session();
+
+    private:
+        std::unique_ptr<history::HistoryDatabase> database;
+        Session* previous;
+
+        friend class CliHistory;
+        JUCE_DECLARE_NON_COPYABLE(Session)
+    };
+
     // False when the entry could not be recorded (the warning is printed).
     static bool record(history::HistoryEntry entry, std::ostream& err);
     // Records a library, program, preset or voicing editor file that was just read or
     // written, as the file holds it; other kinds of file are not recorded.
     static void recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err);
-    // The same after a write that returned `code`, which it passes on.
-    static int recordWritten(const juce::File& file, int code, std::ostream& err);
     // Records a library file just read into, or written from, `library`, which is what the
     // file holds, without reading the file again.
     static void recordLibrary(history::EntryKind kind, const juce::File& file,
@@ -26,6 +41,14 @@ public:
     // The synthesizer's known state as of the source's newest entry; null when the
     // history holds none or cannot be read (a warning is printed for the latter).
     static std::unique_ptr<history::HistoryState> knownState(const juce::String& source, std::ostream& err);
+
+private:
+    // The session's connection, or `own` without a session, opened if it is not open
+    // yet; null when it cannot be opened (`problem` then says why).
+    static history::HistoryDatabase* connect(std::unique_ptr<history::HistoryDatabase>& own,
+                                             juce::String& problem, std::ostream& err);
+
+    static Session* session;
 };
 
 } // namespace cli

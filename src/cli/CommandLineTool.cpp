@@ -1,5 +1,7 @@
 #include "cli/CommandLineTool.h"
 
+#include "cli/CliHistory.h"
+
 #include <ostream>
 
 namespace cli
@@ -57,6 +59,7 @@ int CommandLineTool::run(const juce::StringArray& arguments, std::ostream& out, 
         return 0;
     }
 
+    const CliHistory::Session history;
     for (const auto& command : allCommands())
     {
         if (command.name != first)

@@ -1,4 +1,5 @@
 #include "cli/CliHistory.h"
+#include "cli/CliLibraryArguments.h"
 #include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "cli/LibraryPrinter.h"
@@ -111,8 +112,7 @@ int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
     if (file.exists() && !force)
         return failure(err, file.getFullPathName() + " exists; --force replaces it");
     const auto library = std::make_unique<x58147_data::LibraryData>();
-    return finishWrite(
-        err, CliHistory::recordWritten(file, x58147_file::LibraryFileWriter(library.get()).write(file), err));
+    return writeLibraryFile(file, *library, err);
 }
 
 // The options of convert: which program or tuning (1-based) is taken from a collection.

@@ -97,10 +97,15 @@ std::unique_ptr<juce::XmlElement> ZipLibraryFileWriter::createDirectory(bool wit
 int ZipLibraryFileWriter::write(const juce::File& path, bool withFavorites)
 {
     addXml("FileInformation.xml", *createDirectory(withFavorites));
-    juce::MemoryOutputStream archive;
-    if (!builder.writeToStream(archive))
-        return WriteErrorWriteData;
-    return file::FileReplacer::replace(path, archive.getMemoryBlock());
+    juce::MemoryBlock bytes;
+    {
+        // A whole library takes some 90 kB: one block from the start, not a growing series of copies.
+        juce::MemoryOutputStream archive(bytes, false);
+        archive.preallocate(128 * 1024);
+        if (!builder.writeToStream(archive))
+            return WriteErrorWriteData;
+    }
+    return file::FileReplacer::replace(path, bytes);
 }
 
 int ZipLibraryFileWriter::writeLibraryFile(const juce::File& path)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 #include <string>
+#include <vector>
 
 TEST(Sha256Test, MatchesTheStandardVectors)
 {
@@ -20,8 +21,21 @@ TEST(Sha256Test, MatchesTheStandardVectors)
     };
     for (const auto& c : cases)
     {
-        const auto digest = Sha256::of(c.input.data(), c.input.size());
-        EXPECT_EQ(juce::String::toHexString(digest.data(), static_cast<int>(digest.size()), 0), c.digest)
-            << c.input.size() << " bytes";
+        for (const auto& digest :
+             {Sha256::of(c.input.data(), c.input.size()), Sha256::ofPortable(c.input.data(), c.input.size())})
+            EXPECT_EQ(juce::String::toHexString(digest.data(), static_cast<int>(digest.size()), 0), c.digest)
+                << c.input.size() << " bytes";
     }
+}
+
+// Where the processor has SHA instructions, `of` uses them; every length of block
+// and tail must come out as the portable rounds compute it.
+TEST(Sha256Test, TheProcessorsInstructionsAgreeWithThePortableRounds)
+{
+    juce::Random random(58147);
+    std::vector<std::uint8_t> bytes(1000);
+    for (auto& byte : bytes)
+        byte = static_cast<std::uint8_t>(random.nextInt(256));
+    for (std::size_t size = 0; size <= bytes.size(); ++size)
+        ASSERT_EQ(Sha256::of(bytes.data(), size), Sha256::ofPortable(bytes.data(), size)) << size << " bytes";
 }

@@ -186,3 +186,29 @@ TEST_F(HistoryCliCommandsTest, TheProgramAndTheToolRecordAtOnce)
     ASSERT_TRUE(database.open(history::HistoryDatabase::defaultFile()));
     EXPECT_EQ(database.entries().size(), 40u);
 }
+
+TEST_F(HistoryCliCommandsTest, ACommandsEntriesShareOneConnectionThatClosesWithTheCommand)
+{
+    ASSERT_EQ(cli({"receive", file("received.slvrlib")}), 0) << err.str();
+    EXPECT_TRUE(err.str().empty()) << err.str();
+    const auto historyFile = history::HistoryDatabase::defaultFile();
+    // Closed with the command: its write-ahead log was checkpointed into the file and removed.
+    EXPECT_FALSE(historyFile.getSiblingFile(historyFile.getFileName() + "-wal").exists());
+    history::HistoryDatabase database;
+    ASSERT_TRUE(database.open(historyFile)) << database.getProblem();
+    const auto entries = database.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].kind, "save");
+    EXPECT_EQ(entries[1].kind, "receive");
+
+    // A history that cannot be opened costs each entry a warning, never the command.
+    const auto notAFolder = temp.file("not-a-folder");
+    ASSERT_TRUE(notAFolder.replaceWithText("a file where the data folder would be"));
+    setenv("XDG_DATA_HOME", notAFolder.getFullPathName().toRawUTF8(), 1);
+    ASSERT_EQ(cli({"receive", file("again.slvrlib")}), 0) << err.str();
+    EXPECT_TRUE(juce::File(file("again.slvrlib")).existsAsFile());
+    const auto warnings = juce::StringArray::fromLines(juce::String(err.str()).trimEnd());
+    ASSERT_EQ(warnings.size(), 2) << err.str();
+    for (const auto& warning : warnings)
+        EXPECT_TRUE(warning.contains("warning: not recorded in the history")) << warning;
+}

@@ -97,7 +97,7 @@ juce::String HistoryEntry::currentTime()
     const auto seconds = static_cast<std::time_t>(now / 1000);
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
-    char text[32];
+    char text[96]; // room for any int, which is all the compiler knows of the fields
     std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
                   static_cast<int>(now % 1000));

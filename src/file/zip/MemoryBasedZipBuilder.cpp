@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <zlib.h>
 
 namespace file
@@ -84,12 +86,11 @@ bool MemoryBasedZipBuilder::deflate(const juce::MemoryBlock& source, int level, 
     return deflater->compress(bytes, source.getSize(), buffer);
 }
 
-bool MemoryBasedZipBuilder::DataEntry::writeData(juce::OutputStream& target, juce::int64 archiveStart)
+bool MemoryBasedZipBuilder::DataEntry::writeData(juce::OutputStream& target, juce::int64 archiveStart,
+                                                 const Compressed& stored)
 {
-    juce::MemoryBlock compressed;
-    if (!deflate(data, compressionLevel, checksum, compressed))
-        return false;
-    compressedSize = static_cast<juce::uint32>(compressed.getSize());
+    checksum = stored.checksum;
+    compressedSize = static_cast<juce::uint32>(stored.bytes.getSize());
     headerStart = static_cast<juce::uint32>(target.getPosition() - archiveStart);
 
     target.writeInt(0x04034b50);
@@ -97,7 +98,7 @@ bool MemoryBasedZipBuilder::DataEntry::writeData(juce::OutputStream& target, juc
     writeFlagsAndSizes(target);
     target.writeShort(0); // extra field length
     target << storedPathname;
-    return target.write(compressed.getData(), compressed.getSize());
+    return target.write(stored.bytes.getData(), stored.bytes.getSize());
 }
 
 // The fields from the general purpose flags to the name length, common to
@@ -138,9 +139,20 @@ void MemoryBasedZipBuilder::addEntry(const juce::String& name, const juce::Memor
 bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
 {
     const auto archiveStart = target.getPosition();
+    // Members often hold the same bytes (every empty program information is alike), and
+    // the same bytes compress the same: each distinct content is deflated once.
+    std::map<std::pair<int, std::string_view>, Compressed> compressedContents;
     for (auto& entry : entries)
-        if (!entry->writeData(target, archiveStart))
+    {
+        const std::string_view content(static_cast<const char*>(entry->data.getData()),
+                                       entry->data.getSize());
+        const auto [stored, isNew] = compressedContents.try_emplace({entry->compressionLevel, content});
+        auto& compressed = stored->second;
+        if (isNew && !deflate(entry->data, entry->compressionLevel, compressed.checksum, compressed.bytes))
             return false;
+        if (!entry->writeData(target, archiveStart, compressed))
+            return false;
+    }
 
     const auto directoryStart = target.getPosition();
     for (auto& entry : entries)

@@ -17,6 +17,13 @@ public:
     static constexpr juce::uint16 dosTime = 0x0000;
     static constexpr juce::uint16 dosDate = 0x4221;
 
+    // A member's bytes as stored, and the checksum of the bytes they hold.
+    struct Compressed
+    {
+        juce::uint32 checksum = 0;
+        juce::MemoryBlock bytes;
+    };
+
     class DataEntry
     {
     public:
@@ -24,7 +31,8 @@ public:
                   const juce::String& storedPathname);
         virtual ~DataEntry() = default;
 
-        bool writeData(juce::OutputStream& target, juce::int64 archiveStart);
+        // The local header and the member's bytes, as `stored` holds them compressed.
+        bool writeData(juce::OutputStream& target, juce::int64 archiveStart, const Compressed& stored);
         void writeDirectoryEntry(juce::OutputStream& target) const;
 
         juce::String name;

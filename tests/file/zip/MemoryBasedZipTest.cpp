@@ -51,7 +51,11 @@ TEST_F(MemoryBasedZipTest, WritesExactlyTheExpectedArchive)
     const std::vector<Member> members{{"A", toVector(juce::String("hello hello hello hello"))},
                                       {"B", {}},
                                       {juce::String::fromUTF8("Pr\xc3\xb6gram.bin"), pseudoRandom(448, 1)},
-                                      {"large", pseudoRandom(10000, 2)}};
+                                      {"large", pseudoRandom(10000, 2)},
+                                      // Members with the same bytes as earlier ones.
+                                      {"A again", toVector(juce::String("hello hello hello hello"))},
+                                      {"B again", {}},
+                                      {"program again", pseudoRandom(448, 1)}};
     const auto written = build(members);
     EXPECT_EQ(written, makeArchive(members).data);
     EXPECT_EQ(written, build(members));
