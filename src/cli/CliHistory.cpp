@@ -51,6 +51,18 @@ bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
     return false;
 }
 
+bool CliHistory::canRecord(std::ostream& err)
+{
+    std::unique_ptr<history::HistoryDatabase> own;
+    juce::String problem;
+    const auto* database = connect(own, problem, err);
+    if (database != nullptr && database->isWritable())
+        return true;
+    err << "selvarine-cli: warning: the history cannot take entries: "
+        << (database != nullptr ? database->getProblem() : problem) << "\n";
+    return false;
+}
+
 void CliHistory::recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err)
 {
     history::HistoryEntry entry;

@@ -31,6 +31,9 @@ public:
 
     // False when the entry could not be recorded (the warning is printed).
     static bool record(history::HistoryEntry entry, std::ostream& err);
+    // Whether entries can be recorded now: the history opens and takes them. False
+    // with a warning that says why.
+    static bool canRecord(std::ostream& err);
     // Records a library, program, preset or voicing editor file that was just read or
     // written, as the file holds it; other kinds of file are not recorded.
     static void recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err);

@@ -225,9 +225,14 @@ int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryDat
         out << CQJEResource::text("WriteChangesNothing") << "\n";
         return status::success;
     }
+    // What the write overwrites goes into the history first, received in the same run: a
+    // history that cannot take it stops the write before anything is sent.
+    if (arguments.backUp && !CliHistory::canRecord(err))
+        return failure(err,
+                       "nothing written: what the write would overwrite could not be kept in the history "
+                       "(--no-backup writes anyway)");
     if (!confirmWrite(arguments, out, err, changes.summary(library)))
         return status::failure;
-    // What the write overwrites goes into the history first, received in the same run.
     auto backup = arguments.backUp ? std::make_unique<x58147_data::LibraryData>() : nullptr;
     midi::WriteChangesProcess process(library, changes, backup.get());
     result = runProcess(arguments, process, out, err);

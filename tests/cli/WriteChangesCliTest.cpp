@@ -156,6 +156,17 @@ TEST_F(WriteChangesCliTest, WhatAWriteOfChangesOverwritesIsKeptInTheHistory)
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--no-backup", "--yes"}), 0) << err.str();
     EXPECT_FALSE(sent(0x1C));
     EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{7});
+
+    // A history that cannot keep what would be overwritten stops the write before it sends anything.
+    library->getProgram(7).setProgramName("Mine once more");
+    write(*library, "changed.slvrlib");
+    const auto notAFolder = temp.file("not-a-folder");
+    ASSERT_TRUE(notAFolder.replaceWithText("a file where the data folder would be"));
+    setenv("XDG_DATA_HOME", notAFolder.getFullPathName().toRawUTF8(), 1);
+    peer->clearReceived();
+    EXPECT_NE(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0);
+    EXPECT_TRUE(peer->programDumpsReceived().empty());
+    EXPECT_TRUE(juce::String(err.str()).contains("nothing written")) << err.str();
 }
 
 TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFirst)

@@ -66,6 +66,8 @@ public:
     bool open(const juce::File& file);
     bool open(const juce::File& file, std::span<const Migration> steps);
     bool isOpen() const { return database.isOpen(); }
+    // Open and able to take entries (not read-only, nor written by a newer version).
+    bool isWritable() const { return database.isOpen() && writable; }
     void close()
     {
         database.close();
