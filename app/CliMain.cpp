@@ -2,10 +2,14 @@
 #include "midi/virtual/VirtualSynthBackend.h"
 
 #include <iostream>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
+#include <malloc.h>
 
 int main(int argc, char* argv[])
 {
+    // A command is short and allocates mostly on one thread at a time: one heap for all
+    // threads reuses freed memory instead of touching new pages for each thread's heap.
+    mallopt(M_ARENA_MAX, 1);
     // A message manager lets commands use the same asynchronous machinery as the app.
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
     juce::StringArray arguments;

@@ -2,6 +2,7 @@
 
 #include "base/ApplicationFolder.h"
 #include "base/FileReplacer.h"
+#include "base/WriteErrorCode.h"
 #include "base/XmlText.h"
 
 namespace x58147_preferences
