@@ -34,6 +34,11 @@ inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
 inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
 inline constexpr const char* interfaceSize = "InterfaceSize";
+// Written when the history window closes, so absent until it was once open.
+inline constexpr const char* historyWindowPositionX = "HistoryWindowPositionX";
+inline constexpr const char* historyWindowPositionY = "HistoryWindowPositionY";
+inline constexpr const char* historyWindowWidth = "HistoryWindowWidth";
+inline constexpr const char* historyWindowHeight = "HistoryWindowHeight";
 } // namespace keys
 
 // The user's settings, kept as the parsed root element of the preferences

@@ -62,6 +62,11 @@ HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(dat
     searchLabel.setFont(FontLibrary::getInstance()->getFont("Label"));
     searchBox.setFont(FontLibrary::getInstance()->getFont("Label"));
     searchBox.setTextToShowWhenEmpty(CQJEResource::text("HistorySearchHint"), juce::Colour(0xff808080));
+    // The scheme's editors have no outline, and on the light scheme's white the box would not show.
+    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    searchBox.setColour(juce::TextEditor::outlineColourId, juce::Colour(dark ? 0xff666666 : 0xff8e989b));
+    searchBox.setColour(juce::TextEditor::focusedOutlineColourId,
+                        juce::Colour(dark ? 0xffd3d3d3 : 0xff000000));
     searchBox.onTextChange = [this] { startTimer(searchTimer, searchDelayMs); };
     searchBox.onReturnKey = [this] { searchNow(); };
     statusLabel.setFont(FontLibrary::getInstance()->getFont("Label"));

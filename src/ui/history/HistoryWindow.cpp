@@ -1,6 +1,7 @@
 #include "ui/history/HistoryWindow.h"
 
 #include "base/CQJEResource.h"
+#include "base/PreferencesData.h"
 #include "ui/BuiltInImages.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/WindowPlacement.h"
@@ -9,6 +10,9 @@
 
 namespace ui
 {
+
+using x58147_preferences::PreferencesData;
+namespace keys = x58147_preferences::keys;
 
 HistoryWindow::HistoryWindow(const juce::File& databaseFile)
     : juce::DocumentWindow(
@@ -19,18 +23,53 @@ HistoryWindow::HistoryWindow(const juce::File& databaseFile)
     // As the preset window: the native title bar first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
     setContentOwned(new HistoryComponent(databaseFile), true);
-    centreWithSize(getWidth(), getHeight());
-    setBounds(WindowPlacement::fitOnDesktop(getBounds(), true));
+    restoreGeometry();
     setIcon(BuiltInImages::get("ApplicationIcon"));
     setResizable(true, false);
-    setResizeLimits(480, 300, 10000, 10000);
+    setResizeLimits(minimumWidth, minimumHeight, 10000, 10000);
     TopLevelWindow::addToDesktop();
     setVisible(true);
 }
 
 HistoryWindow::~HistoryWindow()
 {
+    if (auto* preferences = PreferencesData::getInstanceWithoutCreating())
+    {
+        preferences->setInt(keys::historyWindowPositionX, rememberedBounds.getX());
+        preferences->setInt(keys::historyWindowPositionY, rememberedBounds.getY());
+        preferences->setInt(keys::historyWindowWidth, rememberedBounds.getWidth());
+        preferences->setInt(keys::historyWindowHeight, rememberedBounds.getHeight());
+    }
     clearContentComponent();
+}
+
+void HistoryWindow::restoreGeometry()
+{
+    const auto* preferences = PreferencesData::getInstance();
+    const auto width = std::max(minimumWidth, preferences->getInt(keys::historyWindowWidth, getWidth()));
+    const auto height = std::max(minimumHeight, preferences->getInt(keys::historyWindowHeight, getHeight()));
+    const auto position =
+        WindowPlacement::storedPosition(keys::historyWindowPositionX, keys::historyWindowPositionY);
+    if (position.has_value())
+        setBounds(WindowPlacement::fitOnDesktop({position->x, position->y, width, height}, true));
+    else
+    {
+        centreWithSize(width, height);
+        setBounds(WindowPlacement::fitOnDesktop(getBounds(), true));
+    }
+    rememberedBounds = getBounds();
+}
+
+void HistoryWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    rememberedBounds = getBounds();
+}
+
+void HistoryWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    rememberedBounds = getBounds();
 }
 
 HistoryComponent* HistoryWindow::getHistoryComponent() const

@@ -18,6 +18,17 @@ public:
 
     // Asks the manager to delete the window on the next turn of the message loop.
     void closeButtonPressed() override;
+
+    static constexpr int minimumWidth = 480;
+    static constexpr int minimumHeight = 300;
+
+private:
+    // Where the window was when it was last closed, or centred at its content's size.
+    void restoreGeometry();
+    void resized() override;
+    void moved() override;
+
+    juce::Rectangle<int> rememberedBounds;
 };
 
 } // namespace ui

@@ -73,3 +73,20 @@ TEST_F(HistoryWindowTest, TheShortcutOpensTheWindowAndAnEntryOpensAsAnUntitledLi
     EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
     EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
 }
+
+TEST_F(HistoryWindowTest, TheWindowOpensAgainWhereAndAsLargeAsItWasClosed)
+{
+    auto* manager = ui::HistoryWindowManager::getInstance();
+    manager->openHistoryWindow();
+    ASSERT_NE(manager->getHistoryWindow(), nullptr);
+    manager->getHistoryWindow()->setBounds(130, 170, 700, 420);
+    test_support::pumpMessages();
+    const auto closedAt = manager->getHistoryWindow()->getBounds();
+    EXPECT_EQ(closedAt.getWidth(), 700);
+
+    manager->closeHistoryWindow();
+    ASSERT_TRUE(test_support::pumpUntil([manager] { return manager->getHistoryWindow() == nullptr; }));
+    manager->openHistoryWindow();
+    ASSERT_NE(manager->getHistoryWindow(), nullptr);
+    EXPECT_EQ(manager->getHistoryWindow()->getBounds(), closedAt);
+}
