@@ -1,5 +1,7 @@
 #include "ui/DragCopyPreset.h"
 
+#include <cstddef>
+
 namespace ui
 {
 
