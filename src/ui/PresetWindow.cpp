@@ -11,8 +11,13 @@
 namespace x58147_ui
 {
 
-using x58147_preferences::PreferencesData;
 namespace keys = x58147_preferences::keys;
+
+namespace
+{
+constexpr ui::WindowPlacement::BoundsKeys boundsKeys{keys::presetWindowPositionX, keys::presetWindowPositionY,
+                                                     keys::presetWindowWidth, keys::presetWindowHeight};
+} // namespace
 
 PresetWindow::PresetWindow()
     : juce::DocumentWindow(CQJEResource::text("PresetWindowTitle"),
@@ -32,13 +37,7 @@ PresetWindow::PresetWindow()
 
 PresetWindow::~PresetWindow()
 {
-    if (auto* preferences = PreferencesData::getInstanceWithoutCreating())
-    {
-        preferences->setInt(keys::presetWindowPositionX, rememberedBounds.getX());
-        preferences->setInt(keys::presetWindowPositionY, rememberedBounds.getY());
-        preferences->setInt(keys::presetWindowWidth, rememberedBounds.getWidth());
-        preferences->setInt(keys::presetWindowHeight, rememberedBounds.getHeight());
-    }
+    ui::WindowPlacement::store(boundsKeys, rememberedBounds);
     clearContentComponent();
 }
 
@@ -49,18 +48,7 @@ PresetListComponent* PresetWindow::getPresetList() const
 
 void PresetWindow::restoreGeometry()
 {
-    const auto* preferences = PreferencesData::getInstance();
-    const auto position =
-        ui::WindowPlacement::storedPosition(keys::presetWindowPositionX, keys::presetWindowPositionY);
-    const auto width = std::max(minimumSize, preferences->getInt(keys::presetWindowWidth, getWidth()));
-    const auto height = std::max(minimumSize, preferences->getInt(keys::presetWindowHeight, getHeight()));
-    if (!position.has_value())
-    {
-        centreWithSize(width, height);
-        setBounds(ui::WindowPlacement::fitOnDesktop(getBounds(), true));
-        return;
-    }
-    setBounds(ui::WindowPlacement::fitOnDesktop({position->x, position->y, width, height}, true));
+    ui::WindowPlacement::restore(*this, boundsKeys, {minimumSize, minimumSize});
     rememberedBounds = getBounds();
 }
 

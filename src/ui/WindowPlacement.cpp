@@ -2,6 +2,7 @@
 
 #include "base/PreferencesData.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ui
@@ -70,6 +71,31 @@ std::optional<juce::Point<int>> WindowPlacement::storedPosition(const char* keyX
     if (x == missing || y == missing)
         return std::nullopt;
     return juce::Point<int>(x, y);
+}
+
+void WindowPlacement::restore(juce::Component& window, const BoundsKeys& keys, juce::Point<int> minimumSize)
+{
+    const auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    const auto width = std::max(minimumSize.x, preferences->getInt(keys.width, window.getWidth()));
+    const auto height = std::max(minimumSize.y, preferences->getInt(keys.height, window.getHeight()));
+    if (const auto position = storedPosition(keys.x, keys.y))
+    {
+        window.setBounds(fitOnDesktop({position->x, position->y, width, height}, true));
+        return;
+    }
+    window.centreWithSize(width, height);
+    window.setBounds(fitOnDesktop(window.getBounds(), true));
+}
+
+void WindowPlacement::store(const BoundsKeys& keys, juce::Rectangle<int> bounds)
+{
+    if (auto* preferences = x58147_preferences::PreferencesData::getInstanceWithoutCreating())
+    {
+        preferences->setInt(keys.x, bounds.getX());
+        preferences->setInt(keys.y, bounds.getY());
+        preferences->setInt(keys.width, bounds.getWidth());
+        preferences->setInt(keys.height, bounds.getHeight());
+    }
 }
 
 } // namespace ui

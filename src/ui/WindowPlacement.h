@@ -26,6 +26,20 @@ public:
 
     // The stored position, or nothing when either coordinate is missing.
     static std::optional<juce::Point<int>> storedPosition(const char* keyX, const char* keyY);
+
+    // The preference keys under which a window's bounds are kept.
+    struct BoundsKeys
+    {
+        const char* x;
+        const char* y;
+        const char* width;
+        const char* height;
+    };
+
+    // Gives a window its stored size (its own where none is stored), at least the minimum,
+    // at the stored position or else centred, on a display that is there.
+    static void restore(juce::Component& window, const BoundsKeys& keys, juce::Point<int> minimumSize);
+    static void store(const BoundsKeys& keys, juce::Rectangle<int> bounds);
 };
 
 } // namespace ui

@@ -11,8 +11,12 @@
 namespace ui
 {
 
-using x58147_preferences::PreferencesData;
+namespace
+{
 namespace keys = x58147_preferences::keys;
+constexpr WindowPlacement::BoundsKeys boundsKeys{keys::historyWindowPositionX, keys::historyWindowPositionY,
+                                                 keys::historyWindowWidth, keys::historyWindowHeight};
+} // namespace
 
 HistoryWindow::HistoryWindow(const juce::File& databaseFile)
     : juce::DocumentWindow(
@@ -33,30 +37,13 @@ HistoryWindow::HistoryWindow(const juce::File& databaseFile)
 
 HistoryWindow::~HistoryWindow()
 {
-    if (auto* preferences = PreferencesData::getInstanceWithoutCreating())
-    {
-        preferences->setInt(keys::historyWindowPositionX, rememberedBounds.getX());
-        preferences->setInt(keys::historyWindowPositionY, rememberedBounds.getY());
-        preferences->setInt(keys::historyWindowWidth, rememberedBounds.getWidth());
-        preferences->setInt(keys::historyWindowHeight, rememberedBounds.getHeight());
-    }
+    WindowPlacement::store(boundsKeys, rememberedBounds);
     clearContentComponent();
 }
 
 void HistoryWindow::restoreGeometry()
 {
-    const auto* preferences = PreferencesData::getInstance();
-    const auto width = std::max(minimumWidth, preferences->getInt(keys::historyWindowWidth, getWidth()));
-    const auto height = std::max(minimumHeight, preferences->getInt(keys::historyWindowHeight, getHeight()));
-    const auto position =
-        WindowPlacement::storedPosition(keys::historyWindowPositionX, keys::historyWindowPositionY);
-    if (position.has_value())
-        setBounds(WindowPlacement::fitOnDesktop({position->x, position->y, width, height}, true));
-    else
-    {
-        centreWithSize(width, height);
-        setBounds(WindowPlacement::fitOnDesktop(getBounds(), true));
-    }
+    WindowPlacement::restore(*this, boundsKeys, {minimumWidth, minimumHeight});
     rememberedBounds = getBounds();
 }
 
