@@ -70,9 +70,15 @@ protected:
         return true;
     }
 
-    // The synthesizer refuses the dump of program 13, cutting a write short there.
-    void refuseProgram13()
+    // After a receive, programs 10 to 13 renamed in "changed.slvrlib", and the synthesizer
+    // refusing the dump of program 13, so that a write of them is cut short there.
+    std::unique_ptr<x58147_data::LibraryData> changeFourProgramsAndRefuseTheLast()
     {
+        EXPECT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+        auto library = read("lib.slvrlib");
+        for (const auto n : {10, 11, 12, 13})
+            library->getProgram(n).setProgramName("New " + juce::String(n));
+        write(*library, "changed.slvrlib");
         peer->setScript(
             [this](const Message& m, int, std::vector<Message> answer)
             {
@@ -80,6 +86,7 @@ protected:
                     return std::vector<Message>{peer->acknowledgement(0x24)};
                 return answer;
             });
+        return library;
     }
 
     TempFolder temp;
@@ -116,13 +123,7 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
 
 TEST_F(WriteChangesCliTest, AWholeWriteCutShortLeavesTheSlotsItReachedInTheKnownState)
 {
-    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
-    auto library = read("lib.slvrlib");
-    for (const auto n : {10, 11, 12, 13})
-        library->getProgram(n).setProgramName("New " + juce::String(n));
-    write(*library, "changed.slvrlib");
-
-    refuseProgram13();
+    const auto library = changeFourProgramsAndRefuseTheLast();
     EXPECT_EQ(cli({"write", file("changed.slvrlib"), "--yes"}), 1);
     EXPECT_NE(err.str().find("written before the failure: program 1 "), std::string::npos) << err.str();
 
@@ -223,13 +224,7 @@ TEST_F(WriteChangesCliTest, DiffPrintsEachDifferingRecord)
 
 TEST_F(WriteChangesCliTest, AWriteCutShortSaysWhatWasWrittenAndTheRestFollowsLater)
 {
-    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
-    auto library = read("lib.slvrlib");
-    for (const auto n : {10, 11, 12, 13})
-        library->getProgram(n).setProgramName("New " + juce::String(n));
-    write(*library, "changed.slvrlib");
-
-    refuseProgram13();
+    const auto library = changeFourProgramsAndRefuseTheLast();
     EXPECT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 1);
     EXPECT_NE(err.str().find("written before the failure: program 11 New 10, program 12 New 11\n"),
               std::string::npos)
