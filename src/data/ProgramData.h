@@ -35,6 +35,8 @@ public:
     // Copies min(length, 448) bytes; every byte beyond them becomes 0.
     void setBytes(const std::uint8_t* source, size_t length);
     const std::uint8_t* getBytes() const { return bytes.data(); }
+    // The same 448 bytes (the information beside them aside).
+    bool hasSameBytes(const ProgramData& other) const { return bytes == other.bytes; }
     std::uint8_t getByte(size_t offset) const { return bytes[offset]; }
 
     // Byte 78 with the raw value 255 (none) read as 0.

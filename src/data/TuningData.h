@@ -49,6 +49,8 @@ public:
     }
 
     const std::uint8_t* getBytes() const { return bytes.data(); }
+    // The same bytes (the information beside them aside).
+    bool hasSameBytes(const TuningData& other) const { return bytes == other.bytes; }
 
     int getNote(int n) const { return entryByte(n, 0); }
     int getCentH(int n) const { return entryByte(n, 1); }

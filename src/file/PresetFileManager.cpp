@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -291,8 +290,7 @@ int PresetFileManager::reloadPresets() const
     else
     {
         current->movePreset(currentPosition);
-        if (std::memcmp(playing.getBytes(), current->getProgram().getBytes(),
-                        x58147_data::ProgramData::size) != 0)
+        if (!playing.hasSameBytes(current->getProgram()))
             current->update();
     }
     return firstError;

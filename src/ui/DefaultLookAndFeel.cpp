@@ -87,6 +87,11 @@ bool DefaultLookAndFeel::isDarkScheme()
     return midi::MidiDeviceManager::getInstance()->GetMemberCode() == darkMemberCode;
 }
 
+juce::Colour DefaultLookAndFeel::windowBackground()
+{
+    return juce::Colour(isDarkScheme() ? 0xff111111 : 0xffffffff);
+}
+
 void DefaultLookAndFeel::applyColourScheme()
 {
     applyColourScheme(isDarkScheme());

@@ -18,6 +18,8 @@ public:
     DefaultLookAndFeel();
 
     static bool isDarkScheme();
+    // The background of the preset and History windows in the scheme in use.
+    static juce::Colour windowBackground();
     void applyColourScheme();
     // Switching to light leaves the colours only the dark scheme sets.
     void applyColourScheme(bool dark);

@@ -20,8 +20,7 @@ constexpr ui::WindowPlacement::BoundsKeys boundsKeys{keys::presetWindowPositionX
 } // namespace
 
 PresetWindow::PresetWindow()
-    : juce::DocumentWindow(CQJEResource::text("PresetWindowTitle"),
-                           juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff),
+    : juce::DocumentWindow(CQJEResource::text("PresetWindowTitle"), DefaultLookAndFeel::windowBackground(),
                            juce::DocumentWindow::closeButton, false)
 {
     // On the desktop only when complete, as the main window (see there).

@@ -2,18 +2,8 @@
 
 #include "base/CQJEResource.h"
 
-#include <cstring>
-
 namespace history
 {
-
-namespace
-{
-template <typename Record> bool sameBytes(const Record& a, const Record& b, size_t size)
-{
-    return std::memcmp(a.getBytes(), b.getBytes(), size) == 0;
-}
-} // namespace
 
 LibraryChanges LibraryChanges::between(const HistoryState& known, const x58147_data::LibraryData& library)
 {
@@ -21,16 +11,15 @@ LibraryChanges LibraryChanges::between(const HistoryState& known, const x58147_d
     LibraryChanges changes;
     for (int n = 0; n < LibraryData::numPrograms; ++n)
         if (!known.programKnown[static_cast<size_t>(n)] ||
-            !sameBytes(known.library.getProgram(n), library.getProgram(n), x58147_data::ProgramData::size))
+            !known.library.getProgram(n).hasSameBytes(library.getProgram(n)))
             changes.programs.push_back(n);
     for (int i = 0; i < LibraryData::numTunings; ++i)
     {
         if (!known.scaleKnown[static_cast<size_t>(i)] ||
-            !sameBytes(known.library.getTuneScale(i), library.getTuneScale(i),
-                       x58147_data::TuneScaleData::size))
+            !known.library.getTuneScale(i).hasSameBytes(library.getTuneScale(i)))
             changes.scales.push_back(i);
         if (!known.octaveKnown[static_cast<size_t>(i)] ||
-            !sameBytes(known.library.getTuneOct(i), library.getTuneOct(i), x58147_data::TuneOctData::size))
+            !known.library.getTuneOct(i).hasSameBytes(library.getTuneOct(i)))
             changes.octaves.push_back(i);
     }
     changes.favorites =

@@ -1,7 +1,5 @@
 #include "ui/history/HistoryBrowser.h"
 
-#include <cstring>
-
 namespace ui
 {
 
@@ -55,8 +53,7 @@ bool HistoryBrowser::differsFromLibrary(int slot, const x58147_data::LibraryData
 {
     if (!juce::isPositiveAndBelow(slot, x58147_data::LibraryData::numPrograms))
         return false;
-    return std::memcmp(getProgram(slot).getBytes(), library.getProgram(slot).getBytes(),
-                       x58147_data::ProgramData::size) != 0;
+    return !getProgram(slot).hasSameBytes(library.getProgram(slot));
 }
 
 std::unique_ptr<x58147_data::LibraryData> HistoryBrowser::chosenState()

@@ -30,19 +30,18 @@ juce::String slotText(int slot)
     return juce::String::formatted("%03d", slot + 1);
 }
 
-juce::String kindText(const juce::String& kind)
+// The text under the prefix and the capitalised word: "HistoryKind" and "receive" give "HistoryKindReceive".
+juce::String textFor(const char* prefix, const juce::String& word)
 {
-    return CQJEResource::text("HistoryKind" + kind.substring(0, 1).toUpperCase() + kind.substring(1));
+    return CQJEResource::text(prefix + word.substring(0, 1).toUpperCase() + word.substring(1));
 }
 
 // "Receive (library)": what brought the entry, and what it covers.
 juce::String whatText(const history::EntrySummary& entry)
 {
-    const auto scope = CQJEResource::text("HistoryScope" + entry.scope.substring(0, 1).toUpperCase() +
-                                          entry.scope.substring(1));
     return CQJEResource::text("HistoryEntryWhat")
-        .replace("{kind}", kindText(entry.kind))
-        .replace("{scope}", scope);
+        .replace("{kind}", textFor("HistoryKind", entry.kind))
+        .replace("{scope}", textFor("HistoryScope", entry.scope));
 }
 
 std::vector<int> rowsOf(const juce::SparseSet<int>& rows)
@@ -177,16 +176,10 @@ void HistoryComponent::setUpProgramTable()
         {{"HistoryColumnNumber", 50}, {"HistoryColumnName", 150}, {"HistoryColumnLibrary", 110}});
     programTable.setLookAndFeel(&tableLookAndFeel);
     programTable.setMultipleSelectionEnabled(true);
-    const auto slotOf = [this](int row)
-    {
-        const auto& slots = browser.getProgramSlots();
-        return juce::isPositiveAndBelow(row, static_cast<int>(slots.size())) ? slots[static_cast<size_t>(row)]
-                                                                             : -1;
-    };
     programModel.numRows = [this] { return static_cast<int>(browser.getProgramSlots().size()); };
-    programModel.cellText = [this, slotOf](int row, int column) -> juce::String
+    programModel.cellText = [this](int row, int column) -> juce::String
     {
-        const auto slot = slotOf(row);
+        const auto slot = slotAt(row);
         if (slot < 0)
             return {};
         switch (column)
@@ -200,20 +193,27 @@ void HistoryComponent::setUpProgramTable()
                                                                     : juce::String();
         }
     };
-    programModel.isMarked = [this, slotOf](int row)
+    programModel.isMarked = [this](int row)
     {
-        const auto slot = slotOf(row);
+        const auto slot = slotAt(row);
         return slot >= 0 && browser.differsFromLibrary(slot, shownLibrary());
     };
     programModel.selectionChanged = [this] { programChosen(); };
-    programModel.dragDescription = [this, slotOf](const juce::SparseSet<int>& rows)
+    programModel.dragDescription = [this](const juce::SparseSet<int>& rows)
     {
         std::vector<x58147_data::ProgramData> programs;
         for (const auto row : rowsOf(rows))
-            if (const auto slot = slotOf(row); slot >= 0)
+            if (const auto slot = slotAt(row); slot >= 0)
                 programs.push_back(browser.getProgram(slot));
         return dragPrograms(programs);
     };
+}
+
+int HistoryComponent::slotAt(int row) const
+{
+    const auto& slots = browser.getProgramSlots();
+    return juce::isPositiveAndBelow(row, static_cast<int>(slots.size())) ? slots[static_cast<size_t>(row)]
+                                                                         : -1;
 }
 
 juce::var HistoryComponent::dragPrograms(const std::vector<x58147_data::ProgramData>& programs) const
@@ -301,11 +301,9 @@ void HistoryComponent::programChosen()
 {
     if (selectingQuietly || programTable.getNumSelectedRows() != 1)
         return;
-    const auto row = programTable.getSelectedRow();
-    const auto& slots = browser.getProgramSlots();
-    if (!juce::isPositiveAndBelow(row, static_cast<int>(slots.size())))
+    const auto slot = slotAt(programTable.getSelectedRow());
+    if (slot < 0)
         return;
-    const auto slot = slots[static_cast<size_t>(row)];
     x58147_data::CurrentProgramData::getInstance()->setHistoryProgram(slot, browser.getProgram(slot));
 }
 
@@ -337,7 +335,7 @@ void HistoryComponent::timerCallback(int timerId)
 
 void HistoryComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff));
+    g.fillAll(x58147_ui::DefaultLookAndFeel::windowBackground());
 }
 
 void HistoryComponent::resized()

@@ -56,6 +56,8 @@ private:
     void showEntry(std::int64_t id);
     void openChosenEntry();
     void updateStatus();
+    // The program slot shown in the program table's row, or -1.
+    int slotAt(int row) const;
     juce::var dragPrograms(const std::vector<x58147_data::ProgramData>& programs) const;
 
     HistoryBrowser browser;

@@ -19,10 +19,9 @@ constexpr WindowPlacement::BoundsKeys boundsKeys{keys::historyWindowPositionX, k
 } // namespace
 
 HistoryWindow::HistoryWindow(const juce::File& databaseFile)
-    : juce::DocumentWindow(
-          CQJEResource::text("HistoryWindowTitle"),
-          juce::Colour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffffffff),
-          juce::DocumentWindow::closeButton, false)
+    : juce::DocumentWindow(CQJEResource::text("HistoryWindowTitle"),
+                           x58147_ui::DefaultLookAndFeel::windowBackground(),
+                           juce::DocumentWindow::closeButton, false)
 {
     // As the preset window: the native title bar first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
