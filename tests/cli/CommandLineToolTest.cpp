@@ -19,3 +19,16 @@ TEST(CommandLineTool, UnknownCommandIsUsageError)
               CommandLineTool::run({"selvarine-cli", "no-such-command"}, out, err));
     EXPECT_NE(std::string::npos, err.str().find("unknown command"));
 }
+
+// Every command is a process of its own, and loading a library costs each of them: the
+// tool must not load the font, image and display libraries that only the program's
+// windows use.
+TEST(CommandLineTool, TheToolLoadsNoFontImageOrDisplayLibrary)
+{
+    juce::ChildProcess readelf;
+    ASSERT_TRUE(readelf.start(juce::StringArray{"readelf", "--dynamic", SELVARINE_CLI_PATH}));
+    const auto dynamic = readelf.readAllProcessOutput();
+    ASSERT_TRUE(dynamic.contains("libc.so")) << dynamic;
+    for (const auto* library : {"libfreetype", "libfontconfig", "libpng", "libjpeg", "libX11"})
+        EXPECT_FALSE(dynamic.contains(library)) << library << " is loaded:\n" << dynamic;
+}
