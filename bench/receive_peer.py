@@ -8,7 +8,9 @@ from the message layouts alone, apart from the program's own protocol code, so
 the figures hold for a peer of another language too.
 
 Each run starts the command-line tool as its own process, waits for it and reads
-its processor time from the kernel (wait4). Prints one line per run and the
+its processor time from the kernel (wait4). The runs share a history of their own
+in a temporary folder, which starts empty and takes two entries a receive, so the
+figures do not depend on the user's history. Prints one line per run and the
 medians:
 
     bench/receive_peer.py build-bench/selvarine-cli [--runs N] [--latency-ms MS]
@@ -103,9 +105,10 @@ def serve(listener, latency, stop):
                         connection.sendall(reply)
 
 
-def run_cli(wrap, cli, socket_path, output):
+def run_cli(wrap, cli, socket_path, output, data_folder):
     environment = {key: value for key, value in os.environ.items() if not key.startswith("SELVARINE_")}
     environment["SELVARINE_MIDI_SOCKETS"] = socket_path
+    environment["XDG_DATA_HOME"] = data_folder
     start = time.monotonic()
     process = subprocess.Popen([*wrap, cli, "receive", output, "--in", socket_path, "--out", socket_path],
                                env=environment, stdout=subprocess.DEVNULL)
@@ -120,7 +123,7 @@ def run_cli(wrap, cli, socket_path, output):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("cli")
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--latency-ms", type=float, default=2.0)
     parser.add_argument("--wrap", default="")
     arguments = parser.parse_args()
@@ -137,7 +140,8 @@ def main():
         try:
             for run in range(1, arguments.runs + 1):
                 output = os.path.join(folder, f"received-{run}.slvrlib")
-                wall, user, system = run_cli(shlex.split(arguments.wrap), arguments.cli, socket_path, output)
+                wall, user, system = run_cli(shlex.split(arguments.wrap), arguments.cli, socket_path, output,
+                                             os.path.join(folder, "data"))
                 share = (user + system) / wall
                 shares.append((share, wall, user, system))
                 print(f"receive run {run}: wall {wall * 1000:.0f} ms, user {user * 1000:.1f} ms, "
