@@ -39,7 +39,8 @@ for path in "${expected[@]}"; do
     fi
 done
 depends="$(dpkg-deb -f "$package" Depends)"
-for dependency in libasound2 libsqlite3 fonts-ipafont-gothic; do
+# SQLite is linked in by builds without sanitizers, so only those with them depend on it.
+for dependency in libasound2 fonts-ipafont-gothic; do
     grep -q "$dependency" <<< "$depends" || { echo "the package does not depend on $dependency"; missing=1; }
 done
 [ "$missing" -eq 0 ] && echo "package ok: $(basename "$package")"
