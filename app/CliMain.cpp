@@ -10,7 +10,7 @@
 
 namespace
 {
-// Keeps the heap's start below the huge pages in use, never touched past its first page.
+// Fills the heap up to its first huge page; only its header is ever written.
 void* heapPadding = nullptr;
 
 // The first touch of each 4 KB page costs a fault, which on a virtual machine can take
@@ -23,7 +23,7 @@ void growHeapInHugePages()
 {
     constexpr std::uintptr_t hugePage = 2u << 20;
     constexpr std::uintptr_t smallPage = 4096;
-    constexpr int hugeStretch = 3 * hugePage;
+    constexpr int hugeStretch = 6 << 20;
     // Larger blocks too come from the heap, and freed memory stays for the next use.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
@@ -34,7 +34,7 @@ void growHeapInHugePages()
     mallopt(M_TOP_PAD, hugeStretch);
     // Ends a page before the boundary, where the heap's free remainder gets its header.
     heapPadding = malloc(boundary - smallPage - topStart - 2 * sizeof(std::size_t));
-    mallopt(M_TOP_PAD, 128 * 1024);
+    mallopt(M_TOP_PAD, 128 * 1024); // the default
 
     const auto hugeEnd = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(hugePage - 1);
     if (heapPadding != nullptr && hugeEnd > boundary)
