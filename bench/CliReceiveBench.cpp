@@ -170,7 +170,8 @@ struct CliRun
     double processorSeconds = 0.0;
 };
 
-CliRun runCliReceive(const juce::String& socketPath, const juce::File& output)
+// The receives of one benchmark share a history of their own, which starts empty.
+CliRun runCliReceive(const juce::String& socketPath, const juce::File& output, const juce::File& dataFolder)
 {
     const juce::String cli = SELVARINE_CLI_PATH;
     std::vector<std::string> arguments{cli.toStdString(),
@@ -185,9 +186,11 @@ CliRun runCliReceive(const juce::String& socketPath, const juce::File& output)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> environment{"SELVARINE_MIDI_SOCKETS=" + socketPath.toStdString()};
+    std::vector<std::string> environment{"SELVARINE_MIDI_SOCKETS=" + socketPath.toStdString(),
+                                         "XDG_DATA_HOME=" + dataFolder.getFullPathName().toStdString()};
     for (char** variable = environ; *variable != nullptr; ++variable)
-        if (!juce::String(*variable).startsWith("SELVARINE_"))
+        if (const juce::String text(*variable);
+            !text.startsWith("SELVARINE_") && !text.startsWith("XDG_DATA_HOME="))
             environment.emplace_back(*variable);
     std::vector<char*> envp;
     for (auto& variable : environment)
@@ -232,7 +235,7 @@ void CliReceiveLibrary(benchmark::State& state)
     for (auto _ : state)
     {
         const auto output = folder.getNonexistentChildFile("received", ".slvrlib");
-        const auto run = runCliReceive(peer.getPath(), output);
+        const auto run = runCliReceive(peer.getPath(), output, folder.getChildFile("data"));
         if (!run.succeeded)
         {
             state.SkipWithError("the CLI receive failed");
