@@ -21,7 +21,8 @@ void ZipLibraryFileWriter::addRecord(const char* prefix, std::vector<FileInforma
                                      const char* extension, const void* bytes, size_t size,
                                      const juce::XmlElement& information)
 {
-    const auto base = juce::String(prefix) + juce::String::formatted("%03d", static_cast<int>(list.size()));
+    // Padded by hand: the formatted form goes through the wide-character printf, for every member.
+    const auto base = juce::String(prefix) + juce::String(static_cast<int>(list.size())).paddedLeft('0', 3);
     builder.addEntry(base + "." + extension + "_bin", juce::MemoryBlock(bytes, size), {});
     addXml(base + "." + extension + "_info", information);
     list.emplace_back(base);
