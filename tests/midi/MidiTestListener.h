@@ -18,8 +18,11 @@ public:
     {
         std::string text;
         for (size_t i = 0; i < length; ++i)
-            text += (i > 0 ? " " : "") +
-                    juce::String::toHexString(bytes[i]).paddedLeft('0', 2).toUpperCase().toStdString();
+        {
+            if (i > 0)
+                text += ' ';
+            text += juce::String::toHexString(bytes[i]).paddedLeft('0', 2).toUpperCase().toStdString();
+        }
         return text;
     }
 

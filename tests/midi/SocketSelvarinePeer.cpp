@@ -146,6 +146,7 @@ std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::answer(const Mess
     const auto dump = [this](uint8_t function, std::vector<uint8_t> prefix, std::vector<uint8_t> body)
     {
         auto message = header(function);
+        message.reserve(message.size() + prefix.size() + body.size() + 1);
         message.insert(message.end(), prefix.begin(), prefix.end());
         message.insert(message.end(), body.begin(), body.end());
         message.push_back(0xF7);

@@ -62,10 +62,12 @@ TEST(MidiCommunicationThread, ARunThatCannotStartOrThrowsEndsWithAnError)
         EXPECT_EQ(failed ? midi::resultFailedToOpenDialog : midi::resultNoError, thread.GetResult())
             << c.what;
         if (failed)
+        {
             EXPECT_EQ(
                 CQJEResource::getInstance()->getLocalizedText(midi::MessageKeyForCode(thread.GetResult())),
                 process.GetMessageText())
                 << c.what;
+        }
         thread.removeListener(&counter);
     }
 }
