@@ -14,10 +14,17 @@ namespace x58147_ui
 using x58147_preferences::PreferencesData;
 namespace keys = x58147_preferences::keys;
 
+namespace
+{
+constexpr ui::WindowPlacement::BoundsKeys boundsKeys{keys::mainWindowPositionX, keys::mainWindowPositionY,
+                                                     keys::mainWindowWidth, keys::mainWindowHeight};
+} // namespace
+
 MainAppWindow::MainAppWindow()
     : juce::DocumentWindow(CQJEResource::text("CommonApplicationName"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffd3d3d3),
-                           juce::DocumentWindow::allButtons, false)
+                           juce::DocumentWindow::allButtons, false),
+      placement(*this, boundsKeys)
 {
     // The window reaches the desktop only when it is complete (showOnDesktop):
     // each change of the title bar, resizability or look and feel of a window on
@@ -56,13 +63,6 @@ MainAppWindow::~MainAppWindow()
         status->removeListener(this);
     if (auto* tooltips = TooltipWindowManager::getInstanceWithoutCreating())
         tooltips->deleteTooltipWindow();
-    if (auto* preferences = PreferencesData::getInstanceWithoutCreating())
-    {
-        preferences->setInt(keys::mainWindowPositionX, rememberedBounds.getX());
-        preferences->setInt(keys::mainWindowPositionY, rememberedBounds.getY());
-        preferences->setInt(keys::mainWindowWidth, rememberedBounds.getWidth());
-        preferences->setInt(keys::mainWindowHeight, rememberedBounds.getHeight());
-    }
     setMenuBar(nullptr);
     if (auto* commands = ui::ApplicationCommandsHook::getInstalled())
         removeKeyListener(commands->getCommandManager().getKeyMappings());
@@ -115,18 +115,6 @@ void MainAppWindow::closeButtonPressed()
 {
     if (auto* app = juce::JUCEApplication::getInstance())
         app->systemRequestedQuit();
-}
-
-void MainAppWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberedBounds = getBounds();
-}
-
-void MainAppWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberedBounds = getBounds();
 }
 
 } // namespace x58147_ui

@@ -3,6 +3,7 @@
 #include "editing/DataEditStatus.h"
 #include "editing/LastSavedFileStatus.h"
 #include "ui/DefaultLookAndFeel.h"
+#include "ui/RememberedBounds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,8 +38,6 @@ public:
     MainComponent* getMainComponent() const;
 
     void closeButtonPressed() override;
-    void moved() override;
-    void resized() override;
 
     void dataEditStatusChanged(bool) override { updateTitle(); }
     void lastSavedFileChanged(const juce::String&) override { updateTitle(); }
@@ -47,7 +46,7 @@ private:
     void restoreGeometry();
 
     DefaultLookAndFeel lookAndFeel;
-    juce::Rectangle<int> rememberedBounds;
+    ui::RememberedBounds placement;
 };
 
 } // namespace x58147_ui

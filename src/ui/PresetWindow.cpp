@@ -6,7 +6,6 @@
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/PresetListComponent.h"
 #include "ui/PresetWindowManager.h"
-#include "ui/WindowPlacement.h"
 
 namespace x58147_ui
 {
@@ -21,13 +20,14 @@ constexpr ui::WindowPlacement::BoundsKeys boundsKeys{keys::presetWindowPositionX
 
 PresetWindow::PresetWindow()
     : juce::DocumentWindow(CQJEResource::text("PresetWindowTitle"), DefaultLookAndFeel::windowBackground(),
-                           juce::DocumentWindow::closeButton, false)
+                           juce::DocumentWindow::closeButton, false),
+      placement(*this, boundsKeys)
 {
     // On the desktop only when complete, as the main window (see there).
     // The native title bar comes first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
     setContentOwned(new PresetListComponent(), true);
-    restoreGeometry();
+    ui::WindowPlacement::restore(*this, boundsKeys, {minimumSize, minimumSize});
     setIcon(ui::BuiltInImages::get("ApplicationIcon"));
     setResizable(true, false);
     TopLevelWindow::addToDesktop();
@@ -36,31 +36,12 @@ PresetWindow::PresetWindow()
 
 PresetWindow::~PresetWindow()
 {
-    ui::WindowPlacement::store(boundsKeys, rememberedBounds);
     clearContentComponent();
 }
 
 PresetListComponent* PresetWindow::getPresetList() const
 {
     return dynamic_cast<PresetListComponent*>(getContentComponent());
-}
-
-void PresetWindow::restoreGeometry()
-{
-    ui::WindowPlacement::restore(*this, boundsKeys, {minimumSize, minimumSize});
-    rememberedBounds = getBounds();
-}
-
-void PresetWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberedBounds = getBounds();
-}
-
-void PresetWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberedBounds = getBounds();
 }
 
 void PresetWindow::closeButtonPressed()

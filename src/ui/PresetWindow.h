@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/RememberedBounds.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace x58147_ui
@@ -20,15 +22,11 @@ public:
 
     PresetListComponent* getPresetList() const;
 
-    void resized() override;
-    void moved() override;
     // Asks the manager to delete the window on the next turn of the message loop.
     void closeButtonPressed() override;
 
 private:
-    void restoreGeometry();
-
-    juce::Rectangle<int> rememberedBounds;
+    ui::RememberedBounds placement;
 };
 
 } // namespace x58147_ui

@@ -21,12 +21,13 @@ constexpr WindowPlacement::BoundsKeys boundsKeys{keys::historyWindowPositionX, k
 HistoryWindow::HistoryWindow(const juce::File& databaseFile)
     : juce::DocumentWindow(CQJEResource::text("HistoryWindowTitle"),
                            x58147_ui::DefaultLookAndFeel::windowBackground(),
-                           juce::DocumentWindow::closeButton, false)
+                           juce::DocumentWindow::closeButton, false),
+      placement(*this, boundsKeys)
 {
     // As the preset window: the native title bar first, so the window fits its content exactly.
     setUsingNativeTitleBar(true);
     setContentOwned(new HistoryComponent(databaseFile), true);
-    restoreGeometry();
+    WindowPlacement::restore(*this, boundsKeys, {minimumWidth, minimumHeight});
     setIcon(BuiltInImages::get("ApplicationIcon"));
     setResizable(true, false);
     setResizeLimits(minimumWidth, minimumHeight, 10000, 10000);
@@ -36,26 +37,7 @@ HistoryWindow::HistoryWindow(const juce::File& databaseFile)
 
 HistoryWindow::~HistoryWindow()
 {
-    WindowPlacement::store(boundsKeys, rememberedBounds);
     clearContentComponent();
-}
-
-void HistoryWindow::restoreGeometry()
-{
-    WindowPlacement::restore(*this, boundsKeys, {minimumWidth, minimumHeight});
-    rememberedBounds = getBounds();
-}
-
-void HistoryWindow::resized()
-{
-    juce::DocumentWindow::resized();
-    rememberedBounds = getBounds();
-}
-
-void HistoryWindow::moved()
-{
-    juce::DocumentWindow::moved();
-    rememberedBounds = getBounds();
 }
 
 HistoryComponent* HistoryWindow::getHistoryComponent() const

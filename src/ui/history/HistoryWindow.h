@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/RememberedBounds.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ui
@@ -7,7 +9,8 @@ namespace ui
 
 class HistoryComponent;
 
-// The "Sound History" window beside the main window, centred when it opens.
+// The "Sound History" window beside the main window. It opens where and as large as
+// it was last closed, or centred at its content's size.
 class HistoryWindow : public juce::DocumentWindow
 {
 public:
@@ -23,12 +26,7 @@ public:
     static constexpr int minimumHeight = 300;
 
 private:
-    // Where the window was when it was last closed, or centred at its content's size.
-    void restoreGeometry();
-    void resized() override;
-    void moved() override;
-
-    juce::Rectangle<int> rememberedBounds;
+    RememberedBounds placement;
 };
 
 } // namespace ui
