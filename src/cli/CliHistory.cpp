@@ -21,45 +21,40 @@ CliHistory::Session::~Session()
     session = previous;
 }
 
-history::HistoryDatabase* CliHistory::connect(std::unique_ptr<history::HistoryDatabase>& own,
-                                              juce::String& problem, std::ostream& err)
+history::HistoryDatabase& CliHistory::connect(std::unique_ptr<history::HistoryDatabase>& own,
+                                              std::ostream& err)
 {
     auto& database = session != nullptr ? session->database : own;
     if (database == nullptr)
         database = std::make_unique<history::HistoryDatabase>();
     if (database->isOpen())
-        return database.get();
-    const auto opened = database->open(history::HistoryDatabase::defaultFile());
+        return *database;
+    // An opening cut short (a migration that could not lock, say) leaves nothing half open.
+    if (!database->open(history::HistoryDatabase::defaultFile()))
+        database->close();
     if (database->getMovedAside() != juce::File())
         err << "selvarine-cli: warning: the history was damaged; it was moved to "
             << database->getMovedAside().getFullPathName() << " and a new one was started\n";
-    if (opened)
-        return database.get();
-    problem = database->getProblem();
-    return nullptr;
+    return *database;
 }
 
 bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
 {
     std::unique_ptr<history::HistoryDatabase> own;
-    juce::String problem;
-    auto* database = connect(own, problem, err);
-    if (database != nullptr && database->add(entry) != 0)
+    auto& database = connect(own, err);
+    if (database.isOpen() && database.add(entry) != 0)
         return true;
-    err << "selvarine-cli: warning: not recorded in the history: "
-        << (database != nullptr ? database->getProblem() : problem) << "\n";
+    err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
     return false;
 }
 
 bool CliHistory::canRecord(std::ostream& err)
 {
     std::unique_ptr<history::HistoryDatabase> own;
-    juce::String problem;
-    const auto* database = connect(own, problem, err);
-    if (database != nullptr && database->isWritable())
+    const auto& database = connect(own, err);
+    if (database.isWritable())
         return true;
-    err << "selvarine-cli: warning: the history cannot take entries: "
-        << (database != nullptr ? database->getProblem() : problem) << "\n";
+    err << "selvarine-cli: warning: the history cannot take entries: " << database.getProblem() << "\n";
     return false;
 }
 
@@ -81,14 +76,13 @@ void CliHistory::recordLibrary(history::EntryKind kind, const juce::File& file,
 std::unique_ptr<history::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
 {
     std::unique_ptr<history::HistoryDatabase> own;
-    juce::String problem;
-    auto* database = connect(own, problem, err);
-    if (database == nullptr)
+    auto& database = connect(own, err);
+    if (!database.isOpen())
     {
-        err << "selvarine-cli: warning: the history cannot be read: " << problem << "\n";
+        err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
         return nullptr;
     }
-    return database->knownState(source);
+    return database.knownState(source);
 }
 
 } // namespace cli

@@ -47,9 +47,9 @@ public:
 
 private:
     // The session's connection, or `own` without a session, opened if it is not open
-    // yet; null when it cannot be opened (`problem` then says why).
-    static history::HistoryDatabase* connect(std::unique_ptr<history::HistoryDatabase>& own,
-                                             juce::String& problem, std::ostream& err);
+    // yet; when it cannot be opened, it stays closed and its problem says why.
+    static history::HistoryDatabase& connect(std::unique_ptr<history::HistoryDatabase>& own,
+                                             std::ostream& err);
 
     static Session* session;
 };
