@@ -100,9 +100,9 @@ int ZipLibraryFileWriter::write(const juce::File& path, bool withFavorites)
     addXml("FileInformation.xml", *createDirectory(withFavorites));
     juce::MemoryBlock bytes;
     {
-        // A whole library takes some 90 kB: one block from the start, not a growing series of copies.
+        // A received library takes some 130 kB: one block from the start, not a growing series of copies.
         juce::MemoryOutputStream archive(bytes, false);
-        archive.preallocate(128 * 1024);
+        archive.preallocate(256 * 1024);
         if (!builder.writeToStream(archive))
             return WriteErrorWriteData;
     }
