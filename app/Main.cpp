@@ -1,4 +1,4 @@
-#include "application/selvarineLibrarianApplication.h"
+#include "application/LibrarianApplication.h"
 #include "midi/virtual/VirtualSynthBackend.h"
 
 #include <X11/Xlib.h>
@@ -6,7 +6,7 @@
 
 static juce::JUCEApplicationBase* createApplication()
 {
-    return new selvarineLibrarianApplication();
+    return new application::LibrarianApplication();
 }
 
 // JUCE crashes when it creates a window without an X server, so make sure one answers first.

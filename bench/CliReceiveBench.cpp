@@ -118,15 +118,15 @@ private:
 // The requests of a library receive, in the order the program makes them.
 std::vector<std::vector<uint8_t>> libraryRequests()
 {
-    x58147_midi::SysExGenerator generator(0, 0x012C);
+    midi::SysExGenerator generator(0, 0x012C);
     std::vector<std::vector<uint8_t>> requests{generator.makeDeviceInquiryRequest()};
     for (int program = 0; program < 200; ++program)
         requests.push_back(generator.makeProgramDumpRequest(program));
     requests.push_back(generator.makeGlobalDataDumpRequest());
     for (int index = 0; index < 6; ++index)
-        requests.push_back(generator.makeTuneScaleDumpRequest(index));
+        requests.push_back(generator.makeScaleTuningDumpRequest(index));
     for (int index = 0; index < 6; ++index)
-        requests.push_back(generator.makeTuneOctDumpRequest(index));
+        requests.push_back(generator.makeOctaveTuningDumpRequest(index));
     return requests;
 }
 

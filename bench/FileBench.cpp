@@ -16,10 +16,10 @@ juce::File benchFile()
 
 void BM_SaveLibraryFile(benchmark::State& state)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     const auto path = benchFile();
     for (auto _ : state)
-        benchmark::DoNotOptimize(x58147_file::LibraryFileWriter(library.get()).write(path));
+        benchmark::DoNotOptimize(file::LibraryFileWriter(library.get()).write(path));
     state.counters["bytes"] = static_cast<double>(path.getSize());
     path.deleteFile();
 }
@@ -27,11 +27,11 @@ BENCHMARK(BM_SaveLibraryFile)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLibraryFile(benchmark::State& state)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     const auto path = benchFile();
-    x58147_file::LibraryFileWriter(library.get()).write(path);
+    file::LibraryFileWriter(library.get()).write(path);
     for (auto _ : state)
-        benchmark::DoNotOptimize(x58147_file::LibraryFileReader(library.get()).read(path));
+        benchmark::DoNotOptimize(file::LibraryFileReader(library.get()).read(path));
     path.deleteFile();
 }
 BENCHMARK(BM_OpenLibraryFile)->Unit(benchmark::kMillisecond);
@@ -50,7 +50,7 @@ void BM_OpenFileNamingOneLargeMemberForEveryProgram(benchmark::State& state)
     { return juce::MemoryBlock(text.toRawUTF8(), text.length()); };
 
     file::MemoryBasedZipBuilder builder;
-    builder.addEntry("P.prog_bin", juce::MemoryBlock(x58147_data::ProgramData::size, true), {});
+    builder.addEntry("P.prog_bin", juce::MemoryBlock(data::ProgramData::size, true), {});
     builder.addEntry("P.prog_info", block(information), {});
     builder.addEntry("FileInformation.xml", block(directory), {});
     const auto path = benchFile();
@@ -60,9 +60,9 @@ void BM_OpenFileNamingOneLargeMemberForEveryProgram(benchmark::State& state)
         out.truncate();
         builder.writeToStream(out);
     }
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     for (auto _ : state)
-        benchmark::DoNotOptimize(x58147_file::ProgramFileReader(&program).read(path));
+        benchmark::DoNotOptimize(file::ProgramFileReader(&program).read(path));
     state.counters["bytes"] = static_cast<double>(path.getSize());
     path.deleteFile();
 }

@@ -9,9 +9,9 @@
 namespace
 {
 
-using history::EntryKind;
-using history::HistoryDatabase;
-using history::HistoryEntry;
+using file::EntryKind;
+using file::HistoryDatabase;
+using file::HistoryEntry;
 
 juce::File benchFolder()
 {
@@ -30,10 +30,10 @@ struct ScopedFolder
     juce::File folder = benchFolder();
 };
 
-std::unique_ptr<x58147_data::LibraryData> randomLibrary(juce::Random& random)
+std::unique_ptr<data::LibraryData> randomLibrary(juce::Random& random)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    std::array<std::uint8_t, x58147_data::ProgramData::size> bytes;
+    auto library = std::make_unique<data::LibraryData>();
+    std::array<std::uint8_t, data::ProgramData::size> bytes;
     for (int n = 0; n < library->numPrograms; ++n)
     {
         for (auto& byte : bytes)
@@ -44,7 +44,7 @@ std::unique_ptr<x58147_data::LibraryData> randomLibrary(juce::Random& random)
     return library;
 }
 
-HistoryEntry receiveEntry(const x58147_data::LibraryData& library)
+HistoryEntry receiveEntry(const data::LibraryData& library)
 {
     auto entry = HistoryEntry::ofLibrary(EntryKind::receive, library);
     entry.source = entry.portIn = entry.portOut = "selvarine MIDI 1";
@@ -58,7 +58,7 @@ void BM_HistoryRecordOnMessageThread(benchmark::State& state)
     ScopedFolder scoped;
     juce::Random random(1);
     const auto library = randomLibrary(random);
-    history::HistoryRecorder recorder;
+    file::HistoryRecorder recorder;
     recorder.setFile(scoped.folder.getChildFile("history.sqlite3"));
     for (auto _ : state)
     {
@@ -84,7 +84,7 @@ void BM_HistoryStoreUnchangedLibrary(benchmark::State& state)
     database.add(entry);
     const auto sizeOf = [&]
     {
-        history::SqliteDatabase raw;
+        file::SqliteDatabase raw;
         raw.open(file, true);
         return raw.queryInteger("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
     };
@@ -142,7 +142,7 @@ void BM_HistoryAdd300LibraryFiles(benchmark::State& state)
     for (int i = 0; i < 300; ++i)
     {
         const auto file = scoped.folder.getChildFile("library" + juce::String(i) + ".slvrlib");
-        x58147_file::LibraryFileWriter(randomLibrary(random).get()).write(file);
+        file::LibraryFileWriter(randomLibrary(random).get()).write(file);
         command.add(file.getFullPathName());
     }
     const auto data = scoped.folder.getChildFile("data");

@@ -11,7 +11,7 @@ namespace
 void BM_ScrollProgramListThroughAllRows(benchmark::State& state)
 {
     ui::FontLibrary::getInstance()->buildTable();
-    x58147_ui::LeftPaneComponent pane;
+    ui::LeftPaneComponent pane;
     pane.setBounds(0, 0, 840, 262);
     auto& table = pane.getProgramList().getTable();
     auto* viewport = table.getViewport();

@@ -39,15 +39,15 @@ constexpr Replies fiveChangesReplies{6, 15 + 5 * 8};
 class WriteFiveChangesProcess : public midi::WriteChangesProcess
 {
 public:
-    explicit WriteFiveChangesProcess(const x58147_data::LibraryData& library)
+    explicit WriteFiveChangesProcess(const data::LibraryData& library)
         : WriteChangesProcess(library, fiveChanges())
     {
     }
 
 private:
-    static history::LibraryChanges fiveChanges()
+    static file::LibraryChanges fiveChanges()
     {
-        history::LibraryChanges changes;
+        file::LibraryChanges changes;
         changes.programs = {3, 40, 41, 128, 199};
         return changes;
     }
@@ -71,17 +71,17 @@ template <typename Process> void transferLibrary(benchmark::State& state, const 
     midi::VirtualSynthBackend::switchOn(std::make_shared<midi::VirtualSelvarine>(options));
     juce::DeletedAtShutdown::deleteAll();
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
-    manager->SetAutoScan(false);
-    manager->SetMidiInPortName(midi::VirtualSynthBackend::deviceName);
-    manager->SetMidiOutPortName(midi::VirtualSynthBackend::deviceName);
-    if (!manager->OpenPorts())
+    manager->setFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
+    manager->setAutoScan(false);
+    manager->setMidiInPortName(midi::VirtualSynthBackend::deviceName);
+    manager->setMidiOutPortName(midi::VirtualSynthBackend::deviceName);
+    if (!manager->openPorts())
     {
         state.SkipWithError("cannot open the virtual synthesizer");
         return;
     }
 
-    x58147_data::LibraryData library;
+    data::LibraryData library;
     double wall = 0.0, processor = 0.0;
     for (auto _ : state)
     {
@@ -93,7 +93,7 @@ template <typename Process> void transferLibrary(benchmark::State& state, const 
         thread.waitForThreadToExit(-1);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         processor += processorSeconds() - startProcessor;
-        if (thread.GetResult() != 0)
+        if (thread.getResult() != 0)
             state.SkipWithError("transfer failed");
     }
     const auto runs = static_cast<double>(state.iterations());
@@ -109,12 +109,12 @@ template <typename Process> void transferLibrary(benchmark::State& state, const 
 
 void ReceiveLibrary(benchmark::State& state)
 {
-    transferLibrary<x58147_midi::ReceiveLibraryProcess>(state, receiveReplies);
+    transferLibrary<midi::ReceiveLibraryProcess>(state, receiveReplies);
 }
 
 void WriteLibrary(benchmark::State& state)
 {
-    transferLibrary<x58147_midi::WriteLibraryProcess>(state, writeReplies);
+    transferLibrary<midi::WriteLibraryProcess>(state, writeReplies);
 }
 
 void WriteFiveChanges(benchmark::State& state)

@@ -18,13 +18,13 @@ void measure(const juce::XmlElement& element, int depth, int& deepest, int& node
 // parser's tree stays within the limits the guard promises.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const auto root = file::XmlText::parse(data, size);
+    const auto root = base::XmlText::parse(data, size);
     if (root == nullptr)
         return 0;
     int deepest = 0;
     int nodes = 0;
     measure(*root, 1, deepest, nodes);
-    if (deepest > file::XmlText::maximumDepth || nodes > file::XmlText::maximumNodes)
+    if (deepest > base::XmlText::maximumDepth || nodes > base::XmlText::maximumNodes)
         std::abort();
     return 0;
 }

@@ -7,17 +7,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const juce::MemoryBlock text(data, size);
-    const auto scale = x58147_file::ScalaScale::parse(text);
-    x58147_file::ScalaKeyboardMap map;
+    const auto scale = file::ScalaScale::parse(text);
+    file::ScalaKeyboardMap map;
     const auto mapped = map.parse(text, "fuzz.kbm");
     if (!scale.has_value())
         return 0;
     const auto fits = mapped && map.isInEffect() && map.getFormalOctaveDegree() == scale->getNoteCount();
     for (const auto octave : {false, true})
     {
-        x58147_file::ScalaTuningCalculator::calculate(*scale, nullptr, octave);
+        file::ScalaTuningCalculator::calculate(*scale, nullptr, octave);
         if (fits)
-            x58147_file::ScalaTuningCalculator::calculate(*scale, &map, octave);
+            file::ScalaTuningCalculator::calculate(*scale, &map, octave);
     }
     return 0;
 }

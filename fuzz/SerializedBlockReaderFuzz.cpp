@@ -4,15 +4,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const data::SerializedData block(data, size);
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     program.deserialize(block);
-    x58147_data::FavoriteData favorites;
+    data::FavoriteData favorites;
     favorites.deserialize(block);
-    x58147_data::TuneScaleData scale;
+    data::ScaleTuningData scale;
     scale.deserialize(block);
-    x58147_data::TuneOctData octave;
+    data::OctaveTuningData octave;
     octave.deserialize(block);
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     library->deserialize(block);
     return 0;
 }

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const auto imported = midi::SysExImport::parse(data, size);
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     imported.applyTo(*library, -1);
 
     std::vector<int> numbers;
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     for (const auto& [number, program] : again.programs)
         if (std::memcmp(program.getBytes(), imported.programs.at(number).getBytes(),
-                        x58147_data::ProgramData::size) != 0)
+                        data::ProgramData::size) != 0)
             std::abort();
     return 0;
 }

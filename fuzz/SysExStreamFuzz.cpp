@@ -1,7 +1,7 @@
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/port/CQJEMidi.h"
-#include "midi/port/CQJEMidiMessage.h"
 #include "midi/port/MidiInputPort.h"
+#include "midi/port/MidiPort.h"
+#include "midi/port/MidiPortMessage.h"
 #include "midi/port/MidiService.h"
 #include "midi/protocol/MidiMessageAnalyzer.h"
 
@@ -36,22 +36,22 @@ private:
 // Every reassembled System Exclusive message goes through the reply analyzer. A
 // numbered end marker (a controller message the input itself is unlikely to
 // repeat) tells when the port layer has handled all of one input.
-class Analyzer : public CQJEMidiListener
+class Analyzer : public midi::MidiPortListener
 {
 public:
     static constexpr uint8_t markerStatus = 0xBF;
 
-    void OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message) override
+    void onSysExMessage(midi::MidiPort&, const midi::MidiPortMessage& message) override
     {
-        x58147_midi::MidiMessageAnalyzer().analyze(message.GetData(), message.GetLength(),
-                                                   midi::MidiDeviceManager::selvarineFamilyCode);
+        midi::MidiMessageAnalyzer().analyze(message.getData(), message.getLength(),
+                                            midi::MidiDeviceManager::selvarineFamilyCode);
     }
-    void OnShortMessage(CQJEMidi&, const CQJEMidiMessage& message) override
+    void onShortMessage(midi::MidiPort&, const midi::MidiPortMessage& message) override
     {
-        if (message.GetLength() != 3 || message.GetData()[0] != markerStatus)
+        if (message.getLength() != 3 || message.getData()[0] != markerStatus)
             return;
         const std::scoped_lock lock(mutex);
-        lastMarker = message.GetData()[1] | message.GetData()[2] << 7;
+        lastMarker = message.getData()[1] | message.getData()[2] << 7;
         markerSeen.notify_all();
     }
     static uint32_t packMarker(int number)
@@ -80,15 +80,15 @@ struct PortLayer
         std::vector<std::unique_ptr<midi::MidiDeviceBackend>> backends;
         backends.push_back(std::move(owned));
         service = std::make_unique<midi::MidiService>(std::move(backends));
-        port = std::make_unique<CQJEMidi>(*service);
-        port->Create("Fuzz");
-        port->AddListener(&analyzer);
-        port->MidiInOpen(0);
+        port = std::make_unique<midi::MidiPort>(*service);
+        port->create("Fuzz");
+        port->addListener(&analyzer);
+        port->midiInOpen(0);
     }
 
     FuzzBackend* backend = nullptr;
     std::unique_ptr<midi::MidiService> service;
-    std::unique_ptr<CQJEMidi> port;
+    std::unique_ptr<midi::MidiPort> port;
     Analyzer analyzer;
 };
 

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static FuzzInputFile input(".slvre_all");
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    x58147_file::VoicingEditorLibraryDataImporter(library.get()).read(input.write(data, size));
+    auto library = std::make_unique<data::LibraryData>();
+    file::VoicingEditorLibraryDataImporter(library.get()).read(input.write(data, size));
     return 0;
 }

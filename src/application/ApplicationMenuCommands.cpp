@@ -2,14 +2,14 @@
 
 #include "application/FileDialogProcessor.h"
 #include "application/HistoryCommandProcessor.h"
+#include "application/LibrarianApplication.h"
 #include "application/MidiCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
 #include "application/PresetCommandProcessor.h"
 #include "application/SysExFileCommands.h"
 #include "application/TuningDialogProcessor.h"
-#include "application/selvarineLibrarianApplication.h"
-#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
+#include "base/StringTable.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "editing/ApplicationUndoManager.h"
@@ -24,7 +24,7 @@
 #include "ui/dialogs/PreferencesEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
 
-namespace x58147_menu
+namespace application
 {
 
 namespace
@@ -85,11 +85,11 @@ const CommandEntry commandTable[] = {
     {nullptr, "Option", 0, 0},
 };
 
-static_assert(std::size(commandTable) == lastCommand);
+static_assert(std::size(commandTable) == ui::lastCommand);
 
 const CommandEntry& entryOf(int command)
 {
-    return commandTable[command - firstCommand];
+    return commandTable[command - ui::firstCommand];
 }
 
 // Texts in the language chosen at start-up, looked up once.
@@ -99,11 +99,11 @@ const juce::String& textOf(int command)
     {
         juce::StringArray result;
         for (const auto& entry : commandTable)
-            result.add(entry.textKey != nullptr ? CQJEResource::text(entry.textKey)
+            result.add(entry.textKey != nullptr ? base::StringTable::text(entry.textKey)
                                                 : juce::String("Open Debug Window"));
         return result;
     }();
-    return texts.getReference(command - firstCommand);
+    return texts.getReference(command - ui::firstCommand);
 }
 
 bool isProgramPage(const ApplicationMenuCommands::State& state)
@@ -116,10 +116,10 @@ bool isProgramPage(const ApplicationMenuCommands::State& state)
 ApplicationMenuCommands::State ApplicationMenuCommands::State::current()
 {
     State state;
-    state.numSelectedPrograms = ui::SelectedProgramStatus::getInstance()->getNumSelected();
+    state.numSelectedPrograms = data::SelectedProgramStatus::getInstance()->getNumSelected();
     state.selectedTab = ui::SelectedTabStatus::getInstance()->getSelectedTabIndex();
     state.modalDialogShowing = ui::ModalDialogState::getInstance()->isModalDialogShowing();
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     state.canUndo = undoManager->canUndo();
     state.canRedo = undoManager->canRedo();
     return state;
@@ -131,25 +131,25 @@ bool ApplicationMenuCommands::isEnabledByRule(int command, const State& state)
         return false;
     switch (command)
     {
-    case fileLoadProgram:
-    case fileSaveProgram:
-    case editProgramTuning:
+    case ui::fileLoadProgram:
+    case ui::fileSaveProgram:
+    case ui::editProgramTuning:
         return state.numSelectedPrograms == 1;
-    case editUndo:
+    case ui::editUndo:
         return state.canUndo;
-    case editRedo:
+    case ui::editRedo:
         return state.canRedo;
-    case editCut:
-    case editCopy:
-    case editPaste:
+    case ui::editCut:
+    case ui::editCopy:
+    case ui::editPaste:
         return isProgramPage(state) && state.numSelectedPrograms == 1;
-    case editClear:
+    case ui::editClear:
         return isProgramPage(state) && state.numSelectedPrograms >= 1;
-    case midiReceiveProgram:
-    case midiWriteProgram:
+    case ui::midiReceiveProgram:
+    case ui::midiWriteProgram:
         return state.numSelectedPrograms >= 1;
     default:
-        return command >= firstCommand && command <= lastCommand;
+        return command >= ui::firstCommand && command <= ui::lastCommand;
     }
 }
 
@@ -160,13 +160,13 @@ juce::ApplicationCommandTarget* ApplicationMenuCommands::getNextCommandTarget()
 
 void ApplicationMenuCommands::getAllCommands(juce::Array<juce::CommandID>& commands)
 {
-    for (int command = firstCommand; command <= lastCommand; ++command)
+    for (int command = ui::firstCommand; command <= ui::lastCommand; ++command)
         commands.add(command);
 }
 
 void ApplicationMenuCommands::getCommandInfo(juce::CommandID command, juce::ApplicationCommandInfo& result)
 {
-    if (command < firstCommand || command > lastCommand)
+    if (command < ui::firstCommand || command > ui::lastCommand)
         return;
     const auto& entry = entryOf(command);
     result.setInfo(textOf(command), {}, entry.category, 0);
@@ -178,83 +178,83 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID command, juce::Appl
 bool ApplicationMenuCommands::perform(const InvocationInfo& info)
 {
     const auto command = info.commandID;
-    if (command < firstCommand || command > lastCommand)
+    if (command < ui::firstCommand || command > ui::lastCommand)
         return false;
     const auto state = State::current();
     if (state.modalDialogShowing)
         return true;
     switch (command)
     {
-    case fileSavePreset:
-        return x58147_application::PresetCommandProcessor::makePresetFile();
-    case optionOpenPresetWindow:
-        return x58147_application::PresetCommandProcessor::openPresetWindow();
-    case optionOpenHistoryWindow:
-        return x58147_application::HistoryCommandProcessor::openHistoryWindow();
-    case fileNew:
-    case fileOpen:
-    case fileSave:
-    case fileSaveAs:
-    case fileLoadProgram:
-    case fileSaveProgram:
-    case fileLoadTuning:
-    case fileSaveTuning:
-    case fileImportTuning:
-    case fileImportTuningMap:
-    case fileExportTuning:
-    case fileImportPresetFile:
-    case fileImportVoicingEditorFile:
-    case optionDeletePresetFile:
-        return x58147_application::FileDialogProcessor().perform(command);
-    case fileImportTuningWindow:
-        return x58147_application::TuningDialogProcessor::showImportDialog();
-    case fileImportSysEx:
-        application::SysExFileCommands::importSysEx();
+    case ui::fileSavePreset:
+        return PresetCommandProcessor::makePresetFile();
+    case ui::optionOpenPresetWindow:
+        return PresetCommandProcessor::openPresetWindow();
+    case ui::optionOpenHistoryWindow:
+        return HistoryCommandProcessor::openHistoryWindow();
+    case ui::fileNew:
+    case ui::fileOpen:
+    case ui::fileSave:
+    case ui::fileSaveAs:
+    case ui::fileLoadProgram:
+    case ui::fileSaveProgram:
+    case ui::fileLoadTuning:
+    case ui::fileSaveTuning:
+    case ui::fileImportTuning:
+    case ui::fileImportTuningMap:
+    case ui::fileExportTuning:
+    case ui::fileImportPresetFile:
+    case ui::fileImportVoicingEditorFile:
+    case ui::optionDeletePresetFile:
+        return FileDialogProcessor().perform(command);
+    case ui::fileImportTuningWindow:
+        return TuningDialogProcessor::showImportDialog();
+    case ui::fileImportSysEx:
+        SysExFileCommands::importSysEx();
         return true;
-    case fileExportSysEx:
-        application::SysExFileCommands::exportSysEx();
+    case ui::fileExportSysEx:
+        SysExFileCommands::exportSysEx();
         return true;
-    case fileTuningTemplate:
-        return x58147_application::TuningDialogProcessor::showTemplateDialog();
-    case fileExit:
+    case ui::fileTuningTemplate:
+        return TuningDialogProcessor::showTemplateDialog();
+    case ui::fileExit:
         return quit();
-    case editUndo:
+    case ui::editUndo:
         return undo(false);
-    case editRedo:
+    case ui::editRedo:
         return undo(true);
-    case editCut:
-        return isProgramPage(state) && application::ProgramClipboard::cutProgram();
-    case editCopy:
-        return isProgramPage(state) && application::ProgramClipboard::copyProgram();
-    case editPaste:
-        return isProgramPage(state) && application::ProgramClipboard::pasteProgram();
-    case editClear:
+    case ui::editCut:
+        return isProgramPage(state) && editing::ProgramClipboard::cutProgram();
+    case ui::editCopy:
+        return isProgramPage(state) && editing::ProgramClipboard::copyProgram();
+    case ui::editPaste:
+        return isProgramPage(state) && editing::ProgramClipboard::pasteProgram();
+    case ui::editClear:
         return isProgramPage(state) && clearSelectedPrograms();
-    case editProgramTuning:
+    case ui::editProgramTuning:
         return chooseProgramTuning();
-    case midiReceiveLibrary:
-        return x58147_application::MidiCommandProcessor::receiveLibrary();
-    case midiWriteLibrary:
-        return x58147_application::MidiCommandProcessor::writeLibrary();
-    case midiWriteChanges:
-        return x58147_application::MidiCommandProcessor::writeChanges();
-    case midiCompare:
-        return x58147_application::MidiCommandProcessor::compareWithSynthesizer();
-    case midiReceiveProgram:
-        return x58147_application::MidiCommandProcessor::receivePrograms();
-    case midiWriteProgram:
-        return x58147_application::MidiCommandProcessor::writePrograms();
-    case midiReceiveTuning:
-        return x58147_application::MidiCommandProcessor::receiveTuning();
-    case midiWriteTuning:
-        return x58147_application::MidiCommandProcessor::writeTuning();
-    case midiTransCurrentTuning:
-        return x58147_application::MidiCommandProcessor::transmitCurrentTuning();
-    case optionPreferences:
+    case ui::midiReceiveLibrary:
+        return MidiCommandProcessor::receiveLibrary();
+    case ui::midiWriteLibrary:
+        return MidiCommandProcessor::writeLibrary();
+    case ui::midiWriteChanges:
+        return MidiCommandProcessor::writeChanges();
+    case ui::midiCompare:
+        return MidiCommandProcessor::compareWithSynthesizer();
+    case ui::midiReceiveProgram:
+        return MidiCommandProcessor::receivePrograms();
+    case ui::midiWriteProgram:
+        return MidiCommandProcessor::writePrograms();
+    case ui::midiReceiveTuning:
+        return MidiCommandProcessor::receiveTuning();
+    case ui::midiWriteTuning:
+        return MidiCommandProcessor::writeTuning();
+    case ui::midiTransCurrentTuning:
+        return MidiCommandProcessor::transmitCurrentTuning();
+    case ui::optionPreferences:
         return editPreferences();
-    case optionAbout:
+    case ui::optionAbout:
         return showAbout();
-    case optionDebugWindow:
+    case ui::optionDebugWindow:
         return showDebugWindow();
     default:
         return false;
@@ -263,13 +263,13 @@ bool ApplicationMenuCommands::perform(const InvocationInfo& info)
 
 bool ApplicationMenuCommands::quit()
 {
-    auto* app = dynamic_cast<selvarineLibrarianApplication*>(juce::JUCEApplication::getInstance());
+    auto* app = dynamic_cast<LibrarianApplication*>(juce::JUCEApplication::getInstance());
     return app != nullptr && app->requestQuit(false);
 }
 
 bool ApplicationMenuCommands::undo(bool redo)
 {
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     if (redo)
         return undoManager->canRedo() && undoManager->redo();
     return undoManager->canUndo() && undoManager->undo();
@@ -277,7 +277,7 @@ bool ApplicationMenuCommands::undo(bool redo)
 
 bool ApplicationMenuCommands::clearSelectedPrograms()
 {
-    const auto selected = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
+    const auto selected = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     if (selected.empty())
         return true;
     editing::LibraryEdits::clearPrograms(selected);
@@ -286,18 +286,19 @@ bool ApplicationMenuCommands::clearSelectedPrograms()
 
 bool ApplicationMenuCommands::chooseProgramTuning()
 {
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 0)
         return true;
     ui::ProgramTuningEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("ProgramTuningDialogTitle"), dialog);
+    const auto result =
+        ui::ModalDialogLauncher::show(base::StringTable::text("ProgramTuningDialogTitle"), dialog);
     const auto entry = dialog.getSelectedTuning();
     if (result != 1 || entry < 0)
         return true;
 
     const auto programNumber = selection->getSelected(0);
-    auto program = x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(programNumber);
-    program.setTuning(x58147_data::ProgramTuning::entryToRawValue(entry));
+    auto program = data::DataCenter::getInstance()->getLibraryData().getProgram(programNumber);
+    program.setTuning(data::ProgramTuning::entryToRawValue(entry));
     editing::LibraryEdits::pasteProgram(programNumber, program);
     return true;
 }
@@ -305,15 +306,16 @@ bool ApplicationMenuCommands::chooseProgramTuning()
 bool ApplicationMenuCommands::editPreferences()
 {
     ui::PreferencesEditComponent dialog;
-    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("PreferencesDialogTitle"), dialog);
+    const auto result =
+        ui::ModalDialogLauncher::show(base::StringTable::text("PreferencesDialogTitle"), dialog);
     if (result != 1)
         return true;
-    auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    auto* preferences = base::PreferencesData::getInstance();
     preferences->save();
-    const x58147_preferences::PreferencesDataUpdater updater;
+    const PreferencesDataUpdater updater;
     updater.applyPortSettings();
-    if (preferences->getBool(x58147_preferences::keys::midiPortAutoScan, true))
-        midi::MidiDeviceManager::getInstance()->StartScan();
+    if (preferences->getBool(base::keys::midiPortAutoScan, true))
+        midi::MidiDeviceManager::getInstance()->startScan();
     updater.applyListFontSize();
     updater.applyInterfaceSize();
     return true;
@@ -322,14 +324,14 @@ bool ApplicationMenuCommands::editPreferences()
 bool ApplicationMenuCommands::showAbout()
 {
     ui::AboutComponent dialog;
-    ui::ModalDialogLauncher::show(CQJEResource::text("AboutDialogTitle"), dialog);
+    ui::ModalDialogLauncher::show(base::StringTable::text("AboutDialogTitle"), dialog);
     return true;
 }
 
 bool ApplicationMenuCommands::showDebugWindow()
 {
-    x58147_debug::DebugWindowManager::getInstance()->showWindow();
+    ui::DebugWindowManager::getInstance()->showWindow();
     return true;
 }
 
-} // namespace x58147_menu
+} // namespace application

@@ -4,7 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_menu
+namespace application
 {
 
 // The 36 application commands: their texts, categories, shortcuts, when they
@@ -42,4 +42,4 @@ private:
     static bool showDebugWindow();
 };
 
-} // namespace x58147_menu
+} // namespace application

@@ -3,10 +3,10 @@
 #include "application/DebugModeModel.h"
 #include "application/FileDialogProcessor.h"
 #include "application/RecentLibraries.h"
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "editing/ApplicationUndoManager.h"
 
-namespace x58147_menu
+namespace application
 {
 
 ApplicationMenuManager::ApplicationMenuManager()
@@ -14,20 +14,20 @@ ApplicationMenuManager::ApplicationMenuManager()
     commandManager.registerAllCommandsForTarget(&commands);
     commandManager.setFirstCommandTarget(&commands);
     setApplicationCommandManagerToWatch(&commandManager);
-    ui::SelectedProgramStatus::getInstance()->addListener(this);
+    data::SelectedProgramStatus::getInstance()->addListener(this);
     ui::ModalDialogState::getInstance()->addListener(this);
-    application::ApplicationUndoManager::getInstance()->addChangeListener(this);
+    editing::ApplicationUndoManager::getInstance()->addChangeListener(this);
     install(this);
 }
 
 ApplicationMenuManager::~ApplicationMenuManager()
 {
     uninstall(this);
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
+    if (auto* undoManager = editing::ApplicationUndoManager::getInstanceWithoutCreating())
         undoManager->removeChangeListener(this);
     if (auto* state = ui::ModalDialogState::getInstanceWithoutCreating())
         state->removeListener(this);
-    if (auto* selection = ui::SelectedProgramStatus::getInstanceWithoutCreating())
+    if (auto* selection = data::SelectedProgramStatus::getInstanceWithoutCreating())
         selection->removeListener(this);
     setApplicationCommandManagerToWatch(nullptr);
     commandManager.setFirstCommandTarget(nullptr);
@@ -35,7 +35,7 @@ ApplicationMenuManager::~ApplicationMenuManager()
 
 juce::StringArray ApplicationMenuManager::getMenuBarNames()
 {
-    const auto* strings = CQJEResource::getInstance();
+    const auto* strings = base::StringTable::getInstance();
     return {strings->getLocalizedText("MenuCategoryFile"), strings->getLocalizedText("MenuCategoryEdit"),
             strings->getLocalizedText("MenuCategoryMidi"), strings->getLocalizedText("MenuCategoryOption")};
 }
@@ -47,30 +47,51 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
         return menu;
 
     // 0 in a list is a separator.
-    static const std::vector<int> file{
-        fileNew,          fileOpen, fileSave,        fileSaveAs,      0, fileLoadProgram,
-        fileSaveProgram,  0,        fileLoadTuning,  fileSaveTuning,  0, fileImportTuningWindow,
-        fileExportTuning, 0,        fileImportSysEx, fileExportSysEx, 0, fileImportPresetFile};
-    static const std::vector<int> edit{editUndo, editRedo, 0, editCut, editCopy, editPaste, editClear};
-    static const std::vector<int> midi{midiReceiveLibrary, midiWriteLibrary, midiWriteChanges, midiCompare, 0,
-                                       midiReceiveProgram, midiWriteProgram};
-    static const std::vector<int> option{
-        optionOpenPresetWindow, optionOpenHistoryWindow, 0, optionPreferences, 0, optionAbout, 0,
-        optionDeletePresetFile};
+    static const std::vector<int> file{ui::fileNew,
+                                       ui::fileOpen,
+                                       ui::fileSave,
+                                       ui::fileSaveAs,
+                                       0,
+                                       ui::fileLoadProgram,
+                                       ui::fileSaveProgram,
+                                       0,
+                                       ui::fileLoadTuning,
+                                       ui::fileSaveTuning,
+                                       0,
+                                       ui::fileImportTuningWindow,
+                                       ui::fileExportTuning,
+                                       0,
+                                       ui::fileImportSysEx,
+                                       ui::fileExportSysEx,
+                                       0,
+                                       ui::fileImportPresetFile};
+    static const std::vector<int> edit{ui::editUndo,  ui::editRedo, 0, ui::editCut, ui::editCopy,
+                                       ui::editPaste, ui::editClear};
+    static const std::vector<int> midi{
+        ui::midiReceiveLibrary, ui::midiWriteLibrary, ui::midiWriteChanges, ui::midiCompare, 0,
+        ui::midiReceiveProgram, ui::midiWriteProgram};
+    static const std::vector<int> option{ui::optionOpenPresetWindow,
+                                         ui::optionOpenHistoryWindow,
+                                         0,
+                                         ui::optionPreferences,
+                                         0,
+                                         ui::optionAbout,
+                                         0,
+                                         ui::optionDeletePresetFile};
 
     auto items = topLevelMenuIndex == 0   ? file
                  : topLevelMenuIndex == 1 ? edit
                  : topLevelMenuIndex == 2 ? midi
                                           : option;
-    const auto* debugModes = x58147_application::DebugModeModel::getInstance();
+    const auto* debugModes = application::DebugModeModel::getInstance();
     if (topLevelMenuIndex == 0)
     {
         if (debugModes->isDeveloperMode())
-            items.insert(items.end(), {0, fileSavePreset});
-        items.insert(items.end(), {0, fileExit});
+            items.insert(items.end(), {0, ui::fileSavePreset});
+        items.insert(items.end(), {0, ui::fileExit});
     }
     if (topLevelMenuIndex == 3 && debugModes->isDebugMode())
-        items.insert(items.end(), {0, optionDebugWindow});
+        items.insert(items.end(), {0, ui::optionDebugWindow});
 
     for (const auto command : items)
     {
@@ -78,7 +99,7 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
             menu.addSeparator();
         else
             menu.addCommandItem(&commandManager, command);
-        if (command == fileOpen)
+        if (command == ui::fileOpen)
             addRecentLibraries(menu);
     }
     return menu;
@@ -86,22 +107,22 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
 
 void ApplicationMenuManager::addRecentLibraries(juce::PopupMenu& fileMenu)
 {
-    const auto files = x58147_application::RecentLibraries::get();
+    const auto files = application::RecentLibraries::get();
     const auto idle = !ui::ModalDialogState::getInstance()->isModalDialogShowing();
     juce::PopupMenu recent;
     for (int i = 0; i < files.size(); ++i)
         // A file gone from disk stays listed, so the user sees what is missing.
         recent.addItem(firstRecentLibraryItem + i, files[i].getFullPathName(),
                        idle && files[i].existsAsFile());
-    fileMenu.addSubMenu(CQJEResource::text("MenuFileOpenRecent"), recent, idle && !files.isEmpty());
+    fileMenu.addSubMenu(base::StringTable::text("MenuFileOpenRecent"), recent, idle && !files.isEmpty());
 }
 
 void ApplicationMenuManager::menuItemSelected(int menuItemID, int)
 {
-    const auto files = x58147_application::RecentLibraries::get();
+    const auto files = application::RecentLibraries::get();
     const auto index = menuItemID - firstRecentLibraryItem;
     if (index >= 0 && index < files.size())
-        x58147_application::FileDialogProcessor().openLibraryFile(files[index]);
+        FileDialogProcessor().openLibraryFile(files[index]);
 }
 
-} // namespace x58147_menu
+} // namespace application

@@ -8,7 +8,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_menu
+namespace application
 {
 
 // The command manager listens to the desktop until it is deleted, so the
@@ -22,8 +22,8 @@ struct DesktopBeforeMenuManager
 // the File, Edit, selvarine and Option menus. Menus and command-bound buttons
 // refresh when the selection, the modal dialog state or the undo history change.
 class ApplicationMenuManager : private DesktopBeforeMenuManager,
-                               public Singleton<ApplicationMenuManager>,
-                               public ui::SelectedProgramStatusObserver,
+                               public base::Singleton<ApplicationMenuManager>,
+                               public data::SelectedProgramStatusObserver,
                                public ui::ModalDialogStateObserver,
                                public juce::ChangeListener,
                                public juce::MenuBarModel,
@@ -55,4 +55,4 @@ private:
     ApplicationMenuCommands commands;
 };
 
-} // namespace x58147_menu
+} // namespace application

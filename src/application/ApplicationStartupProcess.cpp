@@ -5,10 +5,10 @@
 #include "application/DebugModeModel.h"
 #include "application/FileAccessProcessor.h"
 #include "application/PreferencesDataUpdater.h"
-#include "base/CQJEResource.h"
 #include "base/CurrentLanguageModel.h"
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
+#include "base/StringTable.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -29,11 +29,11 @@
 
 #include <cstdio>
 
-namespace x58147_application
+namespace application
 {
 
-using x58147_preferences::PreferencesData;
-namespace keys = x58147_preferences::keys;
+using base::PreferencesData;
+namespace keys = base::keys;
 
 ApplicationStartupProcess::ApplicationStartupProcess()
 {
@@ -62,7 +62,7 @@ void ApplicationStartupProcess::start(const juce::String& commandLine)
     initialiseLibrary();
     reloadPresets();
 
-    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+    ui::MainWindowManager::getInstance()->createMainWindow();
 
     CommandLineProcessor(*this).process(commandLine);
 
@@ -73,7 +73,7 @@ void ApplicationStartupProcess::start(const juce::String& commandLine)
     if (preferences->getBool(keys::showPresetWindow, true))
     {
         showPresetWindow();
-        if (auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow())
+        if (auto* window = ui::MainWindowManager::getInstance()->getMainWindow())
             window->toFront(true);
     }
 
@@ -101,13 +101,13 @@ void ApplicationStartupProcess::handleAsyncUpdate()
 
 void ApplicationStartupProcess::setLanguage()
 {
-    CQJEResource::getInstance();
-    CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
+    base::StringTable::getInstance();
+    base::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
 }
 
 void ApplicationStartupProcess::chooseFont()
 {
-    auto* language = CurrentLanguageModel::getInstance();
+    auto* language = base::CurrentLanguageModel::getInstance();
     language->chooseFont();
     auto* fonts = ui::FontLibrary::getInstance();
     fonts->setFontName(language->getFontName());
@@ -124,31 +124,31 @@ void ApplicationStartupProcess::createSingletons()
 {
     midi::MidiDeviceManager::getInstance();
     // Right after the device manager, so its transmitters end before the ports go.
-    x58147_midi::MidiCommunicationManager::getInstance();
-    application::PreferencesDataChangeBroadcaster::getInstance();
-    x58147_data::DataCenter::getInstance();
+    midi::MidiCommunicationManager::getInstance();
+    base::PreferencesDataChangeBroadcaster::getInstance();
+    data::DataCenter::getInstance();
     DebugModeModel::getInstance();
-    ui::SelectedProgramStatus::getInstance();
-    x58147_data::CurrentProgramData::getInstance();
+    data::SelectedProgramStatus::getInstance();
+    data::CurrentProgramData::getInstance();
     ui::ModalDialogState::getInstance();
-    x58147_menu::ApplicationMenuManager::getInstance();
+    ApplicationMenuManager::getInstance();
     data::DataChangeBroadcaster::getInstance();
     data::PresetDataChangeBroadcaster::getInstance();
-    application::DataEditStatus::getInstance();
-    application::LastSavedFileStatus::getInstance();
+    editing::DataEditStatus::getInstance();
+    editing::LastSavedFileStatus::getInstance();
 }
 
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()
 {
-    midi::MidiDeviceManager::getInstance()->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
+    midi::MidiDeviceManager::getInstance()->setFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
     auto* fonts = ui::FontLibrary::getInstance();
     fonts->buildTable();
-    fonts->setListFontHeight(x58147_preferences::PreferencesDataUpdater::getListFontHeight());
+    fonts->setListFontHeight(PreferencesDataUpdater::getListFontHeight());
 }
 
 void ApplicationStartupProcess::applyPreferences()
 {
-    const x58147_preferences::PreferencesDataUpdater updater;
+    const PreferencesDataUpdater updater;
     updater.applyPortSettings();
     updater.applyListFontSize();
     updater.applyInterfaceSize();
@@ -162,52 +162,51 @@ void ApplicationStartupProcess::installFactoryPreset()
         if (juce::String(SelvarineBinaryData::originalFilenames[i]) == factoryPresetResourceName)
             data = SelvarineBinaryData::getNamedResource(SelvarineBinaryData::namedResourceList[i], size);
     if (data == nullptr ||
-        !x58147_file::PresetFileManager::getInstance()->installPresetData(data, static_cast<size_t>(size)))
+        !file::PresetFileManager::getInstance()->installPresetData(data, static_cast<size_t>(size)))
         std::printf("Failed to install the factory preset.\n");
 }
 
 void ApplicationStartupProcess::installFrameworkTranslation()
 {
-    CurrentLanguageModel::installFrameworkTranslation();
+    base::CurrentLanguageModel::installFrameworkTranslation();
 }
 
 void ApplicationStartupProcess::setUndoLimits()
 {
     // The undo manager sets its limits (2 000 000 units, at least 20 transactions) when it is created.
-    application::ApplicationUndoManager::getInstance();
+    editing::ApplicationUndoManager::getInstance();
 }
 
 void ApplicationStartupProcess::initialiseLibrary()
 {
-    x58147_data::DataCenter::getInstance()->getLibraryData().initialize();
+    data::DataCenter::getInstance()->getLibraryData().initialize();
 }
 
 void ApplicationStartupProcess::reloadPresets()
 {
     // Before the main window exists, so a failure is only printed.
-    if (const auto result = FileAccessProcessor().reloadPresets(); result != x58147_file::ReadErrorNoError)
-        std::printf("Failed to load the presets: %s\n", x58147_file::getReadErrorMessage(result).toRawUTF8());
+    if (const auto result = FileAccessProcessor().reloadPresets(); result != file::ReadErrorNoError)
+        std::printf("Failed to load the presets: %s\n", file::getReadErrorMessage(result).toRawUTF8());
 }
 
 void ApplicationStartupProcess::showPresetWindow()
 {
-    x58147_ui::PresetWindowManager::getInstance()->openPresetWindow();
+    ui::PresetWindowManager::getInstance()->openPresetWindow();
 }
 
 void ApplicationStartupProcess::startPortScan()
 {
-    midi::MidiDeviceManager::getInstance()->StartScan();
+    midi::MidiDeviceManager::getInstance()->startScan();
 }
 
 void ApplicationStartupProcess::openPorts()
 {
-    midi::MidiDeviceManager::getInstance()->OpenPorts();
+    midi::MidiDeviceManager::getInstance()->openPorts();
 }
 
 void ApplicationStartupProcess::receiveLibrary()
 {
-    x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(
-        x58147_menu::midiReceiveLibrary, false);
+    ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(ui::midiReceiveLibrary, false);
 }
 
-} // namespace x58147_application
+} // namespace application

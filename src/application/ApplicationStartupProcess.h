@@ -5,7 +5,7 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
-namespace x58147_application
+namespace application
 {
 
 // The order in which the system comes up. The final step (open the ports,
@@ -22,7 +22,7 @@ public:
 
     // The MIDI device manager's scan has ended; also every later scan.
     void scanFinished();
-    void OnScanFinished() override { scanFinished(); }
+    void onScanFinished() override { scanFinished(); }
 
     void setCommandLineFileOpened() { commandLineFileOpened = true; }
     bool isCommandLineFileOpened() const { return commandLineFileOpened; }
@@ -59,4 +59,4 @@ private:
     bool startupCompleted = false;
 };
 
-} // namespace x58147_application
+} // namespace application

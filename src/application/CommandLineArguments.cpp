@@ -1,6 +1,6 @@
 #include "application/CommandLineArguments.h"
 
-namespace x58147_application
+namespace application
 {
 
 juce::StringArray CommandLineArguments::split(const juce::String& commandLine)
@@ -76,4 +76,4 @@ juce::String CommandLineArguments::join(const juce::StringArray& arguments)
     return quoted.joinIntoString(" ");
 }
 
-} // namespace x58147_application
+} // namespace application

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_application
+namespace application
 {
 
 // One command line as text and back. A space outside double quotes ends an argument
@@ -20,4 +20,4 @@ public:
     static juce::String quote(const juce::String& argument);
 };
 
-} // namespace x58147_application
+} // namespace application

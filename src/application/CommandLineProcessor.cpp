@@ -9,7 +9,7 @@
 #include "file/FileErrorCodes.h"
 #include "ui/AfterModalDialogs.h"
 
-namespace x58147_application
+namespace application
 {
 
 CommandLineProcessor::CommandLineProcessor(ApplicationStartupProcess& process) : startupProcess(process) {}
@@ -46,7 +46,7 @@ void CommandLineProcessor::process(const juce::String& commandLine)
 
         const auto file = argument.startsWithChar('/')
                               ? juce::File(argument)
-                              : file::ChildFile::of(juce::File::getCurrentWorkingDirectory(), argument);
+                              : base::ChildFile::of(juce::File::getCurrentWorkingDirectory(), argument);
         // In any case, as the desktop hands over "Name.SLVRLIB" as readily as "Name.slvrlib".
         const auto extension = getExtension(argument).toLowerCase();
         if (extension == ".slvrlib")
@@ -62,7 +62,7 @@ void CommandLineProcessor::process(const juce::String& commandLine)
         if (extension == ".slvrpreset")
         {
             if (const auto result = FileAccessProcessor().importPresetFile(file);
-                result != x58147_file::ReadErrorNoError)
+                result != file::ReadErrorNoError)
                 FileCommandDialogs::readErrorAlert(result);
             return;
         }
@@ -74,19 +74,19 @@ void CommandLineProcessor::openLibrary(const juce::File& file)
     startupProcess.setCommandLineFileOpened();
     if (FileCommandDialogs::discardCheck() != 0)
         return;
-    if (const auto result = FileAccessProcessor().loadLibrary(file); result != x58147_file::ReadErrorNoError)
+    if (const auto result = FileAccessProcessor().loadLibrary(file); result != file::ReadErrorNoError)
         FileCommandDialogs::readErrorAlert(result);
 }
 
 void CommandLineProcessor::openProgram(const juce::File& file)
 {
     startupProcess.setCommandLineFileOpened();
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 0)
         return;
     if (const auto result = FileAccessProcessor().loadProgram(file, selection->getSelected(0));
-        result != x58147_file::ReadErrorNoError)
+        result != file::ReadErrorNoError)
         FileCommandDialogs::readErrorAlert(result);
 }
 
-} // namespace x58147_application
+} // namespace application

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_application
+namespace application
 {
 
 class ApplicationStartupProcess;
@@ -29,4 +29,4 @@ private:
     ApplicationStartupProcess& startupProcess;
 };
 
-} // namespace x58147_application
+} // namespace application

@@ -2,14 +2,14 @@
 
 #include "base/ApplicationFolder.h"
 
-namespace x58147_application
+namespace application
 {
 
 DebugModeModel::DebugModeModel()
 {
-    const auto folder = ApplicationFolder::get();
-    developerMode = folder.getChildFile(ApplicationFolder::developerModeMarkerName).existsAsFile();
-    debugMode = folder.getChildFile(ApplicationFolder::debugModeMarkerName).existsAsFile();
+    const auto folder = base::ApplicationFolder::get();
+    developerMode = folder.getChildFile(base::ApplicationFolder::developerModeMarkerName).existsAsFile();
+    debugMode = folder.getChildFile(base::ApplicationFolder::debugModeMarkerName).existsAsFile();
 }
 
-} // namespace x58147_application
+} // namespace application

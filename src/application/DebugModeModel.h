@@ -4,12 +4,12 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x58147_application
+namespace application
 {
 
 // Developer and debug extras, switched on by marker files in the application
 // folder. Looked up once, when the model is created at start-up.
-class DebugModeModel : public Singleton<DebugModeModel>, public juce::DeletedAtShutdown
+class DebugModeModel : public base::Singleton<DebugModeModel>, public juce::DeletedAtShutdown
 {
 public:
     DebugModeModel();
@@ -22,4 +22,4 @@ private:
     bool debugMode = false;
 };
 
-} // namespace x58147_application
+} // namespace application

@@ -7,46 +7,46 @@
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "file/OctaveTuningFileReader.h"
+#include "file/OctaveTuningFileWriter.h"
 #include "file/PresetFileManager.h"
 #include "file/PresetFileReader.h"
 #include "file/PresetFileWriter.h"
 #include "file/ProgramFileReader.h"
 #include "file/ProgramFileWriter.h"
-#include "file/TuneOctFileReader.h"
-#include "file/TuneOctFileWriter.h"
-#include "file/TuneScaleFileReader.h"
-#include "file/TuneScaleFileWriter.h"
+#include "file/ScaleTuningFileReader.h"
+#include "file/ScaleTuningFileWriter.h"
 #include "file/history/HistoryRecorder.h"
 #include "file/voicing/VoicingEditorLibraryDataImporter.h"
 
 #include <memory>
 
-namespace x58147_application
+namespace application
 {
 
-using namespace x58147_file;
+using namespace file;
 
 namespace
 {
-x58147_data::LibraryData& library()
+data::LibraryData& library()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 // Queues a file that was opened or saved for the history.
-void record(history::HistoryEntry entry, const juce::File& path)
+void record(file::HistoryEntry entry, const juce::File& path)
 {
     entry.source = path.getFullPathName();
-    history::HistoryRecorder::getInstance()->record(std::move(entry));
+    file::HistoryRecorder::getInstance()->record(std::move(entry));
 }
 
-using history::EntryKind;
-using history::HistoryEntry;
+using file::EntryKind;
+using file::HistoryEntry;
 } // namespace
 
 int FileAccessProcessor::loadLibrary(const juce::File& path) const
 {
-    auto loaded = std::make_unique<x58147_data::LibraryData>();
+    auto loaded = std::make_unique<data::LibraryData>();
     if (const auto result = LibraryFileReader(loaded.get()).read(path); result != ReadErrorNoError)
         return result;
     record(HistoryEntry::ofLibrary(EntryKind::open, *loaded), path);
@@ -58,7 +58,7 @@ int FileAccessProcessor::loadLibrary(const juce::File& path) const
 int FileAccessProcessor::storeLibrary(const juce::File& path) const
 {
     const auto result = LibraryFileWriter(&library()).write(path);
-    if (result == WriteErrorNoError)
+    if (result == base::WriteErrorNoError)
     {
         record(HistoryEntry::ofLibrary(EntryKind::save, library()), path);
         editing::LibraryEdits::markSaved(path.getFullPathName());
@@ -69,12 +69,12 @@ int FileAccessProcessor::storeLibrary(const juce::File& path) const
 
 void FileAccessProcessor::newLibrary() const
 {
-    editing::LibraryEdits::replaceLibrary(*std::make_unique<x58147_data::LibraryData>(), {});
+    editing::LibraryEdits::replaceLibrary(*std::make_unique<data::LibraryData>(), {});
 }
 
 int FileAccessProcessor::importVoicingEditorLibrary(const juce::File& path) const
 {
-    auto imported = std::make_unique<x58147_data::LibraryData>();
+    auto imported = std::make_unique<data::LibraryData>();
     if (const auto result = VoicingEditorLibraryDataImporter(imported.get()).read(path);
         result != ReadErrorNoError)
         return result;
@@ -85,7 +85,7 @@ int FileAccessProcessor::importVoicingEditorLibrary(const juce::File& path) cons
 
 int FileAccessProcessor::loadProgram(const juce::File& path, int index) const
 {
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     if (const auto result = ProgramFileReader(&program).read(path); result != ReadErrorNoError)
         return result;
     record(HistoryEntry::ofProgram(EntryKind::open, program), path);
@@ -97,44 +97,44 @@ int FileAccessProcessor::storeProgram(const juce::File& path, int index) const
 {
     const auto& program = library().getProgram(index);
     const auto result = ProgramFileWriter(&program).write(path);
-    if (result == WriteErrorNoError)
+    if (result == base::WriteErrorNoError)
         record(HistoryEntry::ofProgram(EntryKind::save, program), path);
     return result;
 }
 
-int FileAccessProcessor::loadTuneOct(const juce::File& path, int slot) const
+int FileAccessProcessor::loadOctaveTuning(const juce::File& path, int slot) const
 {
-    x58147_data::TuneOctData tuning;
-    if (const auto result = TuneOctFileReader(&tuning).read(path); result != ReadErrorNoError)
+    data::OctaveTuningData tuning;
+    if (const auto result = OctaveTuningFileReader(&tuning).read(path); result != ReadErrorNoError)
         return result;
-    editing::LibraryEdits::loadTuneOct(slot, tuning);
+    editing::LibraryEdits::loadOctaveTuning(slot, tuning);
     return ReadErrorNoError;
 }
 
-int FileAccessProcessor::loadTuneScale(const juce::File& path, int slot) const
+int FileAccessProcessor::loadScaleTuning(const juce::File& path, int slot) const
 {
-    x58147_data::TuneScaleData tuning;
-    if (const auto result = TuneScaleFileReader(&tuning).read(path); result != ReadErrorNoError)
+    data::ScaleTuningData tuning;
+    if (const auto result = ScaleTuningFileReader(&tuning).read(path); result != ReadErrorNoError)
         return result;
-    editing::LibraryEdits::loadTuneScale(slot, tuning);
+    editing::LibraryEdits::loadScaleTuning(slot, tuning);
     return ReadErrorNoError;
 }
 
-int FileAccessProcessor::storeTuneOct(const juce::File& path, int slot) const
+int FileAccessProcessor::storeOctaveTuning(const juce::File& path, int slot) const
 {
-    return TuneOctFileWriter(&library().getTuneOct(slot)).write(path);
+    return OctaveTuningFileWriter(&library().getOctaveTuning(slot)).write(path);
 }
 
-int FileAccessProcessor::storeTuneScale(const juce::File& path, int slot) const
+int FileAccessProcessor::storeScaleTuning(const juce::File& path, int slot) const
 {
-    return TuneScaleFileWriter(&library().getTuneScale(slot)).write(path);
+    return ScaleTuningFileWriter(&library().getScaleTuning(slot)).write(path);
 }
 
 int FileAccessProcessor::importPresetFile(const juce::File& path) const
 {
     if (!PresetFileManager::getInstance()->importPresetFile(path))
         return ReadErrorFailedToImportPresetData;
-    if (auto preset = std::make_unique<x58147_data::PresetData>();
+    if (auto preset = std::make_unique<data::PresetData>();
         PresetFileReader(preset.get()).read(path) == ReadErrorNoError)
         record(HistoryEntry::ofPreset(EntryKind::open, *preset), path);
     return reloadPresets();
@@ -146,13 +146,13 @@ int FileAccessProcessor::reloadPresets() const
 }
 
 int FileAccessProcessor::makePresetFile(const juce::File& path,
-                                        const x58147_data::PresetInformation& information) const
+                                        const data::PresetInformation& information) const
 {
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     auto& presetInformation = preset->getPresetInformation();
     presetInformation = information;
     presetInformation.setPrefix({});
-    for (int i = 0; i < x58147_data::PresetData::numPrograms; ++i)
+    for (int i = 0; i < data::PresetData::numPrograms; ++i)
     {
         auto program = library().getProgram(i);
         auto programInformation = program.getInformation();
@@ -162,9 +162,9 @@ int FileAccessProcessor::makePresetFile(const juce::File& path,
         preset->getProgram(i) = program;
     }
     const auto result = PresetFileWriter(preset.get()).write(path);
-    if (result == WriteErrorNoError)
+    if (result == base::WriteErrorNoError)
         record(HistoryEntry::ofPreset(EntryKind::save, *preset), path);
     return result;
 }
 
-} // namespace x58147_application
+} // namespace application

@@ -5,7 +5,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_application
+namespace application
 {
 
 // Reads and writes the named files of every kind and applies what was read to
@@ -28,11 +28,11 @@ public:
     int loadProgram(const juce::File& path, int index) const;
     int storeProgram(const juce::File& path, int index) const;
 
-    // Load the tuning bytes into a user slot as the undo step "LoadTuneOct" or "LoadTuneScale".
-    int loadTuneOct(const juce::File& path, int slot) const;
-    int loadTuneScale(const juce::File& path, int slot) const;
-    int storeTuneOct(const juce::File& path, int slot) const;
-    int storeTuneScale(const juce::File& path, int slot) const;
+    // Load the tuning bytes into a user slot as the undo step "LoadOctaveTuning" or "LoadScaleTuning".
+    int loadOctaveTuning(const juce::File& path, int slot) const;
+    int loadScaleTuning(const juce::File& path, int slot) const;
+    int storeOctaveTuning(const juce::File& path, int slot) const;
+    int storeScaleTuning(const juce::File& path, int slot) const;
 
     // Imports into the preset folder and rebuilds the preset list;
     // ReadErrorFailedToImportPresetData when the folder refuses the file.
@@ -41,7 +41,7 @@ public:
     int reloadPresets() const;
     // Writes a preset file of all 200 library programs, without their Programmer
     // and Comment texts, described by the given information (its prefix left empty).
-    int makePresetFile(const juce::File& path, const x58147_data::PresetInformation& information) const;
+    int makePresetFile(const juce::File& path, const data::PresetInformation& information) const;
 };
 
-} // namespace x58147_application
+} // namespace application

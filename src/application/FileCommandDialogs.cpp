@@ -5,14 +5,14 @@
 
 #include <cstdio>
 
-namespace x58147_application
+namespace application
 {
 
 int FileCommandDialogs::discardCheck()
 {
     if (auto* dialogs = getInstalled())
         return dialogs->checkDiscard();
-    return application::DataEditStatus::getInstance()->isEdited() ? 1 : 0;
+    return editing::DataEditStatus::getInstance()->isEdited() ? 1 : 0;
 }
 
 void FileCommandDialogs::readErrorAlert(int code)
@@ -20,7 +20,7 @@ void FileCommandDialogs::readErrorAlert(int code)
     if (auto* dialogs = getInstalled())
         dialogs->showReadErrorAlert(code);
     else
-        std::printf("%s\n", x58147_file::getReadErrorMessage(code).toRawUTF8());
+        std::printf("%s\n", file::getReadErrorMessage(code).toRawUTF8());
 }
 
-} // namespace x58147_application
+} // namespace application

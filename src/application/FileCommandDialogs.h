@@ -2,12 +2,12 @@
 
 #include "base/InstallableHook.h"
 
-namespace x58147_application
+namespace application
 {
 
 // The question and the alert of the file commands, which need the main
 // window's dialogs; the window installs them for as long as it lives.
-class FileCommandDialogs : public InstallableHook<FileCommandDialogs>
+class FileCommandDialogs : public base::InstallableHook<FileCommandDialogs>
 {
 public:
     // The unsaved-changes question: 0 when the caller may go on, 1 when the user
@@ -22,4 +22,4 @@ public:
     static void readErrorAlert(int code);
 };
 
-} // namespace x58147_application
+} // namespace application

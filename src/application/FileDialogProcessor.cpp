@@ -3,8 +3,8 @@
 #include "application/FileAccessProcessor.h"
 #include "application/FileDiscardChecker.h"
 #include "application/ScalaDataImporter.h"
-#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
+#include "base/StringTable.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
@@ -14,7 +14,7 @@
 #include "file/FileErrorCodes.h"
 #include "file/FileExtensionChecker.h"
 #include "file/PresetFileManager.h"
-#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/OctaveScalaFileWriter.h"
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 #include "ui/ApplicationCommandIds.h"
@@ -25,18 +25,18 @@
 
 #include <type_traits>
 
-namespace x58147_application
+namespace application
 {
 
-using namespace x58147_file;
+using namespace file;
 
 namespace
 {
 
 const char* const libraryExtension = ".slvrlib";
 const char* const programExtension = ".slvrprog";
-const char* const tuneOctExtension = ".slvrtuno";
-const char* const tuneScaleExtension = ".slvrtuns";
+const char* const octaveTuningExtension = ".slvrtuno";
+const char* const scaleTuningExtension = ".slvrtuns";
 const char* const presetExtension = ".slvrpreset";
 const char* const voicingEditorExtension = ".slvre_all";
 
@@ -62,7 +62,7 @@ enum class ReplaceAnswer
 
 ReplaceAnswer askToReplace(const juce::File& file)
 {
-    const auto* strings = CQJEResource::getInstance();
+    const auto* strings = base::StringTable::getInstance();
     ui::AlertDialogComponent question(
         ui::AlertDialogComponent::kindYesNoCancel,
         strings->getLocalizedText("FileOverwriteCheckMessage").replace("{file}", file.getFileName()));
@@ -82,22 +82,22 @@ juce::String lastFolderKey(const juce::String& patterns)
     return "LastFolder" + extension.substring(0, 1).toUpperCase() + extension.substring(1);
 }
 
-using x58147_data::SelectedTuning;
+using data::SelectedTuning;
 
 template <typename Tune>
-using ScalaFileWriterOf = std::conditional_t<std::is_same_v<Tune, x58147_data::TuneOctData>,
-                                             OctScalaFileWriter, ScaleScalaFileWriter>;
+using ScalaFileWriterOf = std::conditional_t<std::is_same_v<Tune, data::OctaveTuningData>,
+                                             OctaveScalaFileWriter, ScaleScalaFileWriter>;
 
 void showAlert(const juce::String& message)
 {
     ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
-    ui::ModalDialogLauncher::show(CQJEResource::text("CommonErrorDialogTitle"), alert);
+    ui::ModalDialogLauncher::show(base::StringTable::text("CommonErrorDialogTitle"), alert);
 }
 
 // Writes the library to the file, showing a failure; true when written.
 bool storeLibrary(const juce::File& file)
 {
-    if (const auto result = FileAccessProcessor().storeLibrary(file); result != WriteErrorNoError)
+    if (const auto result = FileAccessProcessor().storeLibrary(file); result != base::WriteErrorNoError)
     {
         FileDialogProcessor::showWriteErrorAlert(result);
         return false;
@@ -115,7 +115,7 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
     if (!guard.ownsFlag())
         return std::nullopt;
 
-    auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    auto* preferences = base::PreferencesData::getInstance();
     const auto key = lastFolderKey(patterns);
     auto startAt = start;
     if (startAt == juce::File())
@@ -125,7 +125,8 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
                       ? juce::File(remembered)
                       : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     }
-    const auto chosen = ui::FileChooserWindow::run(CQJEResource::text(titleKey), patterns, save, startAt);
+    const auto chosen =
+        ui::FileChooserWindow::run(base::StringTable::text(titleKey), patterns, save, startAt);
     if (chosen.has_value())
         preferences->setText(key, chosen->getParentDirectory().getFullPathName());
     return chosen;
@@ -169,7 +170,7 @@ void FileDialogProcessor::showWriteErrorAlert(int code)
 
 bool FileDialogProcessor::perform(int command) const
 {
-    using namespace x58147_menu;
+    using namespace ui;
     switch (command)
     {
     case fileNew:
@@ -221,14 +222,14 @@ bool FileDialogProcessor::perform(int command) const
 
 void FileDialogProcessor::newLibrary() const
 {
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return;
     FileAccessProcessor().newLibrary();
 }
 
 void FileDialogProcessor::openLibrary() const
 {
-    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+    if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return;
     const auto chosen = chooseFile("FileOpenLibraryTitle", patternOf(libraryExtension), false);
     if (!chosen.has_value())
@@ -240,7 +241,7 @@ void FileDialogProcessor::openLibrary() const
 void FileDialogProcessor::openLibraryFile(const juce::File& file) const
 {
     if (ui::ModalDialogState::getInstance()->isModalDialogShowing() ||
-        application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return;
     if (const auto result = FileAccessProcessor().loadLibrary(file); result != ReadErrorNoError)
         showReadErrorAlert(result);
@@ -248,7 +249,7 @@ void FileDialogProcessor::openLibraryFile(const juce::File& file) const
 
 bool FileDialogProcessor::saveLibrary() const
 {
-    const auto& path = application::LastSavedFileStatus::getInstance()->getPath();
+    const auto& path = editing::LastSavedFileStatus::getInstance()->getPath();
     if (path.isEmpty())
         return saveLibraryAs();
     return storeLibrary(juce::File(path));
@@ -262,7 +263,7 @@ bool FileDialogProcessor::saveLibraryAs() const
 
 void FileDialogProcessor::loadProgram() const
 {
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 0)
         return;
     const auto chosen = chooseFile("FileLoadProgramTitle", patternOf(programExtension), false);
@@ -275,14 +276,14 @@ void FileDialogProcessor::loadProgram() const
 
 void FileDialogProcessor::saveProgram() const
 {
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 0)
         return;
     const auto chosen = chooseFileToSave("FileSaveProgramTitle", programExtension);
     if (!chosen.has_value())
         return;
     if (const auto result = FileAccessProcessor().storeProgram(*chosen, selection->getSelected(0));
-        result != WriteErrorNoError)
+        result != base::WriteErrorNoError)
         showWriteErrorAlert(result);
 }
 
@@ -294,7 +295,8 @@ void FileDialogProcessor::loadTuning() const
         selected.pick("*.slvrtuno;*.tvndtuno;*.slvrkmtuno", "*.slvrtuns;*.tvndtuns;*.slvrkmtuns"), false);
     if (!chosen.has_value())
         return;
-    const auto load = selected.pick(&FileAccessProcessor::loadTuneOct, &FileAccessProcessor::loadTuneScale);
+    const auto load =
+        selected.pick(&FileAccessProcessor::loadOctaveTuning, &FileAccessProcessor::loadScaleTuning);
     if (const auto result = (FileAccessProcessor().*load)(*chosen, selected.getIndex());
         result != ReadErrorNoError)
         showReadErrorAlert(result);
@@ -304,13 +306,13 @@ void FileDialogProcessor::saveTuning() const
 {
     const auto selected = SelectedTuning::current();
     const auto chosen = chooseFileToSave(selected.pick("FileSaveTuneOctTitle", "FileSaveTuneScaleTitle"),
-                                         selected.pick(tuneOctExtension, tuneScaleExtension));
+                                         selected.pick(octaveTuningExtension, scaleTuningExtension));
     if (!chosen.has_value())
         return;
     const auto store =
-        selected.pick(&FileAccessProcessor::storeTuneOct, &FileAccessProcessor::storeTuneScale);
+        selected.pick(&FileAccessProcessor::storeOctaveTuning, &FileAccessProcessor::storeScaleTuning);
     if (const auto result = (FileAccessProcessor().*store)(*chosen, selected.getIndex());
-        result != WriteErrorNoError)
+        result != base::WriteErrorNoError)
         showWriteErrorAlert(result);
 }
 
@@ -348,9 +350,9 @@ void FileDialogProcessor::exportScala() const
     if (!scalaFile.has_value())
         return;
     const auto scalaResult = selected.withLibraryTune(
-        x58147_data::DataCenter::getInstance()->getLibraryData(), [&scalaFile](const auto& tune)
+        data::DataCenter::getInstance()->getLibraryData(), [&scalaFile](const auto& tune)
         { return ScalaFileWriterOf<std::decay_t<decltype(tune)>>(&tune).write(*scalaFile); });
-    if (scalaResult != WriteErrorNoError)
+    if (scalaResult != base::WriteErrorNoError)
     {
         showWriteErrorAlert(scalaResult);
         return;
@@ -361,8 +363,8 @@ void FileDialogProcessor::exportScala() const
     if (!mapFile.has_value())
         return;
     const auto mapResult =
-        selected.pick(&OctScalaFileWriter::writeMap, &ScaleScalaFileWriter::writeMap)(*mapFile);
-    if (mapResult != WriteErrorNoError)
+        selected.pick(&OctaveScalaFileWriter::writeMap, &ScaleScalaFileWriter::writeMap)(*mapFile);
+    if (mapResult != base::WriteErrorNoError)
         showWriteErrorAlert(mapResult);
 }
 
@@ -391,7 +393,7 @@ void FileDialogProcessor::importVoicingEditorFile() const
 void FileDialogProcessor::deleteSelectedPresets() const
 {
     auto* files = PresetFileManager::getInstance();
-    const auto* strings = CQJEResource::getInstance();
+    const auto* strings = base::StringTable::getInstance();
     const auto title = strings->getLocalizedText("MenuOptionDeletePresetFile");
     if (files->isPresetSelected(0))
     {
@@ -401,7 +403,7 @@ void FileDialogProcessor::deleteSelectedPresets() const
         return;
     }
     // The presets by the names the window shows them with.
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
     juce::StringArray names;
     for (int position = 1; position < files->getNumPresets(); ++position)
         if (files->isPresetSelected(position))
@@ -420,4 +422,4 @@ void FileDialogProcessor::deleteSelectedPresets() const
     data::PresetDataChangeBroadcaster::getInstance()->notifyPresetDataChanged();
 }
 
-} // namespace x58147_application
+} // namespace application

@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <optional>
 
-namespace x58147_application
+namespace application
 {
 
 // The File menu commands and the preset deletion: each chooser runs modally
@@ -58,4 +58,4 @@ public:
     static void importPresetFileAndReload(const juce::File& file);
 };
 
-} // namespace x58147_application
+} // namespace application

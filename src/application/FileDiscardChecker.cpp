@@ -1,7 +1,7 @@
 #include "application/FileDiscardChecker.h"
 
 #include "application/FileDialogProcessor.h"
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "editing/DataEditStatus.h"
 #include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
@@ -11,10 +11,10 @@ namespace application
 
 int FileDiscardChecker::check() const
 {
-    if (!DataEditStatus::getInstance()->isEdited())
+    if (!editing::DataEditStatus::getInstance()->isEdited())
         return goOn;
 
-    const auto* strings = CQJEResource::getInstance();
+    const auto* strings = base::StringTable::getInstance();
     ui::AlertDialogComponent question(ui::AlertDialogComponent::kindYesNoCancel,
                                       strings->getLocalizedText("FileDiscardCheckMessage"));
     const auto answer =
@@ -24,7 +24,7 @@ int FileDiscardChecker::check() const
     switch (*answer)
     {
     case 1:
-        return x58147_application::FileDialogProcessor().saveLibrary() ? goOn : cancelled;
+        return FileDialogProcessor().saveLibrary() ? goOn : cancelled;
     case 2:
         return goOn;
     case 0:

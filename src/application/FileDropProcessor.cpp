@@ -8,7 +8,7 @@
 #include "file/FileErrorCodes.h"
 #include "ui/AfterModalDialogs.h"
 
-namespace x58147_application
+namespace application
 {
 
 FileDropProcessor::FileDropProcessor()
@@ -36,27 +36,26 @@ void FileDropProcessor::processDroppedFiles(const juce::StringArray& files)
     const auto extension = file.getFileExtension();
     if (extension.equalsIgnoreCase(".slvrlib"))
     {
-        if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        if (FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
             return;
-        if (const auto result = FileAccessProcessor().loadLibrary(file);
-            result != x58147_file::ReadErrorNoError)
+        if (const auto result = FileAccessProcessor().loadLibrary(file); result != file::ReadErrorNoError)
             FileDialogProcessor::showReadErrorAlert(result);
     }
     else if (extension.equalsIgnoreCase(".slvrprog"))
     {
-        const auto* selection = ui::SelectedProgramStatus::getInstance();
+        const auto* selection = data::SelectedProgramStatus::getInstance();
         if (selection->getNumSelected() != 1)
             return;
         if (const auto result = FileAccessProcessor().loadProgram(file, selection->getSelected(0));
-            result != x58147_file::ReadErrorNoError)
+            result != file::ReadErrorNoError)
             FileDialogProcessor::showReadErrorAlert(result);
     }
     else if (extension.equalsIgnoreCase(".syx"))
-        application::SysExFileCommands::importFile(file);
+        SysExFileCommands::importFile(file);
     else
     {
         FileDialogProcessor::importPresetFileAndReload(file);
     }
 }
 
-} // namespace x58147_application
+} // namespace application

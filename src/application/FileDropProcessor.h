@@ -2,7 +2,7 @@
 
 #include "ui/FileDropHook.h"
 
-namespace x58147_application
+namespace application
 {
 
 // Opens the first library, program or preset file of a drop onto the main
@@ -16,4 +16,4 @@ public:
     void processDroppedFiles(const juce::StringArray& files) override;
 };
 
-} // namespace x58147_application
+} // namespace application

@@ -5,7 +5,7 @@
 #include "ui/ModalDialogState.h"
 #include "ui/history/HistoryWindowManager.h"
 
-namespace x58147_application
+namespace application
 {
 
 HistoryCommandProcessor::HistoryCommandProcessor()
@@ -24,12 +24,12 @@ bool HistoryCommandProcessor::openHistoryWindow()
     return true;
 }
 
-void HistoryCommandProcessor::openAsLibrary(const x58147_data::LibraryData& library)
+void HistoryCommandProcessor::openAsLibrary(const data::LibraryData& library)
 {
     if (ui::ModalDialogState::getInstance()->isModalDialogShowing() ||
-        application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return;
     editing::LibraryEdits::replaceLibrary(library, {});
 }
 
-} // namespace x58147_application
+} // namespace application

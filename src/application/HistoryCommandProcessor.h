@@ -2,7 +2,7 @@
 
 #include "ui/history/HistoryLibraryHook.h"
 
-namespace x58147_application
+namespace application
 {
 
 // The History window's commands: opening the window from the menu, and its "Open as
@@ -18,7 +18,7 @@ public:
 
     // After the unsaved-changes question, as File > Open asks it, the library becomes a
     // copy of the given one, untitled and unmodified, with no undo history.
-    void openAsLibrary(const x58147_data::LibraryData& library) override;
+    void openAsLibrary(const data::LibraryData& library) override;
 };
 
-} // namespace x58147_application
+} // namespace application

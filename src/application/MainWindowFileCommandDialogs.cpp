@@ -3,7 +3,7 @@
 #include "application/FileDialogProcessor.h"
 #include "application/FileDiscardChecker.h"
 
-namespace x58147_application
+namespace application
 {
 
 MainWindowFileCommandDialogs::MainWindowFileCommandDialogs()
@@ -18,7 +18,7 @@ MainWindowFileCommandDialogs::~MainWindowFileCommandDialogs()
 
 int MainWindowFileCommandDialogs::checkDiscard()
 {
-    return application::FileDiscardChecker().check();
+    return FileDiscardChecker().check();
 }
 
 void MainWindowFileCommandDialogs::showReadErrorAlert(int code)
@@ -26,4 +26,4 @@ void MainWindowFileCommandDialogs::showReadErrorAlert(int code)
     FileDialogProcessor::showReadErrorAlert(code);
 }
 
-} // namespace x58147_application
+} // namespace application

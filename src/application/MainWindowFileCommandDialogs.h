@@ -2,7 +2,7 @@
 
 #include "application/FileCommandDialogs.h"
 
-namespace x58147_application
+namespace application
 {
 
 // The file commands' question and alert as the main window's modal dialogs,
@@ -17,4 +17,4 @@ public:
     void showReadErrorAlert(int code) override;
 };
 
-} // namespace x58147_application
+} // namespace application

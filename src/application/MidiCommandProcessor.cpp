@@ -1,6 +1,6 @@
 #include "application/MidiCommandProcessor.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "data/TuningEditStatus.h"
 #include "file/history/HistoryDatabase.h"
 #include "midi/communication/MidiCommunicationManager.h"
@@ -8,79 +8,80 @@
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/SynthesizerCompareComponent.h"
 
-namespace x58147_application
+namespace application
 {
 
 namespace
 {
 
-x58147_midi::MidiCommunicationManager& manager()
+midi::MidiCommunicationManager& manager()
 {
-    return *x58147_midi::MidiCommunicationManager::getInstance();
+    return *midi::MidiCommunicationManager::getInstance();
 }
 
 int selectedUserTuning()
 {
-    return x58147_data::TuningEditStatus::getInstance()->getSelectedUserTuning();
+    return data::TuningEditStatus::getInstance()->getSelectedUserTuning();
 }
 
 } // namespace
 
 bool MidiCommandProcessor::receiveLibrary()
 {
-    return manager().ReceiveLibrary();
+    return manager().receiveLibrary();
 }
 
 bool MidiCommandProcessor::writeLibrary()
 {
-    return manager().WriteLibrary();
+    return manager().writeLibrary();
 }
 
 bool MidiCommandProcessor::writeChanges()
 {
-    return manager().WriteChanges();
+    return manager().writeChanges();
 }
 
 bool MidiCommandProcessor::compareWithSynthesizer()
 {
     ui::AlertDialogComponent question(ui::AlertDialogComponent::kindYesNoCancel,
-                                      CQJEResource::text("CompareAskReceive"));
-    const auto answer = ui::ModalDialogLauncher::show(CQJEResource::text("CompareDialogTitle"), question);
+                                      base::StringTable::text("CompareAskReceive"));
+    const auto answer =
+        ui::ModalDialogLauncher::show(base::StringTable::text("CompareDialogTitle"), question);
     if (answer.value_or(0) == 0)
         return true;
-    const auto synthesizer = manager().SynthesizerState(*answer == 2);
+    const auto synthesizer = manager().synthesizerState(*answer == 2);
     if (synthesizer == nullptr)
         return true;
     ui::SynthesizerCompareComponent compare(*synthesizer);
-    const auto result = ui::ModalDialogLauncher::show(CQJEResource::text("CompareDialogTitle"), compare);
+    const auto result = ui::ModalDialogLauncher::show(base::StringTable::text("CompareDialogTitle"), compare);
     if (result == ui::SynthesizerCompareComponent::resultWriteChanges)
-        manager().WriteChanges();
+        manager().writeChanges();
     return true;
 }
 
 bool MidiCommandProcessor::receivePrograms()
 {
-    return manager().ReceiveSelectedPrograms();
+    return manager().receiveSelectedPrograms();
 }
 
 bool MidiCommandProcessor::writePrograms()
 {
-    return manager().WriteSelectedPrograms();
+    return manager().writeSelectedPrograms();
 }
 
 bool MidiCommandProcessor::receiveTuning()
 {
-    return manager().ReceiveTuning(selectedUserTuning());
+    return manager().receiveTuning(selectedUserTuning());
 }
 
 bool MidiCommandProcessor::writeTuning()
 {
-    return manager().WriteTuning(selectedUserTuning());
+    return manager().writeTuning(selectedUserTuning());
 }
 
 bool MidiCommandProcessor::transmitCurrentTuning()
 {
-    return manager().TransmitCurrentTuning(selectedUserTuning());
+    return manager().transmitCurrentTuning(selectedUserTuning());
 }
 
-} // namespace x58147_application
+} // namespace application

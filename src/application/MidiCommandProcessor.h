@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x58147_application
+namespace application
 {
 
 // The MIDI menu commands, carried out by the communication manager; the tuning
@@ -21,4 +21,4 @@ public:
     static bool transmitCurrentTuning();
 };
 
-} // namespace x58147_application
+} // namespace application

@@ -6,29 +6,29 @@
 #include "ui/FontLibrary.h"
 #include "ui/InterfaceScale.h"
 
-namespace x58147_preferences
+namespace application
 {
 
 void PreferencesDataUpdater::applyPortSettings() const
 {
-    auto* preferences = PreferencesData::getInstance();
+    auto* preferences = base::PreferencesData::getInstance();
     auto* manager = midi::MidiDeviceManager::getInstance();
     if (!preferences->getBool(keys::midiPortAutoScan, true))
     {
-        manager->SetAutoScan(false);
-        manager->SetMidiInPortName(preferences->getText(keys::midiInPort, {}));
-        manager->SetMidiOutPortName(preferences->getText(keys::midiOutPort, {}));
+        manager->setAutoScan(false);
+        manager->setMidiInPortName(preferences->getText(keys::midiInPort, {}));
+        manager->setMidiOutPortName(preferences->getText(keys::midiOutPort, {}));
     }
     else
     {
-        manager->SetAutoScan(true);
+        manager->setAutoScan(true);
     }
 }
 
 void PreferencesDataUpdater::applyListFontSize() const
 {
     ui::FontLibrary::getInstance()->setListFontHeight(getListFontHeight());
-    application::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
+    base::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
 }
 
 void PreferencesDataUpdater::applyInterfaceSize() const
@@ -38,8 +38,8 @@ void PreferencesDataUpdater::applyInterfaceSize() const
 
 int PreferencesDataUpdater::getListFontHeight()
 {
-    const auto rowHeight = PreferencesData::getInstance()->getProgramListHeight();
+    const auto rowHeight = base::PreferencesData::getInstance()->getProgramListHeight();
     return static_cast<int>(static_cast<float>(rowHeight) * 0.6f);
 }
 
-} // namespace x58147_preferences
+} // namespace application

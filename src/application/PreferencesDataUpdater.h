@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x58147_preferences
+namespace application
 {
 
 // Applies the stored settings to the running system.
@@ -20,4 +20,4 @@ public:
     static int getListFontHeight();
 };
 
-} // namespace x58147_preferences
+} // namespace application

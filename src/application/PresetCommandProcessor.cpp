@@ -2,18 +2,18 @@
 
 #include "application/FileAccessProcessor.h"
 #include "application/FileDialogProcessor.h"
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "file/FileErrorCodes.h"
 #include "ui/PresetWindowManager.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
 
-namespace x58147_application
+namespace application
 {
 
 bool PresetCommandProcessor::openPresetWindow()
 {
-    auto* manager = x58147_ui::PresetWindowManager::getInstance();
+    auto* manager = ui::PresetWindowManager::getInstance();
     if (auto* window = manager->getPresetWindow())
         window->toFront(true);
     else
@@ -32,14 +32,14 @@ bool PresetCommandProcessor::makePresetFileAt(const juce::File& path)
 {
     ui::PresetInformationEditComponent dialog;
     const auto result =
-        ui::ModalDialogLauncher::show(CQJEResource::text("PresetInformationEditTitle"), dialog);
+        ui::ModalDialogLauncher::show(base::StringTable::text("PresetInformationEditTitle"), dialog);
     // Closing the dialog without OK took no information, so it cancels like Cancel.
     if (!result.has_value() || *result == 1 || !dialog.isConfirmed())
         return false;
     const auto code = FileAccessProcessor().makePresetFile(path, dialog.getInformation());
-    if (code != x58147_file::WriteErrorNoError)
+    if (code != base::WriteErrorNoError)
         FileDialogProcessor::showWriteErrorAlert(code);
-    return code == x58147_file::WriteErrorNoError;
+    return code == base::WriteErrorNoError;
 }
 
-} // namespace x58147_application
+} // namespace application

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_application
+namespace application
 {
 
 // The two preset commands: opening the preset window and making a preset file
@@ -23,4 +23,4 @@ public:
     static bool makePresetFileAt(const juce::File& path);
 };
 
-} // namespace x58147_application
+} // namespace application

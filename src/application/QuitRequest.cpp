@@ -18,8 +18,8 @@ constexpr int transferPollMilliseconds = 50;
 
 bool transferRunning()
 {
-    const auto* manager = x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
-    return manager != nullptr && manager->IsBusy();
+    const auto* manager = midi::MidiCommunicationManager::getInstanceWithoutCreating();
+    return manager != nullptr && manager->isBusy();
 }
 
 void bringModalDialogToFront()
@@ -49,11 +49,11 @@ bool QuitRequest::request(bool systemRequest)
     }
 
     if (systemRequest)
-        if (auto* windowManager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
+        if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
             if (auto* window = windowManager->getMainWindow())
                 window->toFront(true);
 
-    if (FileDiscardChecker().check() != FileDiscardChecker::goOn || !midi::MidiDeviceManager::IsQuitAllowed())
+    if (FileDiscardChecker().check() != FileDiscardChecker::goOn || !midi::MidiDeviceManager::isQuitAllowed())
         return false;
     quitNow();
     return true;

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_application
+namespace application
 {
 
 // The library files last opened or saved, newest first, kept in the
@@ -18,4 +18,4 @@ public:
     static juce::Array<juce::File> get();
 };
 
-} // namespace x58147_application
+} // namespace application

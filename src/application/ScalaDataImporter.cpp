@@ -5,19 +5,19 @@
 #include "file/FileErrorCodes.h"
 #include "file/scala/ScalaImportData.h"
 
-namespace x58147_file
+namespace application
 {
 
 int ScalaDataImporter::read(const juce::File& file)
 {
-    auto* importData = ScalaImportData::getInstance();
-    if (const int code = importData->importScale(file); code != ReadErrorNoError)
+    auto* importData = file::ScalaImportData::getInstance();
+    if (const int code = importData->importScale(file); code != file::ReadErrorNoError)
         return code;
-    const auto entries = importData->calculate(!x58147_data::SelectedTuning::current().isScale());
+    const auto entries = importData->calculate(!data::SelectedTuning::current().isScale());
     if (!entries)
-        return ReadErrorFailedToImportScalaData;
+        return file::ReadErrorFailedToImportScalaData;
     editing::LibraryEdits::pasteSelectedTuning(*entries);
-    return ReadErrorNoError;
+    return file::ReadErrorNoError;
 }
 
-} // namespace x58147_file
+} // namespace application

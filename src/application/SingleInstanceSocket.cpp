@@ -300,7 +300,7 @@ void SingleInstanceSocket::readFrom(int fd)
         {
             // Delivered later: the callback may run a modal loop, which must not
             // happen inside the event loop's file descriptor dispatch.
-            received.add(file::TextDecoder::utf8(connection->second.bytes));
+            received.add(base::TextDecoder::utf8(connection->second.bytes));
             triggerAsyncUpdate();
             ::send(fd, &acknowledgement, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         }

@@ -1,8 +1,8 @@
 #include "application/SysExFileCommands.h"
 
 #include "application/FileDialogProcessor.h"
-#include "base/CQJEResource.h"
 #include "base/FileReplacer.h"
+#include "base/StringTable.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "editing/LibraryEdits.h"
@@ -21,39 +21,38 @@ namespace
 void showMessage(const char* titleKey, const juce::String& message)
 {
     ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
-    ui::ModalDialogLauncher::show(CQJEResource::text(titleKey), alert);
+    ui::ModalDialogLauncher::show(base::StringTable::text(titleKey), alert);
 }
 
 } // namespace
 
 void SysExFileCommands::exportSysEx()
 {
-    const auto chosen =
-        x58147_application::FileDialogProcessor::chooseFileToSave("SysExExportDialogTitle", ".syx");
+    const auto chosen = application::FileDialogProcessor::chooseFileToSave("SysExExportDialogTitle", ".syx");
     if (!chosen.has_value())
         return;
-    const auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
-    const auto selected = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
+    const auto& library = data::DataCenter::getInstance()->getLibraryData();
+    const auto selected = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     const auto channel = midi::SysExExporter::connectedChannel();
     const auto bytes = selected.empty() ? midi::SysExExporter::exportLibrary(library, channel)
                                         : midi::SysExExporter::exportPrograms(library, selected, channel);
     if (const auto result =
-            file::FileReplacer::replace(*chosen, juce::MemoryBlock(bytes.data(), bytes.size()));
-        result != x58147_file::WriteErrorNoError)
-        x58147_application::FileDialogProcessor::showWriteErrorAlert(result);
+            base::FileReplacer::replace(*chosen, juce::MemoryBlock(bytes.data(), bytes.size()));
+        result != base::WriteErrorNoError)
+        FileDialogProcessor::showWriteErrorAlert(result);
 }
 
 void SysExFileCommands::importSysEx()
 {
     if (const auto chosen =
-            x58147_application::FileDialogProcessor::chooseFile("SysExImportDialogTitle", "*.syx", false))
+            application::FileDialogProcessor::chooseFile("SysExImportDialogTitle", "*.syx", false))
         importFile(*chosen);
 }
 
 void SysExFileCommands::importFile(const juce::File& file)
 {
     using Read = midi::SysExImport::ReadResult;
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     const auto currentSlot = selection->getNumSelected() > 0 ? selection->getSelected(0) : -1;
     midi::SysExImport imported;
     auto result = midi::SysExImport::read(file, imported);
@@ -67,8 +66,7 @@ void SysExFileCommands::importFile(const juce::File& file)
         showMessage("CommonErrorDialogTitle", message);
         return;
     }
-    auto library =
-        std::make_unique<x58147_data::LibraryData>(x58147_data::DataCenter::getInstance()->getLibraryData());
+    auto library = std::make_unique<data::LibraryData>(data::DataCenter::getInstance()->getLibraryData());
     imported.applyTo(*library, currentSlot);
     editing::LibraryEdits::importSysEx(*library);
     showMessage("SysExImportDialogTitle", imported.report(currentSlot));

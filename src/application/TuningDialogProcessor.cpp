@@ -1,27 +1,27 @@
 #include "application/TuningDialogProcessor.h"
 
 #include "application/FileDialogProcessor.h"
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
 
-namespace x58147_application
+namespace application
 {
 
 bool TuningDialogProcessor::showImportDialog()
 {
     ui::TuningImportComponent dialog([] { FileDialogProcessor().importScalaMap(); },
                                      [] { FileDialogProcessor().importScala(); });
-    ui::ModalDialogLauncher::show(CQJEResource::text("ImportTuningDialogTitle"), dialog);
+    ui::ModalDialogLauncher::show(base::StringTable::text("ImportTuningDialogTitle"), dialog);
     return true;
 }
 
 bool TuningDialogProcessor::showTemplateDialog()
 {
     ui::TuningTemplateComponent dialog;
-    ui::ModalDialogLauncher::show(CQJEResource::text("TuningTemplateDialogTitle"), dialog);
+    ui::ModalDialogLauncher::show(base::StringTable::text("TuningTemplateDialogTitle"), dialog);
     return true;
 }
 
-} // namespace x58147_application
+} // namespace application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x58147_application
+namespace application
 {
 
 // The tuning editor's two dialogs, opened by their menu commands: each shown
@@ -14,4 +14,4 @@ public:
     static bool showTemplateDialog();
 };
 
-} // namespace x58147_application
+} // namespace application

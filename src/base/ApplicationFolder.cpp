@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-namespace x58147_application
+namespace base
 {
 
 juce::File ApplicationFolder::get()
@@ -15,4 +15,4 @@ juce::File ApplicationFolder::get()
     return folder;
 }
 
-} // namespace x58147_application
+} // namespace base

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_application
+namespace base
 {
 
 // The per-user folder that holds the preferences, the marker files and the
@@ -17,4 +17,4 @@ public:
     static constexpr const char* debugModeMarkerName = "DebugMode.txt";
 };
 
-} // namespace x58147_application
+} // namespace base

@@ -5,6 +5,9 @@
 
 #include <juce_events/juce_events.h>
 
+namespace base
+{
+
 // A process-wide model or broadcaster whose observers are called later on the
 // message thread, once per turn of the message loop however many changes came:
 // a change calls triggerAsyncUpdate(), and every observer is then passed to notify().
@@ -26,3 +29,5 @@ protected:
     // Calls the observer's one callback.
     virtual void notify(Observer& observer) = 0;
 };
+
+} // namespace base

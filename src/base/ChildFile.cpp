@@ -1,6 +1,6 @@
 #include "base/ChildFile.h"
 
-namespace file
+namespace base
 {
 
 juce::File ChildFile::of(const juce::File& folder, const juce::String& name)
@@ -8,4 +8,4 @@ juce::File ChildFile::of(const juce::File& folder, const juce::String& name)
     return juce::File(juce::File::addTrailingSeparator(folder.getFullPathName()) + name);
 }
 
-} // namespace file
+} // namespace base

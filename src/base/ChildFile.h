@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace base
 {
 
 // A file directly inside a folder. juce::File::getChildFile and getSiblingFile
@@ -13,4 +13,4 @@ public:
     static juce::File of(const juce::File& folder, const juce::String& name);
 };
 
-} // namespace file
+} // namespace base

@@ -1,12 +1,12 @@
 #include "base/CurrentLanguageModel.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
 #include <fontconfig/fontconfig.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace x58147_application
+namespace base
 {
 
 namespace
@@ -93,7 +93,7 @@ juce::String matchSansSerifFamily(const char* languageTag)
 void CurrentLanguageModel::setLanguageFromStringTable()
 {
     language = languageEnglish;
-    if (CQJEResource::text("Common_Language") == "ja")
+    if (StringTable::text("Common_Language") == "ja")
         language = languageJapanese;
 }
 
@@ -113,4 +113,4 @@ void CurrentLanguageModel::installFrameworkTranslation()
             new juce::LocalisedStrings(juce::String::fromUTF8(japaneseFrameworkTexts), false));
 }
 
-} // namespace x58147_application
+} // namespace base

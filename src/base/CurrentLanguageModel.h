@@ -5,7 +5,7 @@
 #include <juce_events/juce_events.h>
 #include <juce_graphics/juce_graphics.h>
 
-namespace x58147_application
+namespace base
 {
 
 // The language of the user interface, taken from the loaded string table, and
@@ -34,4 +34,4 @@ private:
     juce::String fontName;
 };
 
-} // namespace x58147_application
+} // namespace base

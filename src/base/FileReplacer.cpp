@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace file
+namespace base
 {
 
 namespace
@@ -84,8 +84,6 @@ std::unique_ptr<DescriptorOutputStream> createPrivateFile(const juce::File& file
 }
 
 } // namespace
-
-using namespace x58147_file;
 
 FileReplacer::Hooks FileReplacer::hooks;
 
@@ -188,4 +186,4 @@ int FileReplacer::replace(const juce::File& path, const juce::MemoryBlock& data)
     return WriteErrorNoError;
 }
 
-} // namespace file
+} // namespace base

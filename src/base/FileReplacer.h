@@ -4,7 +4,7 @@
 #include <juce_core/juce_core.h>
 #include <memory>
 
-namespace file
+namespace base
 {
 
 // Replaces a file's contents so that the old file survives every failure: the
@@ -14,7 +14,7 @@ namespace file
 class FileReplacer
 {
 public:
-    // A write error code (x58147_file::WriteErrorCode).
+    // A write error code (file::WriteErrorCode).
     static int replace(const juce::File& path, const juce::MemoryBlock& data);
 
     // The file a symbolic link (or a chain of them) finally names; the path itself
@@ -48,4 +48,4 @@ private:
     static Hooks hooks;
 };
 
-} // namespace file
+} // namespace base

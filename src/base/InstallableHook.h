@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+namespace base
+{
+
 // A process-wide slot for one implementation of a hook interface. The
 // implementation installs itself when it is created and uninstalls itself
 // before it goes away, so the slot never points at a deleted object. The slot
@@ -24,3 +27,5 @@ public:
 private:
     static inline std::atomic<T*> installed{nullptr};
 };
+
+} // namespace base

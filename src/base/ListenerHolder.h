@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+namespace base
+{
+
 // Ordered observer list without duplicates. Broadcasting walks a snapshot of
 // the list and skips observers removed meanwhile, so an observer may remove
 // itself (or another one) from its callback without the next one missing out.
@@ -37,3 +40,5 @@ protected:
 
     std::vector<T*> listeners;
 };
+
+} // namespace base

@@ -5,7 +5,7 @@
 #include "base/WriteErrorCode.h"
 #include "base/XmlText.h"
 
-namespace x58147_preferences
+namespace base
 {
 
 namespace
@@ -14,11 +14,11 @@ constexpr const char* rootTag = "PreferencesData";
 constexpr const char* valueAttribute = "Value";
 } // namespace
 
-PreferencesData::PreferencesData() : file(x58147_application::ApplicationFolder::get().getChildFile(fileName))
+PreferencesData::PreferencesData() : file(ApplicationFolder::get().getChildFile(fileName))
 {
     // The guarded reader: the bare parser hangs or overflows the stack on some damaged files.
     if (juce::MemoryBlock bytes; file.existsAsFile() && file.loadFileAsData(bytes))
-        root = file::XmlText::parse(bytes);
+        root = base::XmlText::parse(bytes);
     if (root == nullptr)
         root = std::make_unique<juce::XmlElement>(rootTag);
 }
@@ -106,8 +106,7 @@ void PreferencesData::insertDefaults()
 bool PreferencesData::save() const
 {
     // The same safe replace as the data files: the old file survives any failure.
-    return file != juce::File() &&
-           file::FileReplacer::replace(file, file::XmlText::toBytes(*root)) == x58147_file::WriteErrorNoError;
+    return file != juce::File() && FileReplacer::replace(file, XmlText::toBytes(*root)) == WriteErrorNoError;
 }
 
-} // namespace x58147_preferences
+} // namespace base

@@ -6,7 +6,7 @@
 #include <juce_events/juce_events.h>
 #include <memory>
 
-namespace x58147_preferences
+namespace base
 {
 
 // Tag names of the settings in "PreferencesData.xml".
@@ -83,4 +83,4 @@ private:
     std::unique_ptr<juce::XmlElement> root;
 };
 
-} // namespace x58147_preferences
+} // namespace base

@@ -1,6 +1,6 @@
 #include "base/PreferencesDataChangeBroadcaster.h"
 
-namespace application
+namespace base
 {
 
 void PreferencesDataChangeBroadcaster::notifyChange()
@@ -13,4 +13,4 @@ void PreferencesDataChangeBroadcaster::changeListenerCallback(juce::ChangeBroadc
     notifyChange();
 }
 
-} // namespace application
+} // namespace base

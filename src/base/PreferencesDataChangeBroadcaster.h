@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace application
+namespace base
 {
 
 class PreferencesDataChangeBroadcasterObserver
@@ -33,4 +33,4 @@ private:
     }
 };
 
-} // namespace application
+} // namespace base

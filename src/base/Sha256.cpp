@@ -5,6 +5,10 @@
 #if defined(__x86_64__)
 #include <cpuid.h>
 #include <immintrin.h>
+
+namespace base
+{
+
 #endif
 
 namespace
@@ -174,3 +178,5 @@ Sha256::Digest Sha256::ofPortable(const void* data, std::size_t size)
 {
     return digestOf(compressPortable, data, size);
 }
+
+} // namespace base

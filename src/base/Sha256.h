@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace base
+{
+
 // SHA-256 of a byte block (FIPS 180-4); the history names records by it.
 class Sha256
 {
@@ -14,3 +17,5 @@ public:
     // The same without the processor's SHA instructions, which `of` uses where there are any.
     static Digest ofPortable(const void* data, std::size_t size);
 };
+
+} // namespace base

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace base
+{
+
 // Base of every process-wide service. The concrete class also derives from
 // juce::DeletedAtShutdown, so instances go away in reverse order of creation.
 // Message thread only: creation takes no lock.
@@ -32,3 +35,5 @@ private:
     // Compared in the destructor, where converting the derived pointer is no longer allowed.
     static inline Singleton* self = nullptr;
 };
+
+} // namespace base

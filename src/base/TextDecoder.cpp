@@ -1,6 +1,6 @@
 #include "base/TextDecoder.h"
 
-namespace file
+namespace base
 {
 
 // Invalid sequences become U+FFFD, so the text handed on (to the XML parser above all) is always valid.
@@ -54,4 +54,4 @@ juce::String TextDecoder::latin1(const void* bytes, size_t size)
         reinterpret_cast<const juce::CharPointer_UTF32::CharType*>(characters.getRawDataPointer())));
 }
 
-} // namespace file
+} // namespace base

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace base
 {
 
 // Turns bytes from a file into text without trusting them.
@@ -17,4 +17,4 @@ public:
     static juce::String latin1(const void* bytes, size_t size);
 };
 
-} // namespace file
+} // namespace base

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x58147_file
+namespace base
 {
 
 // Results of the file writers and of replacing a file; the message of each comes
@@ -14,4 +14,4 @@ enum WriteErrorCode
     numWriteErrorCodes
 };
 
-} // namespace x58147_file
+} // namespace base

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-namespace file
+namespace base
 {
 
 void XmlChildText::add(juce::XmlElement& parent, const juce::String& name, const juce::String& text)
@@ -19,4 +19,4 @@ int XmlChildText::toInt(const juce::String& text)
         juce::jlimit(static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX), value));
 }
 
-} // namespace file
+} // namespace base

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace file
+namespace base
 {
 
 // Small helpers for the one-text-per-element documents of the data files.
@@ -29,4 +29,4 @@ public:
     static int toInt(const juce::String& text);
 };
 
-} // namespace file
+} // namespace base

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace file
+namespace base
 {
 
 juce::String XmlText::toText(const juce::XmlElement& element)
@@ -156,4 +156,4 @@ std::unique_ptr<juce::XmlElement> XmlText::parse(const juce::MemoryBlock& block)
     return parse(block.getData(), block.getSize());
 }
 
-} // namespace file
+} // namespace base

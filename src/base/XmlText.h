@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 #include <memory>
 
-namespace file
+namespace base
 {
 
 // The XML text of every document the program writes and reads back: UTF-8, the
@@ -33,4 +33,4 @@ public:
     static bool isSafeToParse(const juce::String& text);
 };
 
-} // namespace file
+} // namespace base

@@ -21,16 +21,15 @@ CliHistory::Session::~Session()
     session = previous;
 }
 
-history::HistoryDatabase& CliHistory::connect(std::unique_ptr<history::HistoryDatabase>& own,
-                                              std::ostream& err)
+file::HistoryDatabase& CliHistory::connect(std::unique_ptr<file::HistoryDatabase>& own, std::ostream& err)
 {
     auto& database = session != nullptr ? session->database : own;
     if (database == nullptr)
-        database = std::make_unique<history::HistoryDatabase>();
+        database = std::make_unique<file::HistoryDatabase>();
     if (database->isOpen())
         return *database;
     // An opening cut short (a migration that could not lock, say) leaves nothing half open.
-    if (!database->open(history::HistoryDatabase::defaultFile()))
+    if (!database->open(file::HistoryDatabase::defaultFile()))
         database->close();
     if (database->getMovedAside() != juce::File())
         err << "selvarine-cli: warning: the history was damaged; it was moved to "
@@ -38,9 +37,9 @@ history::HistoryDatabase& CliHistory::connect(std::unique_ptr<history::HistoryDa
     return *database;
 }
 
-bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
+bool CliHistory::record(file::HistoryEntry entry, std::ostream& err)
 {
-    std::unique_ptr<history::HistoryDatabase> own;
+    std::unique_ptr<file::HistoryDatabase> own;
     auto& database = connect(own, err);
     if (database.isOpen() && database.add(entry) != 0)
         return true;
@@ -50,7 +49,7 @@ bool CliHistory::record(history::HistoryEntry entry, std::ostream& err)
 
 bool CliHistory::canRecord(std::ostream& err)
 {
-    std::unique_ptr<history::HistoryDatabase> own;
+    std::unique_ptr<file::HistoryDatabase> own;
     const auto& database = connect(own, err);
     if (database.isWritable())
         return true;
@@ -58,24 +57,24 @@ bool CliHistory::canRecord(std::ostream& err)
     return false;
 }
 
-void CliHistory::recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err)
+void CliHistory::recordFile(file::EntryKind kind, const juce::File& file, std::ostream& err)
 {
-    history::HistoryEntry entry;
-    if (history::HistoryFileEntry::read(file, kind, entry) == x58147_file::ReadErrorNoError)
+    file::HistoryEntry entry;
+    if (file::HistoryFileEntry::read(file, kind, entry) == file::ReadErrorNoError)
         record(std::move(entry), err);
 }
 
-void CliHistory::recordLibrary(history::EntryKind kind, const juce::File& file,
-                               const x58147_data::LibraryData& library, std::ostream& err)
+void CliHistory::recordLibrary(file::EntryKind kind, const juce::File& file, const data::LibraryData& library,
+                               std::ostream& err)
 {
-    auto entry = history::HistoryEntry::ofLibrary(kind, library);
+    auto entry = file::HistoryEntry::ofLibrary(kind, library);
     entry.source = file.getFullPathName();
     record(std::move(entry), err);
 }
 
-std::unique_ptr<history::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
+std::unique_ptr<file::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
 {
-    std::unique_ptr<history::HistoryDatabase> own;
+    std::unique_ptr<file::HistoryDatabase> own;
     auto& database = connect(own, err);
     if (!database.isOpen())
     {

@@ -22,7 +22,7 @@ public:
         ~Session();
 
     private:
-        std::unique_ptr<history::HistoryDatabase> database;
+        std::unique_ptr<file::HistoryDatabase> database;
         Session* previous;
 
         friend class CliHistory;
@@ -30,26 +30,25 @@ public:
     };
 
     // False when the entry could not be recorded (the warning is printed).
-    static bool record(history::HistoryEntry entry, std::ostream& err);
+    static bool record(file::HistoryEntry entry, std::ostream& err);
     // Whether entries can be recorded now: the history opens and takes them. False
     // with a warning that says why.
     static bool canRecord(std::ostream& err);
     // Records a library, program, preset or voicing editor file that was just read or
     // written, as the file holds it; other kinds of file are not recorded.
-    static void recordFile(history::EntryKind kind, const juce::File& file, std::ostream& err);
+    static void recordFile(file::EntryKind kind, const juce::File& file, std::ostream& err);
     // Records a library file just read into, or written from, `library`, which is what the
     // file holds, without reading the file again.
-    static void recordLibrary(history::EntryKind kind, const juce::File& file,
-                              const x58147_data::LibraryData& library, std::ostream& err);
+    static void recordLibrary(file::EntryKind kind, const juce::File& file, const data::LibraryData& library,
+                              std::ostream& err);
     // The synthesizer's known state as of the source's newest entry; null when the
     // history holds none or cannot be read (a warning is printed for the latter).
-    static std::unique_ptr<history::HistoryState> knownState(const juce::String& source, std::ostream& err);
+    static std::unique_ptr<file::HistoryState> knownState(const juce::String& source, std::ostream& err);
 
 private:
     // The session's connection, or `own` without a session, opened if it is not open
     // yet; when it cannot be opened, it stays closed and its problem says why.
-    static history::HistoryDatabase& connect(std::unique_ptr<history::HistoryDatabase>& own,
-                                             std::ostream& err);
+    static file::HistoryDatabase& connect(std::unique_ptr<file::HistoryDatabase>& own, std::ostream& err);
 
     static Session* session;
 };

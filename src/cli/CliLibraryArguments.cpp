@@ -45,25 +45,25 @@ std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::
     return numbers;
 }
 
-bool readLibraryFile(const juce::File& file, x58147_data::LibraryData& library, std::ostream& err)
+bool readLibraryFile(const juce::File& file, data::LibraryData& library, std::ostream& err)
 {
     if (!inputFileExists(file, err))
         return false;
-    const auto code = x58147_file::LibraryFileReader(&library).read(file);
+    const auto code = file::LibraryFileReader(&library).read(file);
     if (code == 0)
     {
-        CliHistory::recordLibrary(history::EntryKind::open, file, library, err);
+        CliHistory::recordLibrary(file::EntryKind::open, file, library, err);
         return true;
     }
     readError(err, code);
     return false;
 }
 
-int writeLibraryFile(const juce::File& file, const x58147_data::LibraryData& library, std::ostream& err)
+int writeLibraryFile(const juce::File& file, const data::LibraryData& library, std::ostream& err)
 {
-    const auto code = x58147_file::LibraryFileWriter(&library).write(file);
-    if (code == x58147_file::WriteErrorNoError)
-        CliHistory::recordLibrary(history::EntryKind::save, file, library, err);
+    const auto code = file::LibraryFileWriter(&library).write(file);
+    if (code == base::WriteErrorNoError)
+        CliHistory::recordLibrary(file::EntryKind::save, file, library, err);
     return finishWrite(err, code);
 }
 

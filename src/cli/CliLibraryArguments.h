@@ -13,8 +13,8 @@ namespace cli
 // problem is printed when the list is bad.
 std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::ostream& err);
 // Reads a library file, printing the read error; false on failure.
-bool readLibraryFile(const juce::File& file, x58147_data::LibraryData& library, std::ostream& err);
+bool readLibraryFile(const juce::File& file, data::LibraryData& library, std::ostream& err);
 // Writes a library file; the exit status.
-int writeLibraryFile(const juce::File& file, const x58147_data::LibraryData& library, std::ostream& err);
+int writeLibraryFile(const juce::File& file, const data::LibraryData& library, std::ostream& err);
 
 } // namespace cli

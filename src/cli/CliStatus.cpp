@@ -27,19 +27,19 @@ int failure(std::ostream& err, const juce::String& message)
 
 int readError(std::ostream& err, int code)
 {
-    err << "read error " << code << ": " << x58147_file::getReadErrorMessage(code) << "\n";
+    err << "read error " << code << ": " << file::getReadErrorMessage(code) << "\n";
     return status::failure;
 }
 
 int writeError(std::ostream& err, int code)
 {
-    err << "write error " << code << ": " << x58147_file::getWriteErrorMessage(code) << "\n";
+    err << "write error " << code << ": " << file::getWriteErrorMessage(code) << "\n";
     return status::failure;
 }
 
 int finishWrite(std::ostream& err, int code)
 {
-    return code == x58147_file::WriteErrorNoError ? status::success : writeError(err, code);
+    return code == base::WriteErrorNoError ? status::success : writeError(err, code);
 }
 
 int midiError(std::ostream& err, int code, const juce::String& message, const juce::String& detail)

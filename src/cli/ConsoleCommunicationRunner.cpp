@@ -24,22 +24,22 @@ ConsoleCommunicationRunner::~ConsoleCommunicationRunner()
     uninstall(this);
 }
 
-int ConsoleCommunicationRunner::RunProcess(const juce::String&, midi::MidiCommunicationProcess& process)
+int ConsoleCommunicationRunner::runProcess(const juce::String&, midi::MidiCommunicationProcess& process)
 {
     lastMessage.clear();
     lastPercent = -1;
     midi::MidiCommunicationThread thread(process);
     // A thread that cannot start has ended the run already, with its error.
-    thread.Start();
+    thread.start();
     // The run needs nothing from the message loop; sleeping on the thread's end
     // keeps the console from spinning while the synthesizer answers.
     do
-        show(process.GetMessageText(), process.GetProgress());
-    while (!thread.WaitForEnd(progressIntervalMilliseconds));
-    lastResult = thread.GetResult();
-    const auto succeeded = process.IsSucceeded(lastResult);
+        show(process.getMessageText(), process.getProgress());
+    while (!thread.waitForEnd(progressIntervalMilliseconds));
+    lastResult = thread.getResult();
+    const auto succeeded = process.isSucceeded(lastResult);
     // A process sets its progress before each item, so its last value falls short of the end.
-    show(process.GetMessageText(), succeeded ? 1.0f : process.GetProgress());
+    show(process.getMessageText(), succeeded ? 1.0f : process.getProgress());
     finish();
     return succeeded ? 0 : 1;
 }

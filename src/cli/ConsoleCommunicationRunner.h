@@ -16,10 +16,10 @@ public:
     explicit ConsoleCommunicationRunner(std::ostream& out);
     ~ConsoleCommunicationRunner() override;
 
-    int RunProcess(const juce::String& title, midi::MidiCommunicationProcess& process) override;
+    int runProcess(const juce::String& title, midi::MidiCommunicationProcess& process) override;
 
     // The result code of the last run.
-    int GetLastResult() const { return lastResult; }
+    int getLastResult() const { return lastResult; }
 
 private:
     void show(const juce::String& message, float progress);

@@ -1,4 +1,4 @@
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "cli/CliHistory.h"
 #include "cli/CliLibraryArguments.h"
 #include "cli/CliText.h"
@@ -87,29 +87,29 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
 bool openPorts(const DeviceArguments& arguments, std::ostream& err)
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    if (manager->GetFamilyCode() < 0)
-        manager->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
+    if (manager->getFamilyCode() < 0)
+        manager->setFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
     const auto manual = arguments.midiIn.isNotEmpty();
-    manager->SetAutoScan(!manual);
+    manager->setAutoScan(!manual);
     if (manual)
     {
-        manager->SetMidiInPortName(arguments.midiIn);
-        manager->SetMidiOutPortName(arguments.midiOut);
+        manager->setMidiInPortName(arguments.midiIn);
+        manager->setMidiOutPortName(arguments.midiOut);
     }
     else
     {
-        manager->StartScan();
+        manager->startScan();
         const auto end = juce::Time::getMillisecondCounter() + scanWaitMilliseconds;
-        while (!manager->IsScanDone() && juce::Time::getMillisecondCounter() < end)
+        while (!manager->isScanDone() && juce::Time::getMillisecondCounter() < end)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
     }
-    if (manager->OpenPorts())
+    if (manager->openPorts())
         return true;
-    const auto notFound = manager->IsAutoScan() && !manager->IsDeviceFound();
+    const auto notFound = manager->isAutoScan() && !manager->isDeviceFound();
     midiError(err, midi::resultFailedToOpenDialog,
-              CQJEResource::text(midi::MessageKeyForCode(midi::resultFailedToOpenDialog)),
-              CQJEResource::text(notFound ? "ConnectionErrorNotFoundselvarine"
-                                          : "ConnectionErrorFailedToOpenPort"));
+              base::StringTable::text(midi::messageKeyForCode(midi::resultFailedToOpenDialog)),
+              base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
+                                               : "ConnectionErrorFailedToOpenPort"));
     return false;
 }
 
@@ -120,20 +120,19 @@ int runProcess(const DeviceArguments& arguments, midi::MidiCommunicationProcess&
     if (!openPorts(arguments, err))
         return status::failure;
     ConsoleCommunicationRunner runner(out);
-    if (midi::RunCommunicationProcess(process.GetTitle(), process) == 0)
+    if (midi::runCommunicationProcess(process.getTitle(), process) == 0)
         return status::success;
-    return midiError(err, runner.GetLastResult(), process.GetMessageText(), process.GetDetailText());
+    return midiError(err, runner.getLastResult(), process.getMessageText(), process.getDetailText());
 }
 
-bool record(history::HistoryEntry entry, const x58147_midi::DeviceCommunicationProcess& process,
-            std::ostream& err)
+bool record(file::HistoryEntry entry, const midi::DeviceCommunicationProcess& process, std::ostream& err)
 {
-    x58147_midi::DeviceHistory::describe(entry, process);
+    midi::DeviceHistory::describe(entry, process);
     return CliHistory::record(std::move(entry), err);
 }
 
-using history::EntryKind;
-using history::HistoryEntry;
+using file::EntryKind;
+using file::HistoryEntry;
 
 bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostream& err,
                   const juce::String& whatIsWritten = {})
@@ -147,8 +146,8 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
         failure(err, "not writing to the selvarine without --yes (standard input is not a terminal)");
         return false;
     }
-    out << CQJEResource::text("WriteWarningDialogLine1") << " "
-        << CQJEResource::text("WriteWarningDialogLine2") << " [y/N] " << std::flush;
+    out << base::StringTable::text("WriteWarningDialogLine1") << " "
+        << base::StringTable::text("WriteWarningDialogLine2") << " [y/N] " << std::flush;
     std::string answer;
     std::getline(std::cin, answer);
     const auto accepted = juce::String(answer).trim().toLowerCase();
@@ -166,8 +165,8 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 1)
         return cli::usageLine(err, usageLine);
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    x58147_midi::ReceiveLibraryProcess process(*library);
+    auto library = std::make_unique<data::LibraryData>();
+    midi::ReceiveLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
     record(HistoryEntry::ofLibrary(EntryKind::receive, *library), process, err);
@@ -176,8 +175,8 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
 
 // The synthesizer's state as the history knows it, or as received now when the
 // history knows nothing of it or `receiveFirst` asks; null on failure (status set).
-std::unique_ptr<history::HistoryState> synthesizerState(const DeviceArguments& arguments, bool receiveFirst,
-                                                        std::ostream& out, std::ostream& err, int& result)
+std::unique_ptr<file::HistoryState> synthesizerState(const DeviceArguments& arguments, bool receiveFirst,
+                                                     std::ostream& out, std::ostream& err, int& result)
 {
     if (!openPorts(arguments, err))
     {
@@ -185,10 +184,10 @@ std::unique_ptr<history::HistoryState> synthesizerState(const DeviceArguments& a
         return nullptr;
     }
     if (!receiveFirst)
-        if (auto known = CliHistory::knownState(x58147_midi::DeviceHistory::currentSource(), err))
+        if (auto known = CliHistory::knownState(midi::DeviceHistory::currentSource(), err))
             return known;
-    auto state = std::make_unique<history::HistoryState>();
-    x58147_midi::ReceiveLibraryProcess process(state->library);
+    auto state = std::make_unique<file::HistoryState>();
+    midi::ReceiveLibraryProcess process(state->library);
     if ((result = runProcess(arguments, process, out, err)) != status::success)
         return nullptr;
     record(HistoryEntry::ofLibrary(EntryKind::receive, state->library), process, err);
@@ -200,8 +199,8 @@ std::unique_ptr<history::HistoryState> synthesizerState(const DeviceArguments& a
 }
 
 // Records what a write that ended with `result` reached, which a write cut short also prints.
-int recordPartialWrite(const history::LibraryChanges& written, const x58147_data::LibraryData& library,
-                       const x58147_midi::DeviceCommunicationProcess& process, int result, std::ostream& err)
+int recordPartialWrite(const file::LibraryChanges& written, const data::LibraryData& library,
+                       const midi::DeviceCommunicationProcess& process, int result, std::ostream& err)
 {
     if (!written.empty())
         record(written.entry(EntryKind::write, library), process, err);
@@ -212,17 +211,17 @@ int recordPartialWrite(const history::LibraryChanges& written, const x58147_data
     return result;
 }
 
-int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryData& library, std::ostream& out,
+int writeChanges(const DeviceArguments& arguments, const data::LibraryData& library, std::ostream& out,
                  std::ostream& err)
 {
     int result = status::success;
     const auto known = synthesizerState(arguments, arguments.verify, out, err, result);
     if (known == nullptr)
         return result;
-    const auto changes = history::LibraryChanges::between(*known, library);
+    const auto changes = file::LibraryChanges::between(*known, library);
     if (changes.empty())
     {
-        out << CQJEResource::text("WriteChangesNothing") << "\n";
+        out << base::StringTable::text("WriteChangesNothing") << "\n";
         return status::success;
     }
     // What the write overwrites goes into the history first, received in the same run: a
@@ -233,30 +232,30 @@ int writeChanges(const DeviceArguments& arguments, const x58147_data::LibraryDat
                        "(--no-backup writes anyway)");
     if (!confirmWrite(arguments, out, err, changes.summary(library)))
         return status::failure;
-    auto backup = arguments.backUp ? std::make_unique<x58147_data::LibraryData>() : nullptr;
+    auto backup = arguments.backUp ? std::make_unique<data::LibraryData>() : nullptr;
     midi::WriteChangesProcess process(library, changes, backup.get());
     result = runProcess(arguments, process, out, err);
-    if (process.IsBackedUp())
+    if (process.isBackedUp())
     {
         auto overwritten = changes;
         overwritten.favorites = false;
         record(overwritten.entry(EntryKind::receive, *backup), process, err);
     }
-    return recordPartialWrite(process.GetWritten(), library, process, result, err);
+    return recordPartialWrite(process.getWritten(), library, process, result, err);
 }
 
 // The one library file the command line names, read; null with the exit status set when the
 // line is wrong or the file cannot be read.
-std::unique_ptr<x58147_data::LibraryData> libraryArgument(const std::optional<DeviceArguments>& arguments,
-                                                          const juce::String& usageLine, std::ostream& err,
-                                                          int& result)
+std::unique_ptr<data::LibraryData> libraryArgument(const std::optional<DeviceArguments>& arguments,
+                                                   const juce::String& usageLine, std::ostream& err,
+                                                   int& result)
 {
     if (!arguments || arguments->positional.size() != 1)
     {
         result = cli::usageLine(err, usageLine);
         return nullptr;
     }
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
         return library;
     result = status::failure;
@@ -278,17 +277,17 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
     if (arguments->backUp)
     {
         // What the write overwrites goes into the history first.
-        auto memory = std::make_unique<x58147_data::LibraryData>();
-        x58147_midi::ReceiveLibraryProcess backup(*memory);
+        auto memory = std::make_unique<data::LibraryData>();
+        midi::ReceiveLibraryProcess backup(*memory);
         if (const auto result = runProcess(*arguments, backup, out, err))
             return result;
         if (!record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), backup, err))
             return failure(err, "nothing written: the selvarine's memory could not be kept in the history "
                                 "(--no-backup writes anyway)");
     }
-    x58147_midi::WriteLibraryProcess process(*library);
+    midi::WriteLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
-        return recordPartialWrite(process.GetWritten(), *library, process, result, err);
+        return recordPartialWrite(process.getWritten(), *library, process, result, err);
     record(HistoryEntry::ofLibrary(EntryKind::write, *library), process, err);
     return status::success;
 }
@@ -304,11 +303,11 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
         return cli::usageLine(err, usageLine);
     // Received programs go into the slots of an existing library file, so its other programs stay.
     const auto file = argumentFile(arguments->positional[1]);
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (file.existsAsFile() && !readLibraryFile(file, *library, err))
         return status::failure;
-    auto received = std::make_unique<x58147_data::LibraryData>();
-    x58147_midi::ReceiveSelectedProgramProcess process(*numbers, *received);
+    auto received = std::make_unique<data::LibraryData>();
+    midi::ReceiveSelectedProgramProcess process(*numbers, *received);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
     record(HistoryEntry::ofPrograms(EntryKind::receive, *received, *numbers), process, err);
@@ -326,11 +325,11 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
     const auto numbers = parseProgramList(arguments->positional[1], err);
     if (!numbers)
         return cli::usageLine(err, usageLine);
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err) ||
         !confirmWrite(*arguments, out, err))
         return status::failure;
-    x58147_midi::WriteSelectedProgramProcess process(*numbers, *library);
+    midi::WriteSelectedProgramProcess process(*numbers, *library);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
     record(HistoryEntry::ofPrograms(EntryKind::write, *library, *numbers), process, err);
@@ -350,13 +349,13 @@ int diffCommand(const juce::String& usageLine, const juce::StringArray& args, st
     const auto state = synthesizerState(*arguments, !arguments->fromHistory, err, err, result);
     if (state == nullptr)
         return result;
-    const auto changes = history::LibraryChanges::between(*state, *library);
-    const auto name = [](const x58147_data::ProgramData& program)
+    const auto changes = file::LibraryChanges::between(*state, *library);
+    const auto name = [](const data::ProgramData& program)
     { return CliText::printable(program.getProgramName().trimEnd()); };
-    const auto favorites = [](const x58147_data::FavoriteData& data)
+    const auto favorites = [](const data::FavoriteData& data)
     {
         juce::StringArray numbers;
-        for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+        for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
             numbers.add(juce::String(data.getFavorite(0, slot) + 1));
         return numbers.joinIntoString(" ");
     };

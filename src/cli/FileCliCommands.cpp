@@ -9,11 +9,11 @@
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "file/OctaveTuningFileWriter.h"
 #include "file/PresetFileReader.h"
 #include "file/PresetFileWriter.h"
 #include "file/ProgramFileWriter.h"
-#include "file/TuneOctFileWriter.h"
-#include "file/TuneScaleFileWriter.h"
+#include "file/ScaleTuningFileWriter.h"
 #include "file/ZipLibraryFileReader.h"
 #include "file/voicing/VoicingEditorLibraryDataImporter.h"
 
@@ -24,13 +24,13 @@ namespace cli
 
 namespace
 {
-using x58147_file::DataFileKind;
+using file::DataFileKind;
 // Reads a library from a library file or a voicing editor file.
-int readLibrary(const juce::File& file, DataFileKind::Kind kind, x58147_data::LibraryData& library)
+int readLibrary(const juce::File& file, DataFileKind::Kind kind, data::LibraryData& library)
 {
     if (kind == DataFileKind::voicingEditor)
-        return x58147_file::VoicingEditorLibraryDataImporter(&library).read(file);
-    return x58147_file::LibraryFileReader(&library).read(file);
+        return file::VoicingEditorLibraryDataImporter(&library).read(file);
+    return file::LibraryFileReader(&library).read(file);
 }
 
 int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
@@ -46,8 +46,8 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
 
     if (kind == DataFileKind::library || kind == DataFileKind::voicingEditor)
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        if (const auto result = readLibrary(file, kind, *library); result != x58147_file::ReadErrorNoError)
+        auto library = std::make_unique<data::LibraryData>();
+        if (const auto result = readLibrary(file, kind, *library); result != file::ReadErrorNoError)
             return readError(err, result);
         out << "kind\t" << DataFileKind::getName(kind) << "\n";
         LibraryPrinter::printLibrary(out, *library, kind == DataFileKind::library);
@@ -55,9 +55,9 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
     }
     if (kind == DataFileKind::preset)
     {
-        auto preset = std::make_unique<x58147_data::PresetData>();
-        if (const auto result = x58147_file::PresetFileReader(preset.get()).read(file);
-            result != x58147_file::ReadErrorNoError)
+        auto preset = std::make_unique<data::PresetData>();
+        if (const auto result = file::PresetFileReader(preset.get()).read(file);
+            result != file::ReadErrorNoError)
             return readError(err, result);
         const auto& information = preset->getPresetInformation();
         out << "kind\tpreset\n";
@@ -70,24 +70,24 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
         return 0;
     }
 
-    x58147_file::ZipLibraryFileReader reader(file);
-    if (const auto result = reader.readAll(); result != x58147_file::ReadErrorNoError)
+    file::ZipLibraryFileReader reader(file);
+    if (const auto result = reader.readAll(); result != file::ReadErrorNoError)
         return readError(err, result);
-    const auto missing = kind == DataFileKind::program ? x58147_file::ReadErrorProgramDataMissing
-                         : kind == DataFileKind::scale ? x58147_file::ReadErrorTuneScaleDataMissing
-                                                       : x58147_file::ReadErrorTuneOctDataMissing;
+    const auto missing = kind == DataFileKind::program ? file::ReadErrorProgramDataMissing
+                         : kind == DataFileKind::scale ? file::ReadErrorScaleTuningDataMissing
+                                                       : file::ReadErrorOctaveTuningDataMissing;
     if ((kind == DataFileKind::program && reader.programs.empty()) ||
-        (kind == DataFileKind::scale && reader.tuneScales.empty()) ||
-        (kind == DataFileKind::octave && reader.tuneOcts.empty()))
+        (kind == DataFileKind::scale && reader.scaleTunings.empty()) ||
+        (kind == DataFileKind::octave && reader.octaveTunings.empty()))
         return readError(err, missing);
 
     out << "kind\t" << DataFileKind::getName(kind) << "\n";
     if (kind == DataFileKind::program)
         LibraryPrinter::printProgram(out, 1, reader.programs.front().program);
     else if (kind == DataFileKind::scale)
-        LibraryPrinter::printScale(out, 1, reader.tuneScales.front().tuning);
+        LibraryPrinter::printScale(out, 1, reader.scaleTunings.front().tuning);
     else
-        LibraryPrinter::printOctave(out, 1, reader.tuneOcts.front().tuning);
+        LibraryPrinter::printOctave(out, 1, reader.octaveTunings.front().tuning);
     return 0;
 }
 
@@ -95,7 +95,7 @@ int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 {
     const auto result = printInfo(args, out, err);
     if (result == status::success)
-        CliHistory::recordFile(history::EntryKind::open, argumentFile(args[0]), err);
+        CliHistory::recordFile(file::EntryKind::open, argumentFile(args[0]), err);
     return result;
 }
 
@@ -111,7 +111,7 @@ int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
         return usageProblem(err, "new writes a library file (.slvrlib)");
     if (file.exists() && !force)
         return failure(err, file.getFullPathName() + " exists; --force replaces it");
-    const auto library = std::make_unique<x58147_data::LibraryData>();
+    const auto library = std::make_unique<data::LibraryData>();
     return writeLibraryFile(file, *library, err);
 }
 
@@ -140,8 +140,8 @@ bool parseConvertOptions(const juce::StringArray& args, ConvertOptions& options,
             options.files.add(args[i]);
             continue;
         }
-        const auto limit = target == &options.program ? x58147_data::LibraryData::numPrograms
-                                                      : x58147_data::LibraryData::numTunings;
+        const auto limit =
+            target == &options.program ? data::LibraryData::numPrograms : data::LibraryData::numTunings;
         if (i + 1 >= args.size() || !args[i + 1].containsOnly("0123456789") ||
             !juce::isPositiveAndNotGreaterThan(args[i + 1].getIntValue(), limit) ||
             args[i + 1].getIntValue() == 0)
@@ -185,27 +185,26 @@ int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
     const bool fromLibrary = from == DataFileKind::library || from == DataFileKind::voicingEditor;
     if (to == DataFileKind::library && fromLibrary)
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        if (const auto result = readLibrary(source, from, *library); result != x58147_file::ReadErrorNoError)
+        auto library = std::make_unique<data::LibraryData>();
+        if (const auto result = readLibrary(source, from, *library); result != file::ReadErrorNoError)
             return readError(err, result);
-        return finishWrite(err, x58147_file::LibraryFileWriter(library.get()).write(destination));
+        return finishWrite(err, file::LibraryFileWriter(library.get()).write(destination));
     }
     if (to == DataFileKind::preset && from == DataFileKind::preset)
     {
-        auto preset = std::make_unique<x58147_data::PresetData>();
-        if (const auto result = x58147_file::PresetFileReader(preset.get()).read(source);
-            result != x58147_file::ReadErrorNoError)
+        auto preset = std::make_unique<data::PresetData>();
+        if (const auto result = file::PresetFileReader(preset.get()).read(source);
+            result != file::ReadErrorNoError)
             return readError(err, result);
-        return finishWrite(err, x58147_file::PresetFileWriter(preset.get()).write(destination));
+        return finishWrite(err, file::PresetFileWriter(preset.get()).write(destination));
     }
     if (to == DataFileKind::program && from == DataFileKind::voicingEditor)
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        if (const auto result = readLibrary(source, from, *library); result != x58147_file::ReadErrorNoError)
+        auto library = std::make_unique<data::LibraryData>();
+        if (const auto result = readLibrary(source, from, *library); result != file::ReadErrorNoError)
             return readError(err, result);
         return finishWrite(
-            err,
-            x58147_file::ProgramFileWriter(&library->getProgram(options.program - 1)).write(destination));
+            err, file::ProgramFileWriter(&library->getProgram(options.program - 1)).write(destination));
     }
 
     const bool fromDataFile = from != DataFileKind::unknown && from != DataFileKind::voicingEditor;
@@ -213,20 +212,20 @@ int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
         (to != DataFileKind::program && to != DataFileKind::scale && to != DataFileKind::octave))
         return usageProblem(err, cannot);
 
-    x58147_file::ZipLibraryFileReader reader(source);
-    if (const auto result = reader.readAll(); result != x58147_file::ReadErrorNoError)
+    file::ZipLibraryFileReader reader(source);
+    if (const auto result = reader.readAll(); result != file::ReadErrorNoError)
         return readError(err, result);
     if (to == DataFileKind::program)
-        return extract(reader.programs, options.program, x58147_file::ReadErrorProgramDataMissing, err,
+        return extract(reader.programs, options.program, file::ReadErrorProgramDataMissing, err,
                        [&](const auto& entry)
-                       { return x58147_file::ProgramFileWriter(&entry.program).write(destination); });
+                       { return file::ProgramFileWriter(&entry.program).write(destination); });
     if (to == DataFileKind::scale)
-        return extract(reader.tuneScales, options.scale, x58147_file::ReadErrorTuneScaleDataMissing, err,
+        return extract(reader.scaleTunings, options.scale, file::ReadErrorScaleTuningDataMissing, err,
                        [&](const auto& entry)
-                       { return x58147_file::TuneScaleFileWriter(&entry.tuning).write(destination); });
-    return extract(reader.tuneOcts, options.octave, x58147_file::ReadErrorTuneOctDataMissing, err,
+                       { return file::ScaleTuningFileWriter(&entry.tuning).write(destination); });
+    return extract(reader.octaveTunings, options.octave, file::ReadErrorOctaveTuningDataMissing, err,
                    [&](const auto& entry)
-                   { return x58147_file::TuneOctFileWriter(&entry.tuning).write(destination); });
+                   { return file::OctaveTuningFileWriter(&entry.tuning).write(destination); });
 }
 // A conversion records the source it read and the file it wrote.
 int runConvert(const juce::StringArray& args, std::ostream& out, std::ostream& err)
@@ -237,8 +236,8 @@ int runConvert(const juce::StringArray& args, std::ostream& out, std::ostream& e
         ConvertOptions options;
         juce::String problem;
         parseConvertOptions(args, options, problem);
-        CliHistory::recordFile(history::EntryKind::open, argumentFile(options.files[0]), err);
-        CliHistory::recordFile(history::EntryKind::save, argumentFile(options.files[1]), err);
+        CliHistory::recordFile(file::EntryKind::open, argumentFile(options.files[0]), err);
+        CliHistory::recordFile(file::EntryKind::save, argumentFile(options.files[1]), err);
     }
     return result;
 }

@@ -14,7 +14,7 @@ namespace cli
 namespace
 {
 
-using history::HistoryDatabase;
+using file::HistoryDatabase;
 
 std::optional<std::int64_t> positiveNumber(const juce::String& text)
 {
@@ -32,7 +32,7 @@ bool openHistory(HistoryDatabase& database, std::ostream& err)
     return false;
 }
 
-void printEntry(std::ostream& out, const history::EntrySummary& entry)
+void printEntry(std::ostream& out, const file::EntrySummary& entry)
 {
     out << "entry\t" << entry.id << "\t" << entry.time << "\t" << entry.kind << "\t" << entry.source << "\t"
         << entry.programs << "\n";
@@ -93,10 +93,10 @@ int showEntry(const juce::StringArray& args, std::ostream& out, std::ostream& er
         LibraryPrinter::printFavorites(out, library.getFavoriteData());
     for (int i = 0; i < library.numTunings; ++i)
         if (state->scaleKnown[static_cast<size_t>(i)])
-            LibraryPrinter::printScale(out, i + 1, library.getTuneScale(i));
+            LibraryPrinter::printScale(out, i + 1, library.getScaleTuning(i));
     for (int i = 0; i < library.numTunings; ++i)
         if (state->octaveKnown[static_cast<size_t>(i)])
-            LibraryPrinter::printOctave(out, i + 1, library.getTuneOct(i));
+            LibraryPrinter::printOctave(out, i + 1, library.getOctaveTuning(i));
     return status::success;
 }
 
@@ -112,12 +112,12 @@ int exportEntry(const juce::StringArray& args, std::ostream&, std::ostream& err)
     if (state == nullptr)
         return failure(err, "no history entry " + juce::String(*id));
     const auto destination = argumentFile(args[2]);
-    const auto result = x58147_file::LibraryFileWriter(&state->library).write(destination);
-    if (result == x58147_file::WriteErrorNoError)
+    const auto result = file::LibraryFileWriter(&state->library).write(destination);
+    if (result == base::WriteErrorNoError)
         CliHistory::record(
             [&]
             {
-                auto entry = history::HistoryEntry::ofLibrary(history::EntryKind::save, state->library);
+                auto entry = file::HistoryEntry::ofLibrary(file::EntryKind::save, state->library);
                 entry.source = destination.getFullPathName();
                 return entry;
             }(),
@@ -136,9 +136,9 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
     for (int i = 1; i < args.size(); ++i)
     {
         const auto file = argumentFile(args[i]);
-        history::HistoryEntry entry;
-        if (const auto code = history::HistoryFileEntry::read(file, history::EntryKind::add, entry);
-            code != x58147_file::ReadErrorNoError)
+        file::HistoryEntry entry;
+        if (const auto code = file::HistoryFileEntry::read(file, file::EntryKind::add, entry);
+            code != file::ReadErrorNoError)
         {
             err << file.getFullPathName() << ": ";
             result = readError(err, code);

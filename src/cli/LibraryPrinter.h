@@ -3,14 +3,14 @@
 #include <iosfwd>
 #include <juce_core/juce_core.h>
 
-namespace x58147_data
+namespace data
 {
 class LibraryData;
 class ProgramData;
 class FavoriteData;
-class TuneScaleData;
-class TuneOctData;
-} // namespace x58147_data
+class ScaleTuningData;
+class OctaveTuningData;
+} // namespace data
 
 namespace cli
 {
@@ -20,11 +20,11 @@ class LibraryPrinter
 {
 public:
     // program<TAB>N<TAB>NAME<TAB>VOICE MODE<TAB>VCO1<TAB>VCO2<TAB>SLIDER<TAB>TUNING; number counts from 1.
-    static void printProgram(std::ostream& out, int number, const x58147_data::ProgramData& program);
-    static void printFavorites(std::ostream& out, const x58147_data::FavoriteData& favorites);
-    static void printScale(std::ostream& out, int number, const x58147_data::TuneScaleData& scale);
-    static void printOctave(std::ostream& out, int number, const x58147_data::TuneOctData& octave);
-    static void printLibrary(std::ostream& out, const x58147_data::LibraryData& library, bool withTunings);
+    static void printProgram(std::ostream& out, int number, const data::ProgramData& program);
+    static void printFavorites(std::ostream& out, const data::FavoriteData& favorites);
+    static void printScale(std::ostream& out, int number, const data::ScaleTuningData& scale);
+    static void printOctave(std::ostream& out, int number, const data::OctaveTuningData& octave);
+    static void printLibrary(std::ostream& out, const data::LibraryData& library, bool withTunings);
 };
 
 } // namespace cli

@@ -3,11 +3,11 @@
 #include "data/LibraryData.h"
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
-#include "file/TuneOctFileReader.h"
-#include "file/TuneOctFileWriter.h"
-#include "file/TuneScaleFileReader.h"
-#include "file/TuneScaleFileWriter.h"
-#include "file/scala/OctScalaFileWriter.h"
+#include "file/OctaveTuningFileReader.h"
+#include "file/OctaveTuningFileWriter.h"
+#include "file/ScaleTuningFileReader.h"
+#include "file/ScaleTuningFileWriter.h"
+#include "file/scala/OctaveScalaFileWriter.h"
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 
@@ -32,9 +32,9 @@ template <typename Writer, typename Tune>
 int exportTuning(const Tune& tune, const juce::File& scl, const juce::File& kbm, std::ostream& out,
                  std::ostream& err)
 {
-    if (const int code = Writer(&tune).write(scl); code != x58147_file::WriteErrorNoError)
+    if (const int code = Writer(&tune).write(scl); code != base::WriteErrorNoError)
         return writeError(err, code);
-    if (const int code = Writer::writeMap(kbm); code != x58147_file::WriteErrorNoError)
+    if (const int code = Writer::writeMap(kbm); code != base::WriteErrorNoError)
         return writeError(err, code);
     out << "exported " << scl.getFullPathName() << " and " << kbm.getFullPathName() << "\n";
     return 0;
@@ -45,7 +45,7 @@ int exportTuningFile(const juce::File& path, const juce::File& scl, const juce::
                      std::ostream& err)
 {
     Tune tune;
-    if (const int code = Reader(&tune).read(path); code != x58147_file::ReadErrorNoError)
+    if (const int code = Reader(&tune).read(path); code != file::ReadErrorNoError)
         return readError(err, code);
     return exportTuning<Writer>(tune, scl, kbm, out, err);
 }
@@ -66,7 +66,7 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
                 return usageLine(err, exportUsage);
             kind = args[i];
             number = args[++i].getIntValue();
-            if (number < 1 || number > x58147_data::LibraryData::numTunings)
+            if (number < 1 || number > data::LibraryData::numTunings)
                 return usageLine(err, exportUsage);
         }
         else
@@ -86,29 +86,29 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
 
     if (kind.isNotEmpty())
     {
-        x58147_data::LibraryData library;
-        if (const int code = x58147_file::LibraryFileReader(&library).read(argumentFile(source));
-            code != x58147_file::ReadErrorNoError)
+        data::LibraryData library;
+        if (const int code = file::LibraryFileReader(&library).read(argumentFile(source));
+            code != file::ReadErrorNoError)
             return readError(err, code);
-        CliHistory::recordFile(history::EntryKind::open, argumentFile(source), err);
+        CliHistory::recordFile(file::EntryKind::open, argumentFile(source), err);
         if (kind == "--scale")
-            return exportTuning<x58147_file::ScaleScalaFileWriter>(library.getTuneScale(number - 1), scl, kbm,
-                                                                   out, err);
-        return exportTuning<x58147_file::OctScalaFileWriter>(library.getTuneOct(number - 1), scl, kbm, out,
-                                                             err);
+            return exportTuning<file::ScaleScalaFileWriter>(library.getScaleTuning(number - 1), scl, kbm, out,
+                                                            err);
+        return exportTuning<file::OctaveScalaFileWriter>(library.getOctaveTuning(number - 1), scl, kbm, out,
+                                                         err);
     }
     if (hasExtension(source, scaleExtension))
-        return exportTuningFile<x58147_file::TuneScaleFileReader, x58147_file::ScaleScalaFileWriter,
-                                x58147_data::TuneScaleData>(argumentFile(source), scl, kbm, out, err);
+        return exportTuningFile<file::ScaleTuningFileReader, file::ScaleScalaFileWriter,
+                                data::ScaleTuningData>(argumentFile(source), scl, kbm, out, err);
     if (hasExtension(source, octaveExtension))
-        return exportTuningFile<x58147_file::TuneOctFileReader, x58147_file::OctScalaFileWriter,
-                                x58147_data::TuneOctData>(argumentFile(source), scl, kbm, out, err);
+        return exportTuningFile<file::OctaveTuningFileReader, file::OctaveScalaFileWriter,
+                                data::OctaveTuningData>(argumentFile(source), scl, kbm, out, err);
     return usageLine(err, exportUsage);
 }
 
 template <typename Tune, typename Writer>
-int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntry>& entries,
-                  const juce::File& path, std::ostream& out, std::ostream& err)
+int writeImported(const std::vector<file::ScalaTuningCalculator::NoteEntry>& entries, const juce::File& path,
+                  std::ostream& out, std::ostream& err)
 {
     Tune tune;
     for (size_t i = 0; i < entries.size(); ++i)
@@ -118,7 +118,7 @@ int writeImported(const std::vector<x58147_file::ScalaTuningCalculator::NoteEntr
         tune.setCentH(n, entries[i][1]);
         tune.setCentL(n, entries[i][2]);
     }
-    if (const int code = Writer(&tune).write(path); code != x58147_file::WriteErrorNoError)
+    if (const int code = Writer(&tune).write(path); code != base::WriteErrorNoError)
         return writeError(err, code);
     out << "wrote " << path.getFullPathName() << "\n";
     return 0;
@@ -153,21 +153,19 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
 
     if (!inputFileExists(scl, err) || (map.isNotEmpty() && !inputFileExists(argumentFile(map), err)))
         return status::failure;
-    x58147_file::ScalaImportData importData;
+    file::ScalaImportData importData;
     if (map.isNotEmpty())
-        if (const int code = importData.importKeyboardMap(argumentFile(map));
-            code != x58147_file::ReadErrorNoError)
+        if (const int code = importData.importKeyboardMap(argumentFile(map)); code != file::ReadErrorNoError)
             return readError(err, code);
-    if (const int code = importData.importScale(scl); code != x58147_file::ReadErrorNoError)
+    if (const int code = importData.importScale(scl); code != file::ReadErrorNoError)
         return readError(err, code);
     const auto entries = importData.calculate(octave);
     if (!entries)
-        return readError(err, x58147_file::ReadErrorFailedToImportScalaData);
+        return readError(err, file::ReadErrorFailedToImportScalaData);
     if (octave)
-        return writeImported<x58147_data::TuneOctData, x58147_file::TuneOctFileWriter>(*entries, target, out,
-                                                                                       err);
-    return writeImported<x58147_data::TuneScaleData, x58147_file::TuneScaleFileWriter>(*entries, target, out,
-                                                                                       err);
+        return writeImported<data::OctaveTuningData, file::OctaveTuningFileWriter>(*entries, target, out,
+                                                                                   err);
+    return writeImported<data::ScaleTuningData, file::ScaleTuningFileWriter>(*entries, target, out, err);
 }
 
 } // namespace

@@ -47,13 +47,13 @@ int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
     std::optional<std::vector<int>> programs;
     if (list.isNotEmpty() && !(programs = parseProgramList(list, err)))
         return usageLine(err, usage);
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (!readLibraryFile(argumentFile(args[0]), *library, err))
         return status::failure;
     // No synthesizer is asked here, so the dumps carry channel 0.
     const auto bytes = programs ? midi::SysExExporter::exportPrograms(*library, *programs, 0)
                                 : midi::SysExExporter::exportLibrary(*library, 0);
-    return finishWrite(err, file::FileReplacer::replace(argumentFile(args[1]),
+    return finishWrite(err, base::FileReplacer::replace(argumentFile(args[1]),
                                                         juce::MemoryBlock(bytes.data(), bytes.size())));
 }
 
@@ -71,7 +71,7 @@ int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
             return usageProblem(err, "bad program number '" + currentTo + "' (programs are 1-200)");
         currentSlot = number - 1;
     }
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     if (base.isNotEmpty() && !readLibraryFile(argumentFile(base), *library, err))
         return status::failure;
 

@@ -47,21 +47,21 @@ int scanPorts(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!acceptOnlyVirtualSynthOption(args, "scan", err))
         return status::usage;
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
-    manager->StartScan();
+    manager->setFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
+    manager->startScan();
     const auto end = juce::Time::getMillisecondCounter() + scanTimeoutMilliseconds;
-    while (!manager->IsScanDone() && juce::Time::getMillisecondCounter() < end)
+    while (!manager->isScanDone() && juce::Time::getMillisecondCounter() < end)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
 
-    const int inIndex = manager->FindMidiInIndex();
-    const int outIndex = manager->FindMidiOutIndex();
-    if (!manager->IsScanDone() || inIndex < 0 || outIndex < 0)
+    const int inIndex = manager->findMidiInIndex();
+    const int outIndex = manager->findMidiOutIndex();
+    if (!manager->isScanDone() || inIndex < 0 || outIndex < 0)
     {
         out << "not found\n";
         return 1;
     }
-    auto& port = manager->GetCQJEMidi();
-    out << "found\t" << port.GetMidiInDeviceName(inIndex) << "\t" << port.GetMidiOutDeviceName(outIndex)
+    auto& port = manager->getMidiPort();
+    out << "found\t" << port.getMidiInDeviceName(inIndex) << "\t" << port.getMidiOutDeviceName(outIndex)
         << "\n";
     return 0;
 }

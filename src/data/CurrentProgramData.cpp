@@ -4,12 +4,12 @@
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 
-namespace x58147_data
+namespace data
 {
 
 CurrentProgramData::CurrentProgramData()
 {
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 1)
     {
         mode = libraryProgram;
@@ -40,7 +40,7 @@ void CurrentProgramData::setPresetProgram(int preset, int n)
     presetNumber = preset;
     programNumber = n;
     update();
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({});
+    SelectedProgramStatus::getInstance()->setSelectedPrograms({});
 }
 
 void CurrentProgramData::setHistoryProgram(int n, const ProgramData& program)
@@ -50,7 +50,7 @@ void CurrentProgramData::setHistoryProgram(int n, const ProgramData& program)
     programNumber = n;
     historyCopy = program;
     update();
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({});
+    SelectedProgramStatus::getInstance()->setSelectedPrograms({});
 }
 
 void CurrentProgramData::clear()
@@ -104,4 +104,4 @@ void CurrentProgramData::handleAsyncUpdate()
     callListeners([](CurrentProgramDataObserver& observer) { observer.currentProgramDataChanged(); });
 }
 
-} // namespace x58147_data
+} // namespace data

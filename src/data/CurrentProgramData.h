@@ -6,7 +6,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x58147_data
+namespace data
 {
 
 class CurrentProgramDataObserver
@@ -18,8 +18,8 @@ public:
 
 // The program the synthesizer should be playing: none, a library program or a
 // preset program. Becoming current hands a copy of the program to the transmitter.
-class CurrentProgramData : public Singleton<CurrentProgramData>,
-                           public ListenerHolder<CurrentProgramDataObserver>,
+class CurrentProgramData : public base::Singleton<CurrentProgramData>,
+                           public base::ListenerHolder<CurrentProgramDataObserver>,
                            public juce::AsyncUpdater,
                            public juce::DeletedAtShutdown,
                            public juce::ChangeListener
@@ -73,4 +73,4 @@ private:
     ProgramData historyCopy;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdio>
 
-namespace x58147_data
+namespace data
 {
 
 // What the current scale and octave tunings share. The Tune base is the edit
@@ -18,7 +18,7 @@ namespace x58147_data
 // (the tuning last loaded from or stored into the library, the one that is sent)
 // and one display flag per entry for the editor's use.
 template <typename Tune, typename Observer, void (Observer::*callback)()>
-class CurrentTuningData : public ListenerHolder<Observer>,
+class CurrentTuningData : public base::ListenerHolder<Observer>,
                           public juce::AsyncUpdater,
                           public juce::ChangeListener,
                           public Tune
@@ -140,4 +140,4 @@ private:
     std::array<bool, Tune::numEntries> displayFlags{};
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -7,13 +7,13 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x58147_data
+namespace data
 {
 
 // Owns the one library and the preset library for the whole run. The library
 // is replaced in place (assignment), never reallocated, so references to its
 // records stay valid.
-class DataCenter : public Singleton<DataCenter>, public juce::DeletedAtShutdown
+class DataCenter : public base::Singleton<DataCenter>, public juce::DeletedAtShutdown
 {
 public:
     LibraryData& getLibraryData() { return library; }
@@ -27,4 +27,4 @@ private:
     PresetData sparePreset;
 };
 
-} // namespace x58147_data
+} // namespace data

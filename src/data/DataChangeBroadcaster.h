@@ -17,7 +17,7 @@ public:
 
 // Tells observers that the library changed, once per turn of the message loop
 // however many changes came. Also a change listener of the undo manager.
-class DataChangeBroadcaster : public AsyncNotifyingSingleton<DataChangeBroadcaster, DataChangeObserver>,
+class DataChangeBroadcaster : public base::AsyncNotifyingSingleton<DataChangeBroadcaster, DataChangeObserver>,
                               public juce::ChangeListener
 {
 public:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace x58147_data
+namespace data
 {
 
 namespace
@@ -19,7 +19,7 @@ struct Pitch
     int fraction;
 };
 
-void setEntry(TuneScaleData& scale, int n, Pitch pitch)
+void setEntry(ScaleTuningData& scale, int n, Pitch pitch)
 {
     scale.setNote(n, pitch.note);
     scale.setCentH(n, pitch.fraction / 128);
@@ -44,9 +44,9 @@ double centsOfRatio(double ratio)
     return 1200.0 * std::log2(ratio);
 }
 
-TuneScaleData octavePattern(const std::array<Pitch, 12>& pattern)
+ScaleTuningData octavePattern(const std::array<Pitch, 12>& pattern)
 {
-    TuneScaleData scale;
+    ScaleTuningData scale;
     for (int n = 0; n < numNotes; ++n)
     {
         const auto& p = pattern[static_cast<size_t>(n % 12)];
@@ -56,7 +56,7 @@ TuneScaleData octavePattern(const std::array<Pitch, 12>& pattern)
 }
 
 // Whole notes of a mode laid over entries first...last so that entry 60 plays note 60.
-TuneScaleData modeScale(const std::vector<int>& degrees, int first, int last)
+ScaleTuningData modeScale(const std::vector<int>& degrees, int first, int last)
 {
     std::vector<int> modeNotes;
     for (int note = 0; note < numNotes; ++note)
@@ -67,14 +67,14 @@ TuneScaleData modeScale(const std::vector<int>& degrees, int first, int last)
     while (modeNotes[static_cast<size_t>(middle)] != 60)
         ++middle;
 
-    TuneScaleData scale;
+    ScaleTuningData scale;
     for (int n = first; n <= last; ++n)
         setEntry(scale, n, {modeNotes[static_cast<size_t>(middle + n - 60)], 0});
     return scale;
 }
 
 // Entries outside first...last muted to the highest pitch the synthesizer allows (all bytes 127).
-void muteOutside(TuneScaleData& scale, int first, int last)
+void muteOutside(ScaleTuningData& scale, int first, int last)
 {
     for (int n = 0; n < numNotes; ++n)
         if (n < first || n > last)
@@ -82,18 +82,18 @@ void muteOutside(TuneScaleData& scale, int first, int last)
 }
 
 // Equal steps of the given size in semitones over entries first...last, entry centre playing the centre note.
-TuneScaleData equalSteps(double step, int centre, int first, int last)
+ScaleTuningData equalSteps(double step, int centre, int first, int last)
 {
-    TuneScaleData scale;
+    ScaleTuningData scale;
     for (int n = first; n <= last; ++n)
         setEntry(scale, n, fromSemitones(centre, (n - centre) * step));
     return scale;
 }
 
 // Steps of a seven-note scale given in cents, repeated every octave around entry 60.
-TuneScaleData heptatonic(const std::array<double, 7>& cents, int first, int last)
+ScaleTuningData heptatonic(const std::array<double, 7>& cents, int first, int last)
 {
-    TuneScaleData scale;
+    ScaleTuningData scale;
     for (int n = first; n <= last; ++n)
     {
         const int offset = n - 60;
@@ -104,9 +104,9 @@ TuneScaleData heptatonic(const std::array<double, 7>& cents, int first, int last
     return scale;
 }
 
-std::vector<TuneScaleData> buildTemplates()
+std::vector<ScaleTuningData> buildTemplates()
 {
-    std::vector<TuneScaleData> templates;
+    std::vector<ScaleTuningData> templates;
 
     // 0-7: one pattern per octave.
     templates.push_back(octavePattern({{{0, 0},
@@ -214,7 +214,7 @@ std::vector<TuneScaleData> buildTemplates()
     templates.push_back(modeScale({0, 3, 5, 7, 10}, 35, 88));
 
     // 13 "Reverse": the keyboard mirrored around entry 60 up to note 120.
-    TuneScaleData reverse;
+    ScaleTuningData reverse;
     for (int n = 0; n <= 120; ++n)
         setEntry(reverse, n, {120 - n, 0});
     templates.push_back(reverse);
@@ -242,14 +242,14 @@ std::vector<TuneScaleData> buildTemplates()
     templates.push_back(equalSteps(12.0 / 19, 60, 25, 99));
 
     // 19 "AFX006": harmonics 1-92 of note 36 on entries 36-127.
-    TuneScaleData afx006;
+    ScaleTuningData afx006;
     for (int n = 36; n < numNotes; ++n)
         setEntry(afx006, n, fromSemitones(36, centsOfRatio(n - 35) / 100.0));
     templates.push_back(afx006);
 
     // 20 "DC001": entries 25-108 play the whole notes 25-108 rearranged a minor ninth
     // (13 keys) apart: entry n plays 25 + ((n - 25) * 13 + 12) mod 84.
-    TuneScaleData dc001;
+    ScaleTuningData dc001;
     for (int n = 25; n <= 108; ++n)
         setEntry(dc001, n, {25 + ((n - 25) * 13 + 12) % 84, 0});
     templates.push_back(dc001);
@@ -258,7 +258,7 @@ std::vector<TuneScaleData> buildTemplates()
     templates.push_back(equalSteps(centsOfRatio(3.0) / 1300.0, 67, 24, 108));
 
     // 22 "DC003": one cent per key around entry 67 over entries 24-108.
-    TuneScaleData dc003;
+    ScaleTuningData dc003;
     for (int n = 24; n <= 108; ++n)
         setEntry(dc003, n,
                  fromFractions(67LL * fractionsPerSemitone +
@@ -268,7 +268,7 @@ std::vector<TuneScaleData> buildTemplates()
     return templates;
 }
 
-const std::vector<TuneScaleData>& templates()
+const std::vector<ScaleTuningData>& templates()
 {
     static const auto table = buildTemplates();
     return table;
@@ -280,7 +280,7 @@ bool isEntry(int t, int note)
 }
 } // namespace
 
-const TuneScaleData& FactoryTuningTable::getTemplate(int t)
+const ScaleTuningData& FactoryTuningTable::getTemplate(int t)
 {
     return templates()[static_cast<size_t>(t)];
 }
@@ -300,4 +300,4 @@ int FactoryTuningTable::getCentL(int t, int note)
     return isEntry(t, note) ? getTemplate(t).getCentL(note) : -1;
 }
 
-} // namespace x58147_data
+} // namespace data

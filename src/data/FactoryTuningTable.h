@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/TuneScaleData.h"
+#include "data/ScaleTuningData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // The synthesizer's 23 factory tunings (tuning entries 0 "Equal Temp" ... 22
@@ -13,7 +13,7 @@ public:
     static constexpr int numTemplates = 23;
 
     // t must be 0-22.
-    static const TuneScaleData& getTemplate(int t);
+    static const ScaleTuningData& getTemplate(int t);
 
     // The byte of the template entry, or -1 for a template or note out of range.
     static int getNote(int t, int note);
@@ -21,4 +21,4 @@ public:
     static int getCentL(int t, int note);
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -3,7 +3,7 @@
 #include "data/serialization/FavoriteDataDeserializer.h"
 #include "data/serialization/FavoriteDataSerializer.h"
 
-namespace x58147_data
+namespace data
 {
 
 FavoriteData::FavoriteData()
@@ -27,14 +27,14 @@ void FavoriteData::setFavorite(int bank, int slot, int program)
         slots[static_cast<size_t>(slot)] = program;
 }
 
-data::SerializedData FavoriteData::serialize() const
+SerializedData FavoriteData::serialize() const
 {
     return FavoriteDataSerializer::serialize(*this);
 }
 
-bool FavoriteData::deserialize(const data::SerializedData& block)
+bool FavoriteData::deserialize(const SerializedData& block)
 {
     return FavoriteDataDeserializer::deserialize(*this, block);
 }
 
-} // namespace x58147_data
+} // namespace data

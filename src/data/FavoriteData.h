@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 
-namespace x58147_data
+namespace data
 {
 
 // One bank of eight favorite slots, each a library program number (0-199).
-class FavoriteData : public data::Data, public data::SerializableData
+class FavoriteData : public Data, public SerializableData
 {
 public:
     static constexpr int numBanks = 1;
@@ -27,8 +27,8 @@ public:
 
     bool operator==(const FavoriteData& other) const { return slots == other.slots; }
 
-    data::SerializedData serialize() const override;
-    bool deserialize(const data::SerializedData& block) override;
+    SerializedData serialize() const override;
+    bool deserialize(const SerializedData& block) override;
 
 private:
     static bool isSlot(int bank, int slot) { return bank == 0 && slot >= 0 && slot < numSlots; }
@@ -36,4 +36,4 @@ private:
     std::array<std::int32_t, numSlots> slots;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace x58147_data
+namespace data
 {
 
 namespace
@@ -24,8 +24,8 @@ LibraryData& LibraryData::operator=(const LibraryData& other)
 {
     programs = other.programs;
     favorites = other.favorites;
-    tuneScales = other.tuneScales;
-    tuneOcts = other.tuneOcts;
+    scaleTunings = other.scaleTunings;
+    octaveTunings = other.octaveTunings;
     return *this;
 }
 
@@ -39,24 +39,24 @@ const ProgramData& LibraryData::getProgram(int n) const
     return const_cast<LibraryData*>(this)->getProgram(n);
 }
 
-TuneScaleData& LibraryData::getTuneScale(int n)
+ScaleTuningData& LibraryData::getScaleTuning(int n)
 {
-    return recordOrSpare(tuneScales, spareTuneScale, n, "Tune Scale Number Error: %d\n");
+    return recordOrSpare(scaleTunings, spareScaleTuning, n, "Tune Scale Number Error: %d\n");
 }
 
-const TuneScaleData& LibraryData::getTuneScale(int n) const
+const ScaleTuningData& LibraryData::getScaleTuning(int n) const
 {
-    return const_cast<LibraryData*>(this)->getTuneScale(n);
+    return const_cast<LibraryData*>(this)->getScaleTuning(n);
 }
 
-TuneOctData& LibraryData::getTuneOct(int n)
+OctaveTuningData& LibraryData::getOctaveTuning(int n)
 {
-    return recordOrSpare(tuneOcts, spareTuneOct, n, "Tune Oct Number Error: %d\n");
+    return recordOrSpare(octaveTunings, spareOctaveTuning, n, "Tune Oct Number Error: %d\n");
 }
 
-const TuneOctData& LibraryData::getTuneOct(int n) const
+const OctaveTuningData& LibraryData::getOctaveTuning(int n) const
 {
-    return const_cast<LibraryData*>(this)->getTuneOct(n);
+    return const_cast<LibraryData*>(this)->getOctaveTuning(n);
 }
 
 void LibraryData::initialize()
@@ -64,20 +64,20 @@ void LibraryData::initialize()
     for (auto& program : programs)
         program.initialize();
     favorites.initialize();
-    for (auto& scale : tuneScales)
+    for (auto& scale : scaleTunings)
         scale.initialize();
-    for (auto& octave : tuneOcts)
+    for (auto& octave : octaveTunings)
         octave.initialize();
 }
 
-data::SerializedData LibraryData::serialize() const
+SerializedData LibraryData::serialize() const
 {
     return LibraryDataSerializer::serialize(*this);
 }
 
-bool LibraryData::deserialize(const data::SerializedData& block)
+bool LibraryData::deserialize(const SerializedData& block)
 {
     return LibraryDataDeserializer::deserialize(*this, block);
 }
 
-} // namespace x58147_data
+} // namespace data

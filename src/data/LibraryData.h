@@ -2,20 +2,20 @@
 
 #include "data/Data.h"
 #include "data/FavoriteData.h"
+#include "data/OctaveTuningData.h"
 #include "data/ProgramData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/ScaleTuningData.h"
 #include "data/serialization/SerializableData.h"
 
 #include <array>
 
-namespace x58147_data
+namespace data
 {
 
 // The image of the synthesizer's memory: 200 programs, the favorites, six user
 // scales and six user octaves. Out-of-range numbers print a diagnostic and reach
 // a spare record that is never shown, saved or sent.
-class LibraryData : public data::Data, public data::SerializableData
+class LibraryData : public Data, public SerializableData
 {
 public:
     static constexpr int numPrograms = 200;
@@ -29,27 +29,27 @@ public:
 
     ProgramData& getProgram(int n);
     const ProgramData& getProgram(int n) const;
-    TuneScaleData& getTuneScale(int n);
-    const TuneScaleData& getTuneScale(int n) const;
-    TuneOctData& getTuneOct(int n);
-    const TuneOctData& getTuneOct(int n) const;
+    ScaleTuningData& getScaleTuning(int n);
+    const ScaleTuningData& getScaleTuning(int n) const;
+    OctaveTuningData& getOctaveTuning(int n);
+    const OctaveTuningData& getOctaveTuning(int n) const;
     FavoriteData& getFavoriteData() { return favorites; }
     const FavoriteData& getFavoriteData() const { return favorites; }
 
     // Init programs, default favorites, equal temperament; information records stay.
     void initialize();
 
-    data::SerializedData serialize() const override;
-    bool deserialize(const data::SerializedData& block) override;
+    SerializedData serialize() const override;
+    bool deserialize(const SerializedData& block) override;
 
 private:
     std::array<ProgramData, numPrograms> programs;
     FavoriteData favorites;
     ProgramData spareProgram;
-    std::array<TuneScaleData, numTunings> tuneScales;
-    TuneScaleData spareTuneScale;
-    std::array<TuneOctData, numTunings> tuneOcts;
-    TuneOctData spareTuneOct;
+    std::array<ScaleTuningData, numTunings> scaleTunings;
+    ScaleTuningData spareScaleTuning;
+    std::array<OctaveTuningData, numTunings> octaveTunings;
+    OctaveTuningData spareOctaveTuning;
 };
 
-} // namespace x58147_data
+} // namespace data

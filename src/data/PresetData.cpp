@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace x58147_data
+namespace data
 {
 
 ProgramData& PresetData::getProgram(int n)
@@ -18,4 +18,4 @@ const ProgramData& PresetData::getProgram(int n) const
     return const_cast<PresetData*>(this)->getProgram(n);
 }
 
-} // namespace x58147_data
+} // namespace data

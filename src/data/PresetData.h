@@ -6,11 +6,11 @@
 
 #include <array>
 
-namespace x58147_data
+namespace data
 {
 
 // A read-only collection of 200 programs offered in the preset window.
-class PresetData : public data::Data
+class PresetData : public Data
 {
 public:
     static constexpr int numPrograms = 200;
@@ -34,4 +34,4 @@ private:
     bool unreadable = false;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -17,7 +17,7 @@ public:
 
 // Tells observers that the presets changed, once per turn of the message loop.
 class PresetDataChangeBroadcaster
-    : public AsyncNotifyingSingleton<PresetDataChangeBroadcaster, PresetDataChangeBroadcasterObserver>
+    : public base::AsyncNotifyingSingleton<PresetDataChangeBroadcaster, PresetDataChangeBroadcasterObserver>
 {
 public:
     void notifyPresetDataChanged() { triggerAsyncUpdate(); }

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_data
+namespace data
 {
 
 // Describes one preset file: its identity, authorship and program count.
@@ -45,4 +45,4 @@ private:
     int numOfProg = defaultNumOfProg;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -2,7 +2,7 @@
 
 #include "data/DataCenter.h"
 
-namespace x58147_data
+namespace data
 {
 
 PresetData& PresetLibrary::getPreset(int i)
@@ -12,4 +12,4 @@ PresetData& PresetLibrary::getPreset(int i)
     return DataCenter::getInstance()->getSparePreset();
 }
 
-} // namespace x58147_data
+} // namespace data

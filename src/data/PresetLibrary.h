@@ -5,11 +5,11 @@
 
 #include <vector>
 
-namespace x58147_data
+namespace data
 {
 
 // The presets currently offered by the preset window, in order.
-class PresetLibrary : public data::Data
+class PresetLibrary : public Data
 {
 public:
     int getNumPresets() const { return static_cast<int>(presets.size()); }
@@ -22,4 +22,4 @@ private:
     std::vector<PresetData> presets;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace x58147_data
+namespace data
 {
 
 namespace
@@ -80,14 +80,14 @@ void ProgramData::setTuning(int raw)
     bytes[tuningOffset] = static_cast<std::uint8_t>(raw);
 }
 
-data::SerializedData ProgramData::serialize() const
+SerializedData ProgramData::serialize() const
 {
     return ProgramDataSerializer::serialize(*this);
 }
 
-bool ProgramData::deserialize(const data::SerializedData& block)
+bool ProgramData::deserialize(const SerializedData& block)
 {
     return ProgramDataDeserializer::deserialize(*this, block);
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace x58147_data
+namespace data
 {
 
 // One program: the synthesizer's 448 program bytes, preserved byte for byte,
 // and its information record. A new program holds the init program.
-class ProgramData : public data::Data, public data::SerializableData
+class ProgramData : public Data, public SerializableData
 {
 public:
     static constexpr size_t size = 448;
@@ -51,12 +51,12 @@ public:
     // The constant init program every new or cleared program starts from.
     static const std::array<std::uint8_t, size>& getInitProgram();
 
-    data::SerializedData serialize() const override;
-    bool deserialize(const data::SerializedData& block) override;
+    SerializedData serialize() const override;
+    bool deserialize(const SerializedData& block) override;
 
 private:
     std::array<std::uint8_t, size> bytes;
     ProgramInformation information;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_data
+namespace data
 {
 
 // Free text that travels with a program but is never sent to the synthesizer.
@@ -28,4 +28,4 @@ private:
     juce::String searchWord;
 };
 
-} // namespace x58147_data
+} // namespace data

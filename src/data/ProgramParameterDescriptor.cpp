@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-namespace x58147_data
+namespace data
 {
 
 namespace
@@ -133,4 +133,4 @@ const ProgramParameterDescriptor& ProgramParameterDescriptor::sliderAssign()
     return descriptor;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace x58147_data
+namespace data
 {
 
 class ProgramData;
@@ -44,4 +44,4 @@ struct ProgramParameterDescriptor
     static const ProgramParameterDescriptor& sliderAssign();
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -1,6 +1,6 @@
 #include "data/ProgramTuning.h"
 
-namespace x58147_data
+namespace data
 {
 
 namespace
@@ -41,4 +41,4 @@ juce::String ProgramTuning::getEntryName(int tuningEntry)
     return {};
 }
 
-} // namespace x58147_data
+} // namespace data

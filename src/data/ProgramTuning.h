@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_data
+namespace data
 {
 
 // The microtuning a program plays with, as one of 35 entries: 0-22 the factory
@@ -32,4 +32,4 @@ private:
     int entry = 0;
 };
 
-} // namespace x58147_data
+} // namespace data

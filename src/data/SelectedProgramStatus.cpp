@@ -1,6 +1,6 @@
 #include "data/SelectedProgramStatus.h"
 
-namespace ui
+namespace data
 {
 
 void SelectedProgramStatus::setSelectedPrograms(std::vector<int> programs)
@@ -14,4 +14,4 @@ int SelectedProgramStatus::getSelected(int i) const
     return i >= 0 && i < getNumSelected() ? selected[static_cast<size_t>(i)] : -1;
 }
 
-} // namespace ui
+} // namespace data

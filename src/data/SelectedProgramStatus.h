@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace ui
+namespace data
 {
 
 class SelectedProgramStatusObserver
@@ -18,7 +18,7 @@ public:
 
 // The library program numbers selected in the program list; initially program 0.
 class SelectedProgramStatus
-    : public AsyncNotifyingSingleton<SelectedProgramStatus, SelectedProgramStatusObserver>
+    : public base::AsyncNotifyingSingleton<SelectedProgramStatus, SelectedProgramStatusObserver>
 {
 public:
     // Replaces the selection and notifies the observers.
@@ -34,4 +34,4 @@ private:
     std::vector<int> selected{0};
 };
 
-} // namespace ui
+} // namespace data

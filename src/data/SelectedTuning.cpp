@@ -2,7 +2,7 @@
 
 #include "data/TuningEditStatus.h"
 
-namespace x58147_data
+namespace data
 {
 
 namespace
@@ -36,4 +36,4 @@ void SelectedTuning::storeEditBuffer() const
     withCurrent([this](auto& current) { current.storeTune(index); });
 }
 
-} // namespace x58147_data
+} // namespace data

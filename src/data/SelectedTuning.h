@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentOctaveTuningData.h"
+#include "data/CurrentScaleTuningData.h"
 #include "data/LibraryData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // One user tuning named by the tuning editor's number (0-5 user octaves 1-6, 6-11 user
@@ -40,16 +40,16 @@ public:
     template <typename F> decltype(auto) withCurrent(F&& f) const
     {
         if (isScale())
-            return f(*CurrentTuneScaleData::getInstance());
-        return f(*CurrentTuneOctData::getInstance());
+            return f(*CurrentScaleTuningData::getInstance());
+        return f(*CurrentOctaveTuningData::getInstance());
     }
 
     // Calls f with the selected tuning's record in the library.
     template <typename F> decltype(auto) withLibraryTune(LibraryData& library, F&& f) const
     {
         if (isScale())
-            return f(library.getTuneScale(index));
-        return f(library.getTuneOct(index));
+            return f(library.getScaleTuning(index));
+        return f(library.getOctaveTuning(index));
     }
 
     // Loads the selected tuning from the library into its current tuning and edit buffer.
@@ -63,4 +63,4 @@ private:
     int index;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
-namespace x58147_data
+namespace data
 {
 
 // Common shape of the scale and octave records: numEntries entries of Note,
 // Cent-H and Cent-L, each a 7-bit byte, plus an information record. Copy
 // construction takes bytes and information; assignment takes the bytes only,
 // so the target keeps its own Programmer and Comment.
-template <size_t NumEntries, typename Information> class TuningData : public data::Data
+template <size_t NumEntries, typename Information> class TuningData : public Data
 {
 public:
     static constexpr size_t numEntries = NumEntries;
@@ -87,4 +87,4 @@ private:
     Information information;
 };
 
-} // namespace x58147_data
+} // namespace data

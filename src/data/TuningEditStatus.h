@@ -4,14 +4,14 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x58147_data
+namespace data
 {
 
 // Shared tuning editor state that the current tunings and the tuning commands
 // read: the selected user tuning number (0-5 user octaves 1-6, 6-11 user scales
 // 1-6; SelectedTuning reads it as a kind and an index) and the flag that holds
 // back automatic tuning transmission while the program tab is shown.
-class TuningEditStatus : public Singleton<TuningEditStatus>, public juce::DeletedAtShutdown
+class TuningEditStatus : public base::Singleton<TuningEditStatus>, public juce::DeletedAtShutdown
 {
 public:
     static constexpr int numUserTunings = 12;
@@ -28,4 +28,4 @@ private:
     bool transmissionPaused = false;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_data
+namespace data
 {
 
 // Programmer and comment of a user tuning; kept by this program only.
@@ -22,4 +22,4 @@ private:
     juce::String comment;
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -1,11 +1,11 @@
 #include "editing/ApplicationUndoManager.h"
 
+#include "data/CurrentOctaveTuningData.h"
 #include "data/CurrentProgramData.h"
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentScaleTuningData.h"
 #include "data/DataChangeBroadcaster.h"
 
-namespace application
+namespace editing
 {
 
 ApplicationUndoManager::ApplicationUndoManager() : juce::UndoManager(maxStoredUnits, minStoredTransactions)
@@ -21,12 +21,12 @@ ApplicationUndoManager::~ApplicationUndoManager()
 void ApplicationUndoManager::ModelNotifier::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     juce::ChangeListener* const models[] = {data::DataChangeBroadcaster::getInstanceWithoutCreating(),
-                                            x58147_data::CurrentProgramData::getInstanceWithoutCreating(),
-                                            x58147_data::CurrentTuneScaleData::getInstanceWithoutCreating(),
-                                            x58147_data::CurrentTuneOctData::getInstanceWithoutCreating()};
+                                            data::CurrentProgramData::getInstanceWithoutCreating(),
+                                            data::CurrentScaleTuningData::getInstanceWithoutCreating(),
+                                            data::CurrentOctaveTuningData::getInstanceWithoutCreating()};
     for (auto* model : models)
         if (model != nullptr)
             model->changeListenerCallback(source);
 }
 
-} // namespace application
+} // namespace editing

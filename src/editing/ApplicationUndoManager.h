@@ -5,14 +5,14 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-namespace application
+namespace editing
 {
 
 // The one undo history of the library. Every perform, undo, redo and history
 // change reaches the data change broadcaster, the current program and the
 // current tunings; tuning edits stored by the current tunings become undo steps.
 class ApplicationUndoManager : public juce::UndoManager,
-                               public Singleton<ApplicationUndoManager>,
+                               public base::Singleton<ApplicationUndoManager>,
                                public juce::DeletedAtShutdown
 {
 public:
@@ -31,9 +31,9 @@ private:
     };
 
     ModelNotifier modelNotifier;
-    x58147_action::TuningEditUndoCommitter tuningEditCommitter;
+    TuningEditUndoCommitter tuningEditCommitter;
 
     JUCE_DECLARE_NON_COPYABLE(ApplicationUndoManager)
 };
 
-} // namespace application
+} // namespace editing

@@ -17,7 +17,7 @@ namespace juce
 extern ::Window juce_messageWindowHandle;
 } // namespace juce
 
-namespace application
+namespace editing
 {
 
 namespace
@@ -45,9 +45,9 @@ std::optional<juce::String> takeProperty(::Display* display, ::Window window, At
     if (data != nullptr && format == 8 && remaining == 0 && count <= maximumBytes)
     {
         if (type == atoms.utf8String)
-            text = file::TextDecoder::utf8(data, count);
+            text = base::TextDecoder::utf8(data, count);
         else if (type == XA_STRING)
-            text = file::TextDecoder::latin1(data, count);
+            text = base::TextDecoder::latin1(data, count);
     }
     if (data != nullptr)
         x->xFree(data);
@@ -107,4 +107,4 @@ std::optional<juce::String> ClipboardTextReader::read(size_t maximumBytes)
     return request(display, atoms.clipboard, XA_STRING, maximumBytes, refused);
 }
 
-} // namespace application
+} // namespace editing

@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 #include <optional>
 
-namespace application
+namespace editing
 {
 
 // Reads the text of the desktop clipboard (the X "CLIPBOARD" selection) once, up
@@ -17,4 +17,4 @@ public:
     static std::optional<juce::String> read(size_t maximumBytes);
 };
 
-} // namespace application
+} // namespace editing

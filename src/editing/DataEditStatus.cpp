@@ -1,6 +1,6 @@
 #include "editing/DataEditStatus.h"
 
-namespace application
+namespace editing
 {
 
 void DataEditStatus::setEdited(bool newEdited)
@@ -23,4 +23,4 @@ void DataEditStatus::markSaved()
     setEdited(false);
 }
 
-} // namespace application
+} // namespace editing

@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace application
+namespace editing
 {
 
 class DataEditStatusListener
@@ -19,7 +19,7 @@ public:
 // or created, so undoing or redoing away from that point marks the library
 // modified and coming back to it clears the mark. Listeners are called later
 // on the message thread, once per turn.
-class DataEditStatus : public AsyncNotifyingSingleton<DataEditStatus, DataEditStatusListener>
+class DataEditStatus : public base::AsyncNotifyingSingleton<DataEditStatus, DataEditStatusListener>
 {
 public:
     DataEditStatus() = default;
@@ -44,4 +44,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(DataEditStatus)
 };
 
-} // namespace application
+} // namespace editing

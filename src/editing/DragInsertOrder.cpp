@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui
+namespace editing
 {
 
 DragInsertOrder::DragInsertOrder(int insertionIndex, const std::vector<int>& draggedRows, int numRows)
@@ -30,4 +30,4 @@ DragInsertOrder::DragInsertOrder(int insertionIndex, const std::vector<int>& dra
     order.insert(order.end(), remaining.begin() + split, remaining.end());
 }
 
-} // namespace ui
+} // namespace editing

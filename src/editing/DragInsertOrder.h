@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace ui
+namespace editing
 {
 
 // The row order after moving the dragged rows to an insertion index of the list: the
@@ -23,4 +23,4 @@ private:
     std::vector<int> newRows;
 };
 
-} // namespace ui
+} // namespace editing

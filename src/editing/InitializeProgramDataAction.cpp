@@ -1,6 +1,6 @@
 #include "editing/InitializeProgramDataAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 InitializeProgramDataAction::InitializeProgramDataAction(int number) : ProgramEditAction(number, {}) {}
@@ -11,4 +11,4 @@ void InitializeProgramDataAction::apply()
     program().initialize();
 }
 
-} // namespace x58147_action
+} // namespace editing

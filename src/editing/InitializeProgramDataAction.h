@@ -2,7 +2,7 @@
 
 #include "editing/ProgramEditAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Clears one library program to the init program; its information stays.
@@ -17,4 +17,4 @@ protected:
     void apply() override;
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -1,6 +1,6 @@
 #include "editing/LastSavedFileStatus.h"
 
-namespace application
+namespace editing
 {
 
 void LastSavedFileStatus::setPath(const juce::String& newPath)
@@ -11,4 +11,4 @@ void LastSavedFileStatus::setPath(const juce::String& newPath)
     triggerAsyncUpdate();
 }
 
-} // namespace application
+} // namespace editing

@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace application
+namespace editing
 {
 
 class LastSavedFileStatusListener
@@ -16,7 +16,8 @@ public:
 
 // The full path of the library file last opened or saved (empty at first).
 // Listeners are called later on the message thread, once per turn.
-class LastSavedFileStatus : public AsyncNotifyingSingleton<LastSavedFileStatus, LastSavedFileStatusListener>
+class LastSavedFileStatus
+    : public base::AsyncNotifyingSingleton<LastSavedFileStatus, LastSavedFileStatusListener>
 {
 public:
     LastSavedFileStatus() = default;
@@ -33,4 +34,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(LastSavedFileStatus)
 };
 
-} // namespace application
+} // namespace editing

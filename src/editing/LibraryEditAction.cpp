@@ -3,18 +3,18 @@
 #include "data/DataCenter.h"
 #include "editing/DataEditStatus.h"
 
-namespace x58147_action
+namespace editing
 {
 
-x58147_data::LibraryData& LibraryEditAction::library()
+data::LibraryData& LibraryEditAction::library()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 bool LibraryEditAction::perform()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto* status = application::DataEditStatus::getInstance();
+    auto* status = editing::DataEditStatus::getInstance();
     positionBefore = status->getHistoryPosition();
     apply();
     status->moveHistoryTo(ownPosition);
@@ -25,8 +25,8 @@ bool LibraryEditAction::undo()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     restore();
-    application::DataEditStatus::getInstance()->moveHistoryTo(positionBefore);
+    DataEditStatus::getInstance()->moveHistoryTo(positionBefore);
     return true;
 }
 
-} // namespace x58147_action
+} // namespace editing

@@ -2,12 +2,12 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-namespace x58147_data
+namespace data
 {
 class LibraryData;
 }
 
-namespace x58147_action
+namespace editing
 {
 
 // An undoable change of the library that also moves the undo history's
@@ -21,7 +21,7 @@ public:
     bool undo() final;
 
 protected:
-    static x58147_data::LibraryData& library();
+    static data::LibraryData& library();
 
     virtual void apply() = 0;
     virtual void restore() = 0;
@@ -33,4 +33,4 @@ private:
     static inline juce::int64 lastPosition = 0;
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -10,13 +10,13 @@
 #include "editing/LastSavedFileStatus.h"
 #include "editing/SetFavoriteParameterAction.h"
 #include "editing/SetLibraryDataAction.h"
+#include "editing/SetOctaveTuningDataAction.h"
+#include "editing/SetOctaveTuningEditAction.h"
 #include "editing/SetProgramDataAction.h"
 #include "editing/SetProgramNameAction.h"
 #include "editing/SetProgramTuningAction.h"
-#include "editing/SetTuneOctDataAction.h"
-#include "editing/SetTuneOctEditAction.h"
-#include "editing/SetTuneScaleDataAction.h"
-#include "editing/SetTuneScaleEditAction.h"
+#include "editing/SetScaleTuningDataAction.h"
+#include "editing/SetScaleTuningEditAction.h"
 
 #include <algorithm>
 
@@ -29,9 +29,9 @@ namespace
 constexpr const char* allowedNameCharacters =
     " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!?#$%&'()*+,-./:;<=>@";
 
-x58147_data::LibraryData& editedLibrary()
+data::LibraryData& editedLibrary()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 // Begins the undo step `name`; every action performed on the returned manager until the
@@ -39,7 +39,7 @@ x58147_data::LibraryData& editedLibrary()
 juce::UndoManager& beginStep(const juce::String& name)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction(name);
     return *undoManager;
 }
@@ -50,20 +50,19 @@ void undoStep(const juce::String& name, juce::UndoableAction* action)
 }
 
 // Each program to its target number, as one step.
-void setPrograms(const juce::String& name, const std::map<int, x58147_data::ProgramData>& targetToProgram)
+void setPrograms(const juce::String& name, const std::map<int, data::ProgramData>& targetToProgram)
 {
     auto& step = beginStep(name);
     for (const auto& [target, program] : targetToProgram)
-        step.perform(new x58147_action::SetProgramDataAction(target, program));
+        step.perform(new SetProgramDataAction(target, program));
 }
 
 // Each listed program from the same number of `source`, as one step.
-void setPrograms(const juce::String& name, const std::vector<int>& programs,
-                 const x58147_data::LibraryData& source)
+void setPrograms(const juce::String& name, const std::vector<int>& programs, const data::LibraryData& source)
 {
     auto& step = beginStep(name);
     for (const auto program : programs)
-        step.perform(new x58147_action::SetProgramDataAction(program, source.getProgram(program)));
+        step.perform(new SetProgramDataAction(program, source.getProgram(program)));
 }
 
 // The entries go into the edit buffer before the edit action captures it, so that
@@ -162,7 +161,7 @@ bool LibraryEdits::renameProgram(int program, const juce::String& text)
     const auto cleaned = cleanProgramName(text);
     if (cleaned.isEmpty())
         return false;
-    undoStep("PasteProgramName", new x58147_action::SetProgramNameAction(program, cleaned, current));
+    undoStep("PasteProgramName", new SetProgramNameAction(program, cleaned, current));
     return true;
 }
 
@@ -171,68 +170,67 @@ bool LibraryEdits::setProgramTuning(int program, int rawTuning)
     const auto& current = editedLibrary().getProgram(program);
     if (rawTuning == current.getTuning())
         return false;
-    undoStep("PasteProgramTuning", new x58147_action::SetProgramTuningAction(program, rawTuning, current));
+    undoStep("PasteProgramTuning", new SetProgramTuningAction(program, rawTuning, current));
     return true;
 }
 
-void LibraryEdits::pasteProgram(int program, const x58147_data::ProgramData& newProgram)
+void LibraryEdits::pasteProgram(int program, const data::ProgramData& newProgram)
 {
-    undoStep("PasteProgramData", new x58147_action::SetProgramDataAction(program, newProgram));
+    undoStep("PasteProgramData", new SetProgramDataAction(program, newProgram));
 }
 
 void LibraryEdits::cutProgram(int program)
 {
-    undoStep("CutProgramData", new x58147_action::InitializeProgramDataAction(program));
+    undoStep("CutProgramData", new InitializeProgramDataAction(program));
 }
 
 void LibraryEdits::clearPrograms(const std::vector<int>& programs)
 {
     auto& step = beginStep("ClearProgramData");
     for (const auto program : programs)
-        step.perform(new x58147_action::InitializeProgramDataAction(program));
+        step.perform(new InitializeProgramDataAction(program));
 }
 
 void LibraryEdits::movePrograms(const std::vector<int>& order)
 {
-    const x58147_data::LibraryData copy(editedLibrary());
+    const data::LibraryData copy(editedLibrary());
     auto& step = beginStep("DragInsert");
     for (int row = 0; row < static_cast<int>(order.size()); ++row)
         if (order[static_cast<size_t>(row)] != row)
-            step.perform(new x58147_action::SetProgramDataAction(
-                row, copy.getProgram(order[static_cast<size_t>(row)])));
+            step.perform(new SetProgramDataAction(row, copy.getProgram(order[static_cast<size_t>(row)])));
 
     const auto& favorites = copy.getFavoriteData();
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+    for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
     {
         const auto program = favorites.getFavorite(0, slot);
         const auto found = std::find(order.begin(), order.end(), program);
         const auto position = found == order.end() ? 0 : static_cast<int>(found - order.begin());
         if (position != program)
-            step.perform(new x58147_action::SetFavoriteParameterAction(0, slot, position));
+            step.perform(new SetFavoriteParameterAction(0, slot, position));
     }
 }
 
 void LibraryEdits::copyPrograms(const std::map<int, int>& targetToSource)
 {
-    const x58147_data::LibraryData copy(editedLibrary());
+    const data::LibraryData copy(editedLibrary());
     auto& step = beginStep("DragCopy");
     for (const auto& [target, source] : targetToSource)
-        step.perform(new x58147_action::SetProgramDataAction(target, copy.getProgram(source)));
+        step.perform(new SetProgramDataAction(target, copy.getProgram(source)));
 }
 
-void LibraryEdits::copyPresetPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram)
+void LibraryEdits::copyPresetPrograms(const std::map<int, data::ProgramData>& targetToProgram)
 {
     setPrograms("DragCopyPreset", targetToProgram);
 }
 
-void LibraryEdits::copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram)
+void LibraryEdits::copyHistoryPrograms(const std::map<int, data::ProgramData>& targetToProgram)
 {
     setPrograms("DragCopyHistory", targetToProgram);
 }
 
 void LibraryEdits::setFavorite(int bank, int slot, int program)
 {
-    undoStep("SetFavoriteData", new x58147_action::SetFavoriteParameterAction(bank, slot, program));
+    undoStep("SetFavoriteData", new SetFavoriteParameterAction(bank, slot, program));
 }
 
 bool LibraryEdits::copyFavorite(int sourceBank, int sourceSlot, int bank, int slot)
@@ -240,7 +238,7 @@ bool LibraryEdits::copyFavorite(int sourceBank, int sourceSlot, int bank, int sl
     if (sourceBank == bank && sourceSlot == slot)
         return false;
     const auto source = editedLibrary().getFavoriteData().getFavorite(sourceBank, sourceSlot);
-    undoStep("CopyFavoriteData", new x58147_action::SetFavoriteParameterAction(bank, slot, source));
+    undoStep("CopyFavoriteData", new SetFavoriteParameterAction(bank, slot, source));
     return true;
 }
 
@@ -252,93 +250,92 @@ bool LibraryEdits::swapFavorites(int sourceBank, int sourceSlot, int bank, int s
     const auto source = favorites.getFavorite(sourceBank, sourceSlot);
     const auto own = favorites.getFavorite(bank, slot);
     auto& step = beginStep("SwapFavoriteData");
-    step.perform(new x58147_action::SetFavoriteParameterAction(bank, slot, source));
-    step.perform(new x58147_action::SetFavoriteParameterAction(sourceBank, sourceSlot, own));
+    step.perform(new SetFavoriteParameterAction(bank, slot, source));
+    step.perform(new SetFavoriteParameterAction(sourceBank, sourceSlot, own));
     return true;
 }
 
-void LibraryEdits::loadProgram(int program, const x58147_data::ProgramData& loaded)
+void LibraryEdits::loadProgram(int program, const data::ProgramData& loaded)
 {
-    undoStep("LoadProgram", new x58147_action::SetProgramDataAction(program, loaded));
+    undoStep("LoadProgram", new SetProgramDataAction(program, loaded));
 }
 
-void LibraryEdits::loadTuneOct(int userOctave, const x58147_data::TuneOctData& loaded)
+void LibraryEdits::loadOctaveTuning(int userOctave, const data::OctaveTuningData& loaded)
 {
-    undoStep("LoadTuneOct", new x58147_action::SetTuneOctDataAction(userOctave, loaded));
+    undoStep("LoadTuneOct", new SetOctaveTuningDataAction(userOctave, loaded));
 }
 
-void LibraryEdits::loadTuneScale(int userScale, const x58147_data::TuneScaleData& loaded)
+void LibraryEdits::loadScaleTuning(int userScale, const data::ScaleTuningData& loaded)
 {
-    undoStep("LoadTuneScale", new x58147_action::SetTuneScaleDataAction(userScale, loaded));
+    undoStep("LoadTuneScale", new SetScaleTuningDataAction(userScale, loaded));
 }
 
-void LibraryEdits::receiveLibrary(const x58147_data::LibraryData& received)
+void LibraryEdits::receiveLibrary(const data::LibraryData& received)
 {
-    undoStep("Receive Library", new x58147_action::SetLibraryDataAction(received));
+    undoStep("Receive Library", new SetLibraryDataAction(received));
 }
 
-void LibraryEdits::importSysEx(const x58147_data::LibraryData& imported)
+void LibraryEdits::importSysEx(const data::LibraryData& imported)
 {
-    undoStep("Import SysEx", new x58147_action::SetLibraryDataAction(imported));
+    undoStep("Import SysEx", new SetLibraryDataAction(imported));
 }
 
-void LibraryEdits::receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received)
+void LibraryEdits::receivePrograms(const std::vector<int>& programs, const data::LibraryData& received)
 {
     setPrograms("Receive Selected Programs", programs, received);
 }
 
-void LibraryEdits::takeFromSynthesizer(const std::vector<int>& programs,
-                                       const x58147_data::LibraryData& synthesizer)
+void LibraryEdits::takeFromSynthesizer(const std::vector<int>& programs, const data::LibraryData& synthesizer)
 {
     setPrograms("Take From Synthesizer", programs, synthesizer);
 }
 
-void LibraryEdits::receiveTuneOct(int userOctave, const x58147_data::TuneOctData& received)
+void LibraryEdits::receiveOctaveTuning(int userOctave, const data::OctaveTuningData& received)
 {
-    undoStep("Receive Tune Oct", new x58147_action::SetTuneOctDataAction(userOctave, received));
+    undoStep("Receive Tune Oct", new SetOctaveTuningDataAction(userOctave, received));
 }
 
-void LibraryEdits::receiveTuneScale(int userScale, const x58147_data::TuneScaleData& received)
+void LibraryEdits::receiveScaleTuning(int userScale, const data::ScaleTuningData& received)
 {
-    undoStep("Receive Tune Scale", new x58147_action::SetTuneScaleDataAction(userScale, received));
+    undoStep("Receive Tune Scale", new SetScaleTuningDataAction(userScale, received));
 }
 
-void LibraryEdits::commitTuneScaleEdit(int userScale)
+void LibraryEdits::commitScaleTuningEdit(int userScale)
 {
-    undoStep("PasteTuneScale", new x58147_action::SetTuneScaleEditAction(userScale));
+    undoStep("PasteTuneScale", new SetScaleTuningEditAction(userScale));
 }
 
-void LibraryEdits::commitTuneOctEdit(int userOctave)
+void LibraryEdits::commitOctaveTuningEdit(int userOctave)
 {
-    undoStep("PasteTuneOct", new x58147_action::SetTuneOctEditAction(userOctave));
+    undoStep("PasteTuneOct", new SetOctaveTuningEditAction(userOctave));
 }
 
 void LibraryEdits::commitSelectedTuningEdit()
 {
-    const auto selected = x58147_data::SelectedTuning::current();
-    selected.pick(&commitTuneOctEdit, &commitTuneScaleEdit)(selected.getIndex());
+    const auto selected = data::SelectedTuning::current();
+    selected.pick(&commitOctaveTuningEdit, &commitScaleTuningEdit)(selected.getIndex());
 }
 
 void LibraryEdits::pasteSelectedTuning(const std::vector<TuningEntry>& entries)
 {
-    x58147_data::SelectedTuning::current().withCurrent([&entries](auto& current)
-                                                       { pasteAndCommit(current, entries); });
+    data::SelectedTuning::current().withCurrent([&entries](auto& current)
+                                                { pasteAndCommit(current, entries); });
 }
 
-void LibraryEdits::replaceLibrary(const x58147_data::LibraryData& newLibrary, const juce::String& path)
+void LibraryEdits::replaceLibrary(const data::LibraryData& newLibrary, const juce::String& path)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     editedLibrary() = newLibrary;
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
-    x58147_data::CurrentProgramData::getInstance()->update();
+    data::CurrentProgramData::getInstance()->update();
     markSaved(path);
-    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+    ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 
 void LibraryEdits::markSaved(const juce::String& path)
 {
-    application::LastSavedFileStatus::getInstance()->setPath(path);
-    application::DataEditStatus::getInstance()->markSaved();
+    LastSavedFileStatus::getInstance()->setPath(path);
+    DataEditStatus::getInstance()->markSaved();
 }
 
 } // namespace editing

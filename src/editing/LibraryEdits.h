@@ -35,7 +35,7 @@ public:
     // "PasteProgramTuning": the raw tuning value; false when it is the program's already.
     static bool setProgramTuning(int program, int rawTuning);
     // "PasteProgramData": the whole program (clipboard paste, the program tuning command).
-    static void pasteProgram(int program, const x58147_data::ProgramData& newProgram);
+    static void pasteProgram(int program, const data::ProgramData& newProgram);
     // "CutProgramData": the program becomes the init program.
     static void cutProgram(int program);
     // "ClearProgramData": each program becomes the init program.
@@ -47,9 +47,9 @@ public:
     // "DragCopy": each target row gets the old contents of its source row.
     static void copyPrograms(const std::map<int, int>& targetToSource);
     // "DragCopyPreset": each target row gets its preset program.
-    static void copyPresetPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram);
+    static void copyPresetPrograms(const std::map<int, data::ProgramData>& targetToProgram);
     // "DragCopyHistory": each target row gets its program from the sound history.
-    static void copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram);
+    static void copyHistoryPrograms(const std::map<int, data::ProgramData>& targetToProgram);
 
     // "SetFavoriteData": the slot points at the program.
     static void setFavorite(int bank, int slot, int program);
@@ -60,27 +60,26 @@ public:
     // changed, when both are the same slot.
     static bool swapFavorites(int sourceBank, int sourceSlot, int bank, int slot);
 
-    // "LoadProgram", "LoadTuneOct", "LoadTuneScale": a record read from a file.
-    static void loadProgram(int program, const x58147_data::ProgramData& loaded);
-    static void loadTuneOct(int userOctave, const x58147_data::TuneOctData& loaded);
-    static void loadTuneScale(int userScale, const x58147_data::TuneScaleData& loaded);
+    // "LoadProgram", "LoadOctaveTuning", "LoadScaleTuning": a record read from a file.
+    static void loadProgram(int program, const data::ProgramData& loaded);
+    static void loadOctaveTuning(int userOctave, const data::OctaveTuningData& loaded);
+    static void loadScaleTuning(int userScale, const data::ScaleTuningData& loaded);
 
-    // "Receive Library", "Receive Selected Programs", "Receive Tune Oct", "Receive Tune
+    // "Receive Library", "Receive Selected Programs", "Receive Tune Octave", "Receive Tune
     // Scale": what the synthesizer sent. For programs, each listed number is taken from
     // the same number of `received`.
-    static void receiveLibrary(const x58147_data::LibraryData& received);
-    static void receivePrograms(const std::vector<int>& programs, const x58147_data::LibraryData& received);
-    static void receiveTuneOct(int userOctave, const x58147_data::TuneOctData& received);
-    static void receiveTuneScale(int userScale, const x58147_data::TuneScaleData& received);
+    static void receiveLibrary(const data::LibraryData& received);
+    static void receivePrograms(const std::vector<int>& programs, const data::LibraryData& received);
+    static void receiveOctaveTuning(int userOctave, const data::OctaveTuningData& received);
+    static void receiveScaleTuning(int userScale, const data::ScaleTuningData& received);
     // "Import SysEx": the library with the records of a .syx file put in.
-    static void importSysEx(const x58147_data::LibraryData& imported);
+    static void importSysEx(const data::LibraryData& imported);
     // "Take From Synthesizer": each listed program from the same number of the synthesizer's memory.
-    static void takeFromSynthesizer(const std::vector<int>& programs,
-                                    const x58147_data::LibraryData& synthesizer);
+    static void takeFromSynthesizer(const std::vector<int>& programs, const data::LibraryData& synthesizer);
 
-    // "PasteTuneScale", "PasteTuneOct": the current tuning's edit buffer stored into the user tuning.
-    static void commitTuneScaleEdit(int userScale);
-    static void commitTuneOctEdit(int userOctave);
+    // "PasteScaleTuning", "PasteOctaveTuning": the current tuning's edit buffer stored into the user tuning.
+    static void commitScaleTuningEdit(int userScale);
+    static void commitOctaveTuningEdit(int userOctave);
     // The same for the user tuning selected in the tuning editor.
     static void commitSelectedTuningEdit();
     // Puts the entries into the selected kind's edit buffer (12 for an octave, 128 for a
@@ -89,7 +88,7 @@ public:
 
     // Not an undo step: opening, creating and importing a library replace it whole,
     // clear the undo history and leave it unmodified under `path` (empty: untitled).
-    static void replaceLibrary(const x58147_data::LibraryData& newLibrary, const juce::String& path);
+    static void replaceLibrary(const data::LibraryData& newLibrary, const juce::String& path);
     // The library was written to `path`: it becomes the current file, unmodified.
     static void markSaved(const juce::String& path);
 };

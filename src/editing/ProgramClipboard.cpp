@@ -3,10 +3,10 @@
 #include "data/DataCenter.h"
 #include "data/LibraryData.h"
 #include "data/SelectedProgramStatus.h"
-#include "editing/CQJEClipboard.h"
+#include "editing/DesktopClipboard.h"
 #include "editing/LibraryEdits.h"
 
-namespace application
+namespace editing
 {
 
 namespace
@@ -14,7 +14,7 @@ namespace
 
 int firstSelectedProgram()
 {
-    auto* selection = ui::SelectedProgramStatus::getInstance();
+    auto* selection = data::SelectedProgramStatus::getInstance();
     return selection->getNumSelected() > 0 ? selection->getSelected(0) : -1;
 }
 
@@ -25,9 +25,8 @@ bool ProgramClipboard::copyProgram()
     const int number = firstSelectedProgram();
     if (number < 0)
         return false;
-    const auto block =
-        x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(number).serialize();
-    CQJEClipboard::getInstance()->setData(formatName, block.getData(), block.getSize());
+    const auto block = data::DataCenter::getInstance()->getLibraryData().getProgram(number).serialize();
+    DesktopClipboard::getInstance()->setData(formatName, block.getData(), block.getSize());
     return true;
 }
 
@@ -35,25 +34,25 @@ bool ProgramClipboard::cutProgram()
 {
     if (!copyProgram())
         return false;
-    editing::LibraryEdits::cutProgram(firstSelectedProgram());
+    LibraryEdits::cutProgram(firstSelectedProgram());
     return true;
 }
 
 bool ProgramClipboard::pasteProgram()
 {
     const int number = firstSelectedProgram();
-    auto* clipboard = CQJEClipboard::getInstance();
+    auto* clipboard = DesktopClipboard::getInstance();
     juce::MemoryBlock block;
     // One read: what was checked is what is pasted.
     if (number < 0 || !clipboard->getData(formatName, block))
         return false;
 
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     if (!program.deserialize(data::SerializedData(block.getData(), block.getSize())))
         return false;
 
-    editing::LibraryEdits::pasteProgram(number, program);
+    LibraryEdits::pasteProgram(number, program);
     return true;
 }
 
-} // namespace application
+} // namespace editing

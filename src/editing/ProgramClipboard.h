@@ -1,6 +1,6 @@
 #pragma once
 
-namespace application
+namespace editing
 {
 
 // Cut, Copy and Paste of the first selected library program through the
@@ -20,4 +20,4 @@ public:
     static bool pasteProgram();
 };
 
-} // namespace application
+} // namespace editing

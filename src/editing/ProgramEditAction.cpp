@@ -2,15 +2,15 @@
 
 #include "data/LibraryData.h"
 
-namespace x58147_action
+namespace editing
 {
 
-ProgramEditAction::ProgramEditAction(int number, const x58147_data::ProgramData& savedProgram)
+ProgramEditAction::ProgramEditAction(int number, const data::ProgramData& savedProgram)
     : saved(savedProgram), programNumber(number)
 {
 }
 
-x58147_data::ProgramData& ProgramEditAction::program()
+data::ProgramData& ProgramEditAction::program()
 {
     return library().getProgram(programNumber);
 }
@@ -20,4 +20,4 @@ void ProgramEditAction::restore()
     program() = saved;
 }
 
-} // namespace x58147_action
+} // namespace editing

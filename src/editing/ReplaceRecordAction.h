@@ -2,7 +2,7 @@
 
 #include "editing/LibraryEditAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Puts a new value into one record of the library and the old one back on
@@ -29,4 +29,4 @@ private:
     Record oldValue;
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -2,7 +2,7 @@
 
 #include "data/LibraryData.h"
 
-namespace x58147_action
+namespace editing
 {
 
 SetFavoriteParameterAction::SetFavoriteParameterAction(int bankNumber, int slotNumber, int programNumber)
@@ -22,4 +22,4 @@ void SetFavoriteParameterAction::restore()
     library().getFavoriteData().setFavorite(bank, slot, oldProgram);
 }
 
-} // namespace x58147_action
+} // namespace editing

@@ -2,7 +2,7 @@
 
 #include "editing/LibraryEditAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Points one favorite slot at another program.
@@ -24,4 +24,4 @@ private:
     int oldProgram = 0;
 };
 
-} // namespace x58147_action
+} // namespace editing

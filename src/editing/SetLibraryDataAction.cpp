@@ -1,16 +1,16 @@
 #include "editing/SetLibraryDataAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
-SetLibraryDataAction::SetLibraryDataAction(const x58147_data::LibraryData& newLibrary)
+SetLibraryDataAction::SetLibraryDataAction(const data::LibraryData& newLibrary)
     : ReplaceRecordAction(newLibrary)
 {
 }
 
-x58147_data::LibraryData& SetLibraryDataAction::target()
+data::LibraryData& SetLibraryDataAction::target()
 {
     return library();
 }
 
-} // namespace x58147_action
+} // namespace editing

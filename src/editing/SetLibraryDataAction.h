@@ -3,19 +3,19 @@
 #include "data/LibraryData.h"
 #include "editing/ReplaceRecordAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Replaces the whole library in place (programs, favorites, tuning bytes).
-class SetLibraryDataAction : public ReplaceRecordAction<x58147_data::LibraryData>
+class SetLibraryDataAction : public ReplaceRecordAction<data::LibraryData>
 {
 public:
-    explicit SetLibraryDataAction(const x58147_data::LibraryData& newLibrary);
+    explicit SetLibraryDataAction(const data::LibraryData& newLibrary);
 
     int getSizeInUnits() override { return 213232; }
 
 protected:
-    x58147_data::LibraryData& target() override;
+    data::LibraryData& target() override;
 };
 
-} // namespace x58147_action
+} // namespace editing

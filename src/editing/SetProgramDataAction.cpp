@@ -2,17 +2,17 @@
 
 #include "data/LibraryData.h"
 
-namespace x58147_action
+namespace editing
 {
 
-SetProgramDataAction::SetProgramDataAction(int number, const x58147_data::ProgramData& newProgram)
+SetProgramDataAction::SetProgramDataAction(int number, const data::ProgramData& newProgram)
     : ReplaceRecordAction(newProgram), programNumber(number)
 {
 }
 
-x58147_data::ProgramData& SetProgramDataAction::target()
+data::ProgramData& SetProgramDataAction::target()
 {
     return library().getProgram(programNumber);
 }
 
-} // namespace x58147_action
+} // namespace editing

@@ -3,22 +3,22 @@
 #include "data/ProgramData.h"
 #include "editing/ReplaceRecordAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Replaces one library program, bytes and information.
-class SetProgramDataAction : public ReplaceRecordAction<x58147_data::ProgramData>
+class SetProgramDataAction : public ReplaceRecordAction<data::ProgramData>
 {
 public:
-    SetProgramDataAction(int programNumber, const x58147_data::ProgramData& newProgram);
+    SetProgramDataAction(int programNumber, const data::ProgramData& newProgram);
 
     int getSizeInUnits() override { return 1028; }
 
 protected:
-    x58147_data::ProgramData& target() override;
+    data::ProgramData& target() override;
 
 private:
     int programNumber;
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -1,10 +1,10 @@
 #include "editing/SetProgramNameAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 SetProgramNameAction::SetProgramNameAction(int number, const juce::String& newName,
-                                           const x58147_data::ProgramData& currentProgram)
+                                           const data::ProgramData& currentProgram)
     : ProgramEditAction(number, currentProgram), name(newName)
 {
 }
@@ -14,4 +14,4 @@ void SetProgramNameAction::apply()
     program().setProgramName(name);
 }
 
-} // namespace x58147_action
+} // namespace editing

@@ -2,7 +2,7 @@
 
 #include "editing/ProgramEditAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Renames one library program (12 characters, padded with spaces).
@@ -11,7 +11,7 @@ class SetProgramNameAction : public ProgramEditAction
 public:
     // `currentProgram` is the program as it is now; undo puts it back.
     SetProgramNameAction(int programNumber, const juce::String& newName,
-                         const x58147_data::ProgramData& currentProgram);
+                         const data::ProgramData& currentProgram);
 
     int getSizeInUnits() override { return 536; }
 
@@ -22,4 +22,4 @@ private:
     juce::String name;
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -1,10 +1,10 @@
 #include "editing/SetProgramTuningAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 SetProgramTuningAction::SetProgramTuningAction(int number, int newRawTuning,
-                                               const x58147_data::ProgramData& currentProgram)
+                                               const data::ProgramData& currentProgram)
     : ProgramEditAction(number, currentProgram), rawTuning(newRawTuning)
 {
 }
@@ -14,4 +14,4 @@ void SetProgramTuningAction::apply()
     program().setTuning(rawTuning);
 }
 
-} // namespace x58147_action
+} // namespace editing

@@ -2,7 +2,7 @@
 
 #include "editing/ProgramEditAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Sets the raw microtuning value (byte 78) of one library program.
@@ -10,8 +10,7 @@ class SetProgramTuningAction : public ProgramEditAction
 {
 public:
     // `currentProgram` is the program as it is now; undo puts it back.
-    SetProgramTuningAction(int programNumber, int newRawTuning,
-                           const x58147_data::ProgramData& currentProgram);
+    SetProgramTuningAction(int programNumber, int newRawTuning, const data::ProgramData& currentProgram);
 
     int getSizeInUnits() override { return 518; }
 
@@ -22,4 +21,4 @@ private:
     int rawTuning;
 };
 
-} // namespace x58147_action
+} // namespace editing

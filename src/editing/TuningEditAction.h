@@ -2,7 +2,7 @@
 
 #include "editing/LibraryEditAction.h"
 
-namespace x58147_action
+namespace editing
 {
 
 // Stores an edit of the current tuning into a user tuning. The edit buffer is
@@ -36,4 +36,4 @@ private:
     Tune previous;
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -2,7 +2,7 @@
 
 #include "editing/LibraryEdits.h"
 
-namespace x58147_action
+namespace editing
 {
 
 TuningEditUndoCommitter::TuningEditUndoCommitter()
@@ -15,14 +15,14 @@ TuningEditUndoCommitter::~TuningEditUndoCommitter()
     uninstall(this);
 }
 
-void TuningEditUndoCommitter::commitTuneScaleEdit(int userScale)
+void TuningEditUndoCommitter::commitScaleTuningEdit(int userScale)
 {
-    editing::LibraryEdits::commitTuneScaleEdit(userScale);
+    LibraryEdits::commitScaleTuningEdit(userScale);
 }
 
-void TuningEditUndoCommitter::commitTuneOctEdit(int userOctave)
+void TuningEditUndoCommitter::commitOctaveTuningEdit(int userOctave)
 {
-    editing::LibraryEdits::commitTuneOctEdit(userOctave);
+    LibraryEdits::commitOctaveTuningEdit(userOctave);
 }
 
-} // namespace x58147_action
+} // namespace editing

@@ -4,21 +4,21 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_action
+namespace editing
 {
 
-// Makes every stored tuning edit one undo step ("PasteTuneScale" or
-// "PasteTuneOct"). Installed for as long as it lives.
-class TuningEditUndoCommitter : public x58147_data::TuningEditCommitter
+// Makes every stored tuning edit one undo step ("PasteScaleTuning" or
+// "PasteOctaveTuning"). Installed for as long as it lives.
+class TuningEditUndoCommitter : public data::TuningEditCommitter
 {
 public:
     TuningEditUndoCommitter();
     ~TuningEditUndoCommitter() override;
 
-    void commitTuneScaleEdit(int userScale) override;
-    void commitTuneOctEdit(int userOctave) override;
+    void commitScaleTuningEdit(int userScale) override;
+    void commitOctaveTuningEdit(int userOctave) override;
 
     JUCE_DECLARE_NON_COPYABLE(TuningEditUndoCommitter)
 };
 
-} // namespace x58147_action
+} // namespace editing

@@ -1,6 +1,6 @@
 #include "file/DataFileKind.h"
 
-namespace x58147_file
+namespace file
 {
 
 DataFileKind::Kind DataFileKind::fromFile(const juce::File& file)
@@ -43,4 +43,4 @@ juce::String DataFileKind::getName(Kind kind)
     return {};
 }
 
-} // namespace x58147_file
+} // namespace file

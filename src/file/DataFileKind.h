@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_file
+namespace file
 {
 
 // The kind of a data file as its extension names it (sibling products' tuning files included).
@@ -25,4 +25,4 @@ public:
     static juce::String getName(Kind kind);
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -1,8 +1,8 @@
 #include "file/FileErrorCodes.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -42,12 +42,12 @@ const char* const readErrorKeys[numReadErrorCodes] = {"ReadErrorNoError",
                                                       "ReadErrorFailedToImportScalaData",
                                                       "ReadErrorFailedToImportMapData"};
 
-const char* const writeErrorKeys[numWriteErrorCodes] = {"WriteErrorNoError", "WriteErrorDeleteFile",
-                                                        "WriteErrorOpenFile", "WriteErrorWriteData"};
+const char* const writeErrorKeys[base::numWriteErrorCodes] = {"WriteErrorNoError", "WriteErrorDeleteFile",
+                                                              "WriteErrorOpenFile", "WriteErrorWriteData"};
 
 juce::String messageOf(const juce::String& key)
 {
-    return key.isEmpty() ? juce::String() : CQJEResource::text(key);
+    return key.isEmpty() ? juce::String() : base::StringTable::text(key);
 }
 } // namespace
 
@@ -58,7 +58,8 @@ juce::String getReadErrorKey(int code)
 
 juce::String getWriteErrorKey(int code)
 {
-    return juce::isPositiveAndBelow(code, static_cast<int>(numWriteErrorCodes)) ? writeErrorKeys[code] : "";
+    return juce::isPositiveAndBelow(code, static_cast<int>(base::numWriteErrorCodes)) ? writeErrorKeys[code]
+                                                                                      : "";
 }
 
 juce::String getReadErrorMessage(int code)
@@ -71,4 +72,4 @@ juce::String getWriteErrorMessage(int code)
     return messageOf(getWriteErrorKey(code));
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_file
+namespace file
 {
 
 // Results of the file readers; the message of each comes from the string table under the code's key.
@@ -29,17 +29,17 @@ enum ReadErrorCode
     ReadErrorInvalidXmlDocument,
     ReadErrorFavoriteDataMissing,
     ReadErrorProgramDataMissing,
-    ReadErrorTuneScaleDataMissing,
-    ReadErrorTuneOctDataMissing,
+    ReadErrorScaleTuningDataMissing,
+    ReadErrorOctaveTuningDataMissing,
     ReadErrorScalaDataMissing,
     ReadErrorPresetInformationMissing,
     ReadErrorFailedToReadFavoriteData,
     ReadErrorFailedToReadProgramBinary,
-    ReadErrorFailedToReadTuneScaleBinary,
-    ReadErrorFailedToReadTuneOctBinary,
+    ReadErrorFailedToReadScaleTuningBinary,
+    ReadErrorFailedToReadOctaveTuningBinary,
     ReadErrorFailedToReadProgramInformation,
-    ReadErrorFailedToReadTuneScaleInformation,
-    ReadErrorFailedToReadTuneOctInformation,
+    ReadErrorFailedToReadScaleTuningInformation,
+    ReadErrorFailedToReadOctaveTuningInformation,
     ReadErrorFailedToReadPresetInformation,
     ReadErrorFailedToImportPresetData,
     ReadErrorFailedToImportScalaData,
@@ -55,4 +55,4 @@ juce::String getWriteErrorKey(int code);
 juce::String getReadErrorMessage(int code);
 juce::String getWriteErrorMessage(int code);
 
-} // namespace x58147_file
+} // namespace file

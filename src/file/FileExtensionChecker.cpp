@@ -12,7 +12,7 @@ FileExtensionChecker::FileExtensionChecker(const juce::String& newExtension)
 
 juce::File FileExtensionChecker::apply(const juce::File& file) const
 {
-    return ChildFile::of(file.getParentDirectory(), file.getFileNameWithoutExtension() + extension);
+    return base::ChildFile::of(file.getParentDirectory(), file.getFileNameWithoutExtension() + extension);
 }
 
 } // namespace file

@@ -3,10 +3,10 @@
 #include "file/FileErrorCodes.h"
 #include "file/ZipLibraryFileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
-LibraryFileReader::LibraryFileReader(x58147_data::LibraryData* library) : target(library) {}
+LibraryFileReader::LibraryFileReader(data::LibraryData* library) : target(library) {}
 
 int LibraryFileReader::read(const juce::File& path)
 {
@@ -23,13 +23,13 @@ int LibraryFileReader::read(const juce::File& path)
     for (size_t i = 0; i < numPrograms; ++i)
         target->getProgram(static_cast<int>(i)) = reader.programs[i].program;
     // Tuning assignment copies the bytes only: the slots keep their own information.
-    const auto numScales = juce::jmin(reader.tuneScales.size(), static_cast<size_t>(target->numTunings));
+    const auto numScales = juce::jmin(reader.scaleTunings.size(), static_cast<size_t>(target->numTunings));
     for (size_t i = 0; i < numScales; ++i)
-        target->getTuneScale(static_cast<int>(i)) = reader.tuneScales[i].tuning;
-    const auto numOcts = juce::jmin(reader.tuneOcts.size(), static_cast<size_t>(target->numTunings));
-    for (size_t i = 0; i < numOcts; ++i)
-        target->getTuneOct(static_cast<int>(i)) = reader.tuneOcts[i].tuning;
+        target->getScaleTuning(static_cast<int>(i)) = reader.scaleTunings[i].tuning;
+    const auto numOctaves = juce::jmin(reader.octaveTunings.size(), static_cast<size_t>(target->numTunings));
+    for (size_t i = 0; i < numOctaves; ++i)
+        target->getOctaveTuning(static_cast<int>(i)) = reader.octaveTunings[i].tuning;
     return ReadErrorNoError;
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -3,19 +3,19 @@
 #include "data/LibraryData.h"
 #include "file/FileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Opens a library file: favorites, 200 programs and the tuning bytes (the slots keep their own tuning
 // information).
-class LibraryFileReader : public file::FileReader
+class LibraryFileReader : public FileReader
 {
 public:
-    explicit LibraryFileReader(x58147_data::LibraryData* target);
+    explicit LibraryFileReader(data::LibraryData* target);
     int read(const juce::File& path) override;
 
 private:
-    x58147_data::LibraryData* target;
+    data::LibraryData* target;
 };
 
-} // namespace x58147_file
+} // namespace file

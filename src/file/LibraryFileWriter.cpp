@@ -2,10 +2,10 @@
 
 #include "file/ZipLibraryFileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
-LibraryFileWriter::LibraryFileWriter(const x58147_data::LibraryData* library) : source(library) {}
+LibraryFileWriter::LibraryFileWriter(const data::LibraryData* library) : source(library) {}
 
 int LibraryFileWriter::write(const juce::File& path)
 {
@@ -14,10 +14,10 @@ int LibraryFileWriter::write(const juce::File& path)
     for (int i = 0; i < source->numPrograms; ++i)
         writer.addProgramData(source->getProgram(i));
     for (int i = 0; i < source->numTunings; ++i)
-        writer.addTuneScaleData(source->getTuneScale(i));
+        writer.addScaleTuningData(source->getScaleTuning(i));
     for (int i = 0; i < source->numTunings; ++i)
-        writer.addTuneOctData(source->getTuneOct(i));
+        writer.addOctaveTuningData(source->getOctaveTuning(i));
     return writer.writeLibraryFile(path);
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -3,18 +3,18 @@
 #include "data/LibraryData.h"
 #include "file/FileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Saves a library file: the favorites, 200 programs, six scales and six octaves (426 members).
-class LibraryFileWriter : public file::FileWriter
+class LibraryFileWriter : public FileWriter
 {
 public:
-    explicit LibraryFileWriter(const x58147_data::LibraryData* source);
+    explicit LibraryFileWriter(const data::LibraryData* source);
     int write(const juce::File& path) override;
 
 private:
-    const x58147_data::LibraryData* source;
+    const data::LibraryData* source;
 };
 
-} // namespace x58147_file
+} // namespace file

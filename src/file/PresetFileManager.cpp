@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -60,7 +60,7 @@ PresetFileManager::PresetFileManager()
 
 juce::File PresetFileManager::getPresetFolder() const
 {
-    const auto folder = x58147_application::ApplicationFolder::get().getChildFile(folderName);
+    const auto folder = base::ApplicationFolder::get().getChildFile(folderName);
     if (!folder.isDirectory())
         folder.createDirectory();
     return folder;
@@ -72,14 +72,14 @@ void PresetFileManager::loadIndex()
     juce::MemoryBlock bytes;
     if (!getPresetFolder().getChildFile(indexFileName).loadFileAsData(bytes))
         return;
-    const auto root = file::XmlText::parse(bytes);
+    const auto root = base::XmlText::parse(bytes);
     if (root == nullptr || !root->hasTagName(indexRootName))
         return;
     for (const auto* preset : root->getChildWithTagNameIterator(entryName))
     {
         Entry entry;
-        file::XmlChildText::read(*preset, dataIDName, [&](const juce::String& text) { entry.dataID = text; });
-        file::XmlChildText::read(*preset, fileName, [&](const juce::String& text) { entry.file = text; });
+        base::XmlChildText::read(*preset, dataIDName, [&](const juce::String& text) { entry.dataID = text; });
+        base::XmlChildText::read(*preset, fileName, [&](const juce::String& text) { entry.file = text; });
         entries.push_back(entry);
     }
 }
@@ -90,11 +90,11 @@ int PresetFileManager::saveIndex() const
     for (const auto& entry : entries)
     {
         auto* preset = root.createNewChildElement(entryName);
-        file::XmlChildText::add(*preset, dataIDName, entry.dataID);
-        file::XmlChildText::add(*preset, fileName, entry.file);
+        base::XmlChildText::add(*preset, dataIDName, entry.dataID);
+        base::XmlChildText::add(*preset, fileName, entry.file);
     }
-    return file::FileReplacer::replace(getPresetFolder().getChildFile(indexFileName),
-                                       file::XmlText::toBytes(root));
+    return base::FileReplacer::replace(getPresetFolder().getChildFile(indexFileName),
+                                       base::XmlText::toBytes(root));
 }
 
 bool PresetFileManager::isUsableFileName(const juce::String& name)
@@ -124,7 +124,7 @@ bool PresetFileManager::importPresetFile(const juce::File& path)
 
 bool PresetFileManager::importPrivateCopy(const juce::File& copy, const juce::MemoryBlock& bytes)
 {
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     if (PresetFileReader(preset.get()).read(copy) != ReadErrorNoError)
         return false;
     const auto dataID = preset->getPresetInformation().getDataID();
@@ -139,7 +139,7 @@ bool PresetFileManager::importPrivateCopy(const juce::File& copy, const juce::Me
     }
 
     const auto storedName = getStoredFileName(dataID);
-    if (!store(bytes, file::ChildFile::of(getPresetFolder(), storedName)))
+    if (!store(bytes, base::ChildFile::of(getPresetFolder(), storedName)))
         return false;
     entries.push_back({dataID, storedName});
     saveIndex();
@@ -182,7 +182,7 @@ bool PresetFileManager::holdsCopyOf(const void* data, size_t size) const
 
 bool PresetFileManager::store(const juce::MemoryBlock& bytes, const juce::File& target)
 {
-    return target != juce::File() && file::FileReplacer::replace(target, bytes) == WriteErrorNoError;
+    return target != juce::File() && base::FileReplacer::replace(target, bytes) == base::WriteErrorNoError;
 }
 
 bool PresetFileManager::deleteSelectedPresets()
@@ -228,7 +228,7 @@ juce::String PresetFileManager::getPresetFileName(int position) const
 juce::File PresetFileManager::getPresetFilePath(int position) const
 {
     const auto name = getPresetFileName(position);
-    return isUsableFileName(name) ? file::ChildFile::of(getPresetFolder(), name) : juce::File();
+    return isUsableFileName(name) ? base::ChildFile::of(getPresetFolder(), name) : juce::File();
 }
 
 int PresetFileManager::findDataID(const juce::String& dataID) const
@@ -246,10 +246,10 @@ bool PresetFileManager::containsDataID(const juce::String& dataID) const
 
 int PresetFileManager::reloadPresets() const
 {
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
-    auto* current = x58147_data::CurrentProgramData::getInstance();
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
+    auto* current = data::CurrentProgramData::getInstance();
     const auto currentDataID =
-        current->getMode() == x58147_data::CurrentProgramData::presetProgram &&
+        current->getMode() == data::CurrentProgramData::presetProgram &&
                 current->getPresetNumber() < presets.getNumPresets()
             ? presets.getPreset(current->getPresetNumber()).getPresetInformation().getDataID()
             : juce::String();
@@ -259,14 +259,14 @@ int PresetFileManager::reloadPresets() const
     int currentPosition = -1;
     for (int position = 0; position < getNumPresets(); ++position)
     {
-        auto preset = std::make_unique<x58147_data::PresetData>();
+        auto preset = std::make_unique<data::PresetData>();
         if (const auto result = PresetFileReader(preset.get()).read(getPresetFilePath(position));
             result != ReadErrorNoError)
         {
             // Reported once by the caller; the presets after it still load.
             if (firstError == ReadErrorNoError)
                 firstError = result;
-            preset = std::make_unique<x58147_data::PresetData>();
+            preset = std::make_unique<data::PresetData>();
             preset->getPresetInformation().setDataID(getDataID(position));
             preset->getPresetInformation().setName(getDataID(position));
             preset->setUnreadable(true);
@@ -296,4 +296,4 @@ int PresetFileManager::reloadPresets() const
     return firstError;
 }
 
-} // namespace x58147_file
+} // namespace file

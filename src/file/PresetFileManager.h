@@ -7,13 +7,13 @@
 
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // The preset folder ("Preset Data" in the application folder): one stored copy
 // of every imported preset file, named after its DataID, and the index
 // "PresetFileInformation.xml" that lists them in the order of their first import.
-class PresetFileManager : public Singleton<PresetFileManager>, public juce::DeletedAtShutdown
+class PresetFileManager : public base::Singleton<PresetFileManager>, public juce::DeletedAtShutdown
 {
 public:
     static constexpr const char* folderName = "Preset Data";
@@ -92,4 +92,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(PresetFileManager)
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -3,10 +3,10 @@
 #include "file/FileErrorCodes.h"
 #include "file/ZipLibraryFileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
-PresetFileReader::PresetFileReader(x58147_data::PresetData* preset) : target(preset) {}
+PresetFileReader::PresetFileReader(data::PresetData* preset) : target(preset) {}
 
 int PresetFileReader::read(const juce::File& path)
 {
@@ -14,7 +14,7 @@ int PresetFileReader::read(const juce::File& path)
     if (const auto result = reader.readAll(); result != ReadErrorNoError)
         return result;
 
-    *target = x58147_data::PresetData();
+    *target = data::PresetData();
     if (reader.presetInformation.empty())
         return ReadErrorPresetInformationMissing;
     target->getPresetInformation() = reader.presetInformation.front().information;
@@ -24,4 +24,4 @@ int PresetFileReader::read(const juce::File& path)
     return ReadErrorNoError;
 }
 
-} // namespace x58147_file
+} // namespace file

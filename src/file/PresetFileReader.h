@@ -3,18 +3,18 @@
 #include "data/PresetData.h"
 #include "file/FileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Opens a preset file: its preset information and programs.
-class PresetFileReader : public file::FileReader
+class PresetFileReader : public FileReader
 {
 public:
-    explicit PresetFileReader(x58147_data::PresetData* target);
+    explicit PresetFileReader(data::PresetData* target);
     int read(const juce::File& path) override;
 
 private:
-    x58147_data::PresetData* target;
+    data::PresetData* target;
 };
 
-} // namespace x58147_file
+} // namespace file

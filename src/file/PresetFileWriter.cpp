@@ -2,10 +2,10 @@
 
 #include "file/ZipLibraryFileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
-PresetFileWriter::PresetFileWriter(const x58147_data::PresetData* preset) : source(preset) {}
+PresetFileWriter::PresetFileWriter(const data::PresetData* preset) : source(preset) {}
 
 int PresetFileWriter::write(const juce::File& path)
 {
@@ -16,4 +16,4 @@ int PresetFileWriter::write(const juce::File& path)
     return writer.writeLibraryFile(path);
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -3,18 +3,18 @@
 #include "data/PresetData.h"
 #include "file/FileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Saves a preset file: the preset information and all 200 programs (402 members).
-class PresetFileWriter : public file::FileWriter
+class PresetFileWriter : public FileWriter
 {
 public:
-    explicit PresetFileWriter(const x58147_data::PresetData* source);
+    explicit PresetFileWriter(const data::PresetData* source);
     int write(const juce::File& path) override;
 
 private:
-    const x58147_data::PresetData* source;
+    const data::PresetData* source;
 };
 
-} // namespace x58147_file
+} // namespace file

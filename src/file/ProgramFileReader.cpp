@@ -3,10 +3,10 @@
 #include "file/FileErrorCodes.h"
 #include "file/ZipLibraryFileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
-ProgramFileReader::ProgramFileReader(x58147_data::ProgramData* program) : target(program) {}
+ProgramFileReader::ProgramFileReader(data::ProgramData* program) : target(program) {}
 
 int ProgramFileReader::read(const juce::File& path)
 {
@@ -19,4 +19,4 @@ int ProgramFileReader::read(const juce::File& path)
     return ReadErrorNoError;
 }
 
-} // namespace x58147_file
+} // namespace file

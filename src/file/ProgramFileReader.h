@@ -3,18 +3,18 @@
 #include "data/ProgramData.h"
 #include "file/FileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Opens the first program of any data file, bytes and information.
-class ProgramFileReader : public file::FileReader
+class ProgramFileReader : public FileReader
 {
 public:
-    explicit ProgramFileReader(x58147_data::ProgramData* target);
+    explicit ProgramFileReader(data::ProgramData* target);
     int read(const juce::File& path) override;
 
 private:
-    x58147_data::ProgramData* target;
+    data::ProgramData* target;
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -2,10 +2,10 @@
 
 #include "file/ZipLibraryFileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
-ProgramFileWriter::ProgramFileWriter(const x58147_data::ProgramData* program) : source(program) {}
+ProgramFileWriter::ProgramFileWriter(const data::ProgramData* program) : source(program) {}
 
 int ProgramFileWriter::write(const juce::File& path)
 {
@@ -14,4 +14,4 @@ int ProgramFileWriter::write(const juce::File& path)
     return writer.writeLibraryFile(path);
 }
 
-} // namespace x58147_file
+} // namespace file

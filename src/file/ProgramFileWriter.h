@@ -3,18 +3,18 @@
 #include "data/ProgramData.h"
 #include "file/FileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Saves one program with its information.
-class ProgramFileWriter : public file::FileWriter
+class ProgramFileWriter : public FileWriter
 {
 public:
-    explicit ProgramFileWriter(const x58147_data::ProgramData* source);
+    explicit ProgramFileWriter(const data::ProgramData* source);
     int write(const juce::File& path) override;
 
 private:
-    const x58147_data::ProgramData* source;
+    const data::ProgramData* source;
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -3,7 +3,7 @@
 #include "file/FileErrorCodes.h"
 #include "file/ZipLibraryFileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -11,16 +11,16 @@ namespace
 
 template <typename Tuning> struct TuningRecords;
 
-template <> struct TuningRecords<x58147_data::TuneScaleData>
+template <> struct TuningRecords<data::ScaleTuningData>
 {
-    static constexpr auto list = &ZipLibraryFileReader::tuneScales;
-    static constexpr int missing = ReadErrorTuneScaleDataMissing;
+    static constexpr auto list = &ZipLibraryFileReader::scaleTunings;
+    static constexpr int missing = ReadErrorScaleTuningDataMissing;
 };
 
-template <> struct TuningRecords<x58147_data::TuneOctData>
+template <> struct TuningRecords<data::OctaveTuningData>
 {
-    static constexpr auto list = &ZipLibraryFileReader::tuneOcts;
-    static constexpr int missing = ReadErrorTuneOctDataMissing;
+    static constexpr auto list = &ZipLibraryFileReader::octaveTunings;
+    static constexpr int missing = ReadErrorOctaveTuningDataMissing;
 };
 
 } // namespace
@@ -40,7 +40,7 @@ template <typename Tuning> int TuningFileReader<Tuning>::read(const juce::File& 
     return ReadErrorNoError;
 }
 
-template class TuningFileReader<x58147_data::TuneScaleData>;
-template class TuningFileReader<x58147_data::TuneOctData>;
+template class TuningFileReader<data::ScaleTuningData>;
+template class TuningFileReader<data::OctaveTuningData>;
 
-} // namespace x58147_file
+} // namespace file

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/OctaveTuningData.h"
+#include "data/ScaleTuningData.h"
 #include "file/FileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Takes the bytes of the first tuning of the target's kind in any data file; the target
 // keeps its information. Instantiated for the scale and the octave records only.
-template <typename Tuning> class TuningFileReader : public file::FileReader
+template <typename Tuning> class TuningFileReader : public FileReader
 {
 public:
     explicit TuningFileReader(Tuning* target);
@@ -19,7 +19,7 @@ private:
     Tuning* target;
 };
 
-extern template class TuningFileReader<x58147_data::TuneScaleData>;
-extern template class TuningFileReader<x58147_data::TuneOctData>;
+extern template class TuningFileReader<data::ScaleTuningData>;
+extern template class TuningFileReader<data::OctaveTuningData>;
 
-} // namespace x58147_file
+} // namespace file

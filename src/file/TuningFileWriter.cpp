@@ -2,20 +2,20 @@
 
 #include "file/ZipLibraryFileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 namespace
 {
 
-void addTuning(ZipLibraryFileWriter& writer, const x58147_data::TuneScaleData& tuning)
+void addTuning(ZipLibraryFileWriter& writer, const data::ScaleTuningData& tuning)
 {
-    writer.addTuneScaleData(tuning);
+    writer.addScaleTuningData(tuning);
 }
 
-void addTuning(ZipLibraryFileWriter& writer, const x58147_data::TuneOctData& tuning)
+void addTuning(ZipLibraryFileWriter& writer, const data::OctaveTuningData& tuning)
 {
-    writer.addTuneOctData(tuning);
+    writer.addOctaveTuningData(tuning);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ template <typename Tuning> int TuningFileWriter<Tuning>::write(const juce::File&
     return writer.writeTuningFile(path);
 }
 
-template class TuningFileWriter<x58147_data::TuneScaleData>;
-template class TuningFileWriter<x58147_data::TuneOctData>;
+template class TuningFileWriter<data::ScaleTuningData>;
+template class TuningFileWriter<data::OctaveTuningData>;
 
-} // namespace x58147_file
+} // namespace file

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/OctaveTuningData.h"
+#include "data/ScaleTuningData.h"
 #include "file/FileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Saves one tuning with its information. Instantiated for the scale and the octave records only.
-template <typename Tuning> class TuningFileWriter : public file::FileWriter
+template <typename Tuning> class TuningFileWriter : public FileWriter
 {
 public:
     explicit TuningFileWriter(const Tuning* source);
@@ -18,7 +18,7 @@ private:
     const Tuning* source;
 };
 
-extern template class TuningFileWriter<x58147_data::TuneScaleData>;
-extern template class TuningFileWriter<x58147_data::TuneOctData>;
+extern template class TuningFileWriter<data::ScaleTuningData>;
+extern template class TuningFileWriter<data::OctaveTuningData>;
 
-} // namespace x58147_file
+} // namespace file

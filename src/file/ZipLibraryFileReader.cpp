@@ -2,13 +2,13 @@
 
 #include "base/XmlText.h"
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
+#include "data/xml/OctaveTuningInformationXmlReaderWriter.h"
 #include "data/xml/PresetInformationXmlReaderWriter.h"
 #include "data/xml/ProgramInformationXmlReaderWriter.h"
-#include "data/xml/TuneOctInformationXmlReaderWriter.h"
-#include "data/xml/TuneScaleInformationXmlReaderWriter.h"
+#include "data/xml/ScaleTuningInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -109,13 +109,13 @@ int ZipLibraryFileReader::readContents(const juce::XmlElement& contents, bool wi
         }
         else if (element->hasTagName("TuneScaleData"))
         {
-            if (!addPairRecord(tuneScales, maximumTunings, *element, "TuneScaleBinary"))
-                return ReadErrorFailedToReadTuneScaleBinary;
+            if (!addPairRecord(scaleTunings, maximumTunings, *element, "TuneScaleBinary"))
+                return ReadErrorFailedToReadScaleTuningBinary;
         }
         else if (element->hasTagName("TuneOctData"))
         {
-            if (!addPairRecord(tuneOcts, maximumTunings, *element, "TuneOctBinary"))
-                return ReadErrorFailedToReadTuneOctBinary;
+            if (!addPairRecord(octaveTunings, maximumTunings, *element, "TuneOctBinary"))
+                return ReadErrorFailedToReadOctaveTuningBinary;
         }
     }
     return ReadErrorNoError;
@@ -131,11 +131,11 @@ const juce::XmlElement* ZipLibraryFileReader::getDocument(const juce::String& me
 
 std::unique_ptr<juce::XmlElement> ZipLibraryFileReader::parse(const juce::MemoryBlock& bytes)
 {
-    auto document = file::XmlText::parse(bytes);
+    auto document = base::XmlText::parse(bytes);
     if (document != nullptr)
     {
         parsedNodes += countNodes(*document);
-        if (parsedNodes > file::XmlText::maximumNodes)
+        if (parsedNodes > base::XmlText::maximumNodes)
             document.reset();
     }
     return document;
@@ -152,18 +152,18 @@ int ZipLibraryFileReader::readRecords()
     for (auto& entry : programs)
         if (const auto result = readProgram(entry); result != ReadErrorNoError)
             return result;
-    for (auto& entry : tuneScales)
+    for (auto& entry : scaleTunings)
         if (const auto result =
-                readTuning(entry, ReadErrorTuneScaleDataMissing, ReadErrorFailedToReadTuneScaleBinary,
-                           ReadErrorFailedToReadTuneScaleInformation,
-                           x58147_data::TuneScaleInformationXmlReaderWriter::readXml);
+                readTuning(entry, ReadErrorScaleTuningDataMissing, ReadErrorFailedToReadScaleTuningBinary,
+                           ReadErrorFailedToReadScaleTuningInformation,
+                           data::ScaleTuningInformationXmlReaderWriter::readXml);
             result != ReadErrorNoError)
             return result;
-    for (auto& entry : tuneOcts)
+    for (auto& entry : octaveTunings)
         if (const auto result =
-                readTuning(entry, ReadErrorTuneOctDataMissing, ReadErrorFailedToReadTuneOctBinary,
-                           ReadErrorFailedToReadTuneOctInformation,
-                           x58147_data::TuneOctInformationXmlReaderWriter::readXml);
+                readTuning(entry, ReadErrorOctaveTuningDataMissing, ReadErrorFailedToReadOctaveTuningBinary,
+                           ReadErrorFailedToReadOctaveTuningInformation,
+                           data::OctaveTuningInformationXmlReaderWriter::readXml);
             result != ReadErrorNoError)
             return result;
     return ReadErrorNoError;
@@ -174,7 +174,7 @@ int ZipLibraryFileReader::readFavorite(FavoriteFileInformation& entry)
     if (!zip.containsEntry(entry.file))
         return ReadErrorFavoriteDataMissing;
     const auto* document = getDocument(entry.file);
-    if (document == nullptr || !x58147_data::FavoriteDataXmlReaderWriter::readXml(entry.favorites, *document))
+    if (document == nullptr || !data::FavoriteDataXmlReaderWriter::readXml(entry.favorites, *document))
         return ReadErrorFailedToReadFavoriteData;
     return ReadErrorNoError;
 }
@@ -184,8 +184,7 @@ int ZipLibraryFileReader::readPresetInformation(PresetInformationFileInformation
     if (!zip.containsEntry(entry.file))
         return ReadErrorPresetInformationMissing;
     const auto* document = getDocument(entry.file);
-    if (document == nullptr ||
-        !x58147_data::PresetInformationXmlReaderWriter::readXml(entry.information, *document))
+    if (document == nullptr || !data::PresetInformationXmlReaderWriter::readXml(entry.information, *document))
         return ReadErrorFailedToReadPresetInformation;
     return ReadErrorNoError;
 }
@@ -195,15 +194,13 @@ int ZipLibraryFileReader::readProgram(ProgramFileInformation& entry)
     if (!zip.containsEntry(entry.information) || !zip.containsEntry(entry.binary))
         return ReadErrorProgramDataMissing;
     const auto& binary = zip.getEntryData(entry.binary);
-    if (binary.getSize() < x58147_data::ProgramData::size)
+    if (binary.getSize() < data::ProgramData::size)
         return ReadErrorFailedToReadProgramBinary;
-    entry.program.setBytes(static_cast<const std::uint8_t*>(binary.getData()),
-                           x58147_data::ProgramData::size);
+    entry.program.setBytes(static_cast<const std::uint8_t*>(binary.getData()), data::ProgramData::size);
 
     const auto* document = getDocument(entry.information);
     auto information = entry.program.getInformation();
-    if (document == nullptr ||
-        !x58147_data::ProgramInformationXmlReaderWriter::readXml(information, *document))
+    if (document == nullptr || !data::ProgramInformationXmlReaderWriter::readXml(information, *document))
         return ReadErrorFailedToReadProgramInformation;
     entry.program.setInformation(information);
     return ReadErrorNoError;
@@ -228,4 +225,4 @@ int ZipLibraryFileReader::readTuning(Entry& entry, int missing, int badBinary, i
     return ReadErrorNoError;
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "data/FavoriteData.h"
+#include "data/OctaveTuningData.h"
 #include "data/PresetInformation.h"
 #include "data/ProgramData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/ScaleTuningData.h"
 #include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // Unpacks a data file and reads every record its directory document lists.
@@ -23,7 +23,7 @@ public:
     public:
         virtual ~FavoriteFileInformation() = default;
         juce::String file;
-        x58147_data::FavoriteData favorites;
+        data::FavoriteData favorites;
     };
 
     class PresetInformationFileInformation
@@ -31,7 +31,7 @@ public:
     public:
         virtual ~PresetInformationFileInformation() = default;
         juce::String file;
-        x58147_data::PresetInformation information;
+        data::PresetInformation information;
     };
 
     class ProgramFileInformation
@@ -39,23 +39,23 @@ public:
     public:
         virtual ~ProgramFileInformation() = default;
         juce::String information, binary;
-        x58147_data::ProgramData program;
+        data::ProgramData program;
     };
 
-    class TuneScaleFileInformation
+    class ScaleTuningFileInformation
     {
     public:
-        virtual ~TuneScaleFileInformation() = default;
+        virtual ~ScaleTuningFileInformation() = default;
         juce::String information, binary;
-        x58147_data::TuneScaleData tuning;
+        data::ScaleTuningData tuning;
     };
 
-    class TuneOctFileInformation
+    class OctaveTuningFileInformation
     {
     public:
-        virtual ~TuneOctFileInformation() = default;
+        virtual ~OctaveTuningFileInformation() = default;
         juce::String information, binary;
-        x58147_data::TuneOctData tuning;
+        data::OctaveTuningData tuning;
     };
 
     explicit ZipLibraryFileReader(const juce::File& path);
@@ -67,8 +67,8 @@ public:
     std::vector<FavoriteFileInformation> favorites;
     std::vector<PresetInformationFileInformation> presetInformation;
     std::vector<ProgramFileInformation> programs;
-    std::vector<TuneScaleFileInformation> tuneScales;
-    std::vector<TuneOctFileInformation> tuneOcts;
+    std::vector<ScaleTuningFileInformation> scaleTunings;
+    std::vector<OctaveTuningFileInformation> octaveTunings;
 
     // The most records of each kind a file can hold; a directory that lists more is refused.
     static constexpr size_t maximumFavorites = 1;
@@ -89,10 +89,10 @@ private:
     template <typename Entry, typename Reader>
     int readTuning(Entry& entry, int missing, int badBinary, int badInformation, Reader&& readInformation);
 
-    file::MemoryBasedZipUncompressor zip;
+    MemoryBasedZipUncompressor zip;
     // Each member is parsed once however often the directory names it; null when it does not parse.
     std::map<juce::String, std::unique_ptr<juce::XmlElement>> documents;
     int parsedNodes = 0;
 };
 
-} // namespace x58147_file
+} // namespace file

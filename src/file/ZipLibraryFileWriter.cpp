@@ -3,18 +3,18 @@
 #include "base/FileReplacer.h"
 #include "base/XmlText.h"
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
+#include "data/xml/OctaveTuningInformationXmlReaderWriter.h"
 #include "data/xml/PresetInformationXmlReaderWriter.h"
 #include "data/xml/ProgramInformationXmlReaderWriter.h"
-#include "data/xml/TuneOctInformationXmlReaderWriter.h"
-#include "data/xml/TuneScaleInformationXmlReaderWriter.h"
+#include "data/xml/ScaleTuningInformationXmlReaderWriter.h"
 #include "file/FileErrorCodes.h"
 
-namespace x58147_file
+namespace file
 {
 
 void ZipLibraryFileWriter::addXml(const juce::String& name, const juce::XmlElement& element)
 {
-    builder.addEntry(name, file::XmlText::toBytes(element), {});
+    builder.addEntry(name, base::XmlText::toBytes(element), {});
 }
 
 void ZipLibraryFileWriter::addRecord(const char* prefix, std::vector<FileInformation>& list,
@@ -28,33 +28,33 @@ void ZipLibraryFileWriter::addRecord(const char* prefix, std::vector<FileInforma
     list.emplace_back(base);
 }
 
-void ZipLibraryFileWriter::addProgramData(const x58147_data::ProgramData& program)
+void ZipLibraryFileWriter::addProgramData(const data::ProgramData& program)
 {
-    addRecord("Prog_", programs, "prog", program.getBytes(), x58147_data::ProgramData::size,
-              *x58147_data::ProgramInformationXmlReaderWriter::createXml(program.getInformation()));
+    addRecord("Prog_", programs, "prog", program.getBytes(), data::ProgramData::size,
+              *data::ProgramInformationXmlReaderWriter::createXml(program.getInformation()));
 }
 
-void ZipLibraryFileWriter::addTuneScaleData(const x58147_data::TuneScaleData& tuning)
+void ZipLibraryFileWriter::addScaleTuningData(const data::ScaleTuningData& tuning)
 {
-    addRecord("TunS_", tuneScales, "TunS", tuning.getBytes(), x58147_data::TuneScaleData::size,
-              *x58147_data::TuneScaleInformationXmlReaderWriter::createXml(tuning.getInformation()));
+    addRecord("TunS_", scaleTunings, "TunS", tuning.getBytes(), data::ScaleTuningData::size,
+              *data::ScaleTuningInformationXmlReaderWriter::createXml(tuning.getInformation()));
 }
 
-void ZipLibraryFileWriter::addTuneOctData(const x58147_data::TuneOctData& tuning)
+void ZipLibraryFileWriter::addOctaveTuningData(const data::OctaveTuningData& tuning)
 {
-    addRecord("TunO_", tuneOcts, "TunO", tuning.getBytes(), x58147_data::TuneOctData::size,
-              *x58147_data::TuneOctInformationXmlReaderWriter::createXml(tuning.getInformation()));
+    addRecord("TunO_", octaveTunings, "TunO", tuning.getBytes(), data::OctaveTuningData::size,
+              *data::OctaveTuningInformationXmlReaderWriter::createXml(tuning.getInformation()));
 }
 
-void ZipLibraryFileWriter::addFavoriteData(const x58147_data::FavoriteData& favoriteData)
+void ZipLibraryFileWriter::addFavoriteData(const data::FavoriteData& favoriteData)
 {
-    addXml("FavoriteData.fav_data", *x58147_data::FavoriteDataXmlReaderWriter::createXml(favoriteData));
+    addXml("FavoriteData.fav_data", *data::FavoriteDataXmlReaderWriter::createXml(favoriteData));
     favorites.emplace_back("FavoriteData.fav_data");
 }
 
-void ZipLibraryFileWriter::addPresetInformation(const x58147_data::PresetInformation& information)
+void ZipLibraryFileWriter::addPresetInformation(const data::PresetInformation& information)
 {
-    addXml("PresetInformation.xml", *x58147_data::PresetInformationXmlReaderWriter::createXml(information));
+    addXml("PresetInformation.xml", *data::PresetInformationXmlReaderWriter::createXml(information));
     presetInformation.emplace_back("PresetInformation.xml");
 }
 
@@ -67,8 +67,8 @@ std::unique_ptr<juce::XmlElement> ZipLibraryFileWriter::createDirectory(bool wit
         contents->setAttribute("NumFavoriteData", static_cast<int>(favorites.size()));
     contents->setAttribute("NumProgramData", static_cast<int>(programs.size()));
     contents->setAttribute("NumPresetInformation", static_cast<int>(presetInformation.size()));
-    contents->setAttribute("NumTuneScaleData", static_cast<int>(tuneScales.size()));
-    contents->setAttribute("NumTuneOctData", static_cast<int>(tuneOcts.size()));
+    contents->setAttribute("NumTuneScaleData", static_cast<int>(scaleTunings.size()));
+    contents->setAttribute("NumTuneOctData", static_cast<int>(octaveTunings.size()));
 
     auto addFiles = [contents](const std::vector<FileInformation>& list, const char* tag)
     {
@@ -90,8 +90,8 @@ std::unique_ptr<juce::XmlElement> ZipLibraryFileWriter::createDirectory(bool wit
         addFiles(favorites, "FavoriteData");
     addFiles(presetInformation, "PresetInformation");
     addRecords(programs, "ProgramData", "ProgramBinary", "prog");
-    addRecords(tuneScales, "TuneScaleData", "TuneScaleBinary", "TunS");
-    addRecords(tuneOcts, "TuneOctData", "TuneOctBinary", "TunO");
+    addRecords(scaleTunings, "TuneScaleData", "TuneScaleBinary", "TunS");
+    addRecords(octaveTunings, "TuneOctData", "TuneOctBinary", "TunO");
     return root;
 }
 
@@ -104,9 +104,9 @@ int ZipLibraryFileWriter::write(const juce::File& path, bool withFavorites)
         juce::MemoryOutputStream archive(bytes, false);
         archive.preallocate(256 * 1024);
         if (!builder.writeToStream(archive))
-            return WriteErrorWriteData;
+            return base::WriteErrorWriteData;
     }
-    return file::FileReplacer::replace(path, bytes);
+    return base::FileReplacer::replace(path, bytes);
 }
 
 int ZipLibraryFileWriter::writeLibraryFile(const juce::File& path)
@@ -119,4 +119,4 @@ int ZipLibraryFileWriter::writeTuningFile(const juce::File& path)
     return write(path, false);
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "data/FavoriteData.h"
+#include "data/OctaveTuningData.h"
 #include "data/PresetInformation.h"
 #include "data/ProgramData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/ScaleTuningData.h"
 #include "file/zip/MemoryBasedZipBuilder.h"
 
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // Adds records to an archive as members and finishes it with the directory document.
@@ -27,11 +27,11 @@ public:
     ZipLibraryFileWriter() = default;
     virtual ~ZipLibraryFileWriter() = default;
 
-    void addFavoriteData(const x58147_data::FavoriteData& favorites);
-    void addPresetInformation(const x58147_data::PresetInformation& information);
-    void addProgramData(const x58147_data::ProgramData& program);
-    void addTuneScaleData(const x58147_data::TuneScaleData& tuning);
-    void addTuneOctData(const x58147_data::TuneOctData& tuning);
+    void addFavoriteData(const data::FavoriteData& favorites);
+    void addPresetInformation(const data::PresetInformation& information);
+    void addProgramData(const data::ProgramData& program);
+    void addScaleTuningData(const data::ScaleTuningData& tuning);
+    void addOctaveTuningData(const data::OctaveTuningData& tuning);
 
     // Write error codes. Library, program and preset files list favorites; tuning files do not.
     int writeLibraryFile(const juce::File& path);
@@ -46,8 +46,8 @@ private:
     void addXml(const juce::String& name, const juce::XmlElement& element);
     int write(const juce::File& path, bool withFavorites);
 
-    file::MemoryBasedZipBuilder builder;
-    std::vector<FileInformation> favorites, presetInformation, programs, tuneScales, tuneOcts;
+    MemoryBasedZipBuilder builder;
+    std::vector<FileInformation> favorites, presetInformation, programs, scaleTunings, octaveTunings;
 };
 
-} // namespace x58147_file
+} // namespace file

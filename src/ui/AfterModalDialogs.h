@@ -14,7 +14,7 @@ namespace ui
 // start, a drop) and must not be lost: it runs, in arrival order, once no
 // modal dialog shows any more. A timer looks again while work waits, for
 // modal windows that the modal dialog state does not follow (a menu).
-class AfterModalDialogs : public Singleton<AfterModalDialogs>,
+class AfterModalDialogs : public base::Singleton<AfterModalDialogs>,
                           public ModalDialogStateObserver,
                           public juce::DeletedAtShutdown,
                           private juce::Timer

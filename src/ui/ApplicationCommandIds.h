@@ -1,6 +1,6 @@
 #pragma once
 
-namespace x58147_menu
+namespace ui
 {
 
 // The numbered application commands, in menu-table order.
@@ -51,4 +51,4 @@ enum ApplicationCommandIds
     lastCommand = optionDebugWindow
 };
 
-} // namespace x58147_menu
+} // namespace ui

@@ -9,7 +9,7 @@ namespace ui
 
 // The application's command manager, menu bar and command target, which the
 // application layer owns; windows and buttons of this layer reach them here.
-class ApplicationCommandsHook : public InstallableHook<ApplicationCommandsHook>
+class ApplicationCommandsHook : public base::InstallableHook<ApplicationCommandsHook>
 {
 public:
     virtual juce::ApplicationCommandManager& getCommandManager() = 0;

@@ -3,17 +3,17 @@
 #include "ui/ApplicationCommandsHook.h"
 #include "ui/FileDropHook.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 bool ApplicationPaneComponent::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    return ui::FileDropHook::acceptsDrag(files);
+    return FileDropHook::acceptsDrag(files);
 }
 
 void ApplicationPaneComponent::filesDropped(const juce::StringArray& files, int, int)
 {
-    ui::FileDropHook::drop(files);
+    FileDropHook::drop(files);
 }
 
 juce::ApplicationCommandTarget* ApplicationPaneComponent::getNextCommandTarget()
@@ -22,4 +22,4 @@ juce::ApplicationCommandTarget* ApplicationPaneComponent::getNextCommandTarget()
     return hook != nullptr ? hook->getCommandTarget() : nullptr;
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // A pane of the main window: it hosts drags between its children, takes library,
@@ -23,4 +23,4 @@ public:
     bool perform(const InvocationInfo&) override { return false; }
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -12,7 +12,7 @@ namespace ui
 // The PNG images compiled into the program. Each is decoded when something first
 // asks for it and kept until shut-down, so only the pictures that are shown cost
 // memory and start-up time: a component asks in its paint, not when it is built.
-class BuiltInImages : public Singleton<BuiltInImages>, public juce::DeletedAtShutdown
+class BuiltInImages : public base::Singleton<BuiltInImages>, public juce::DeletedAtShutdown
 {
 public:
     // The image of the file resources/images/<name>.png; invalid when there is none.

@@ -1,23 +1,23 @@
 #include "ui/ConnectionStatusText.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 juce::String ConnectionStatusText::describe()
 {
-    const auto* strings = CQJEResource::getInstance();
+    const auto* strings = base::StringTable::getInstance();
     const auto* devices = midi::MidiDeviceManager::getInstance();
-    if (!devices->IsOpened())
+    if (!devices->isOpened())
         return strings->getLocalizedText("ConnectionStatusNone");
     // A synthesizer that answered the device inquiry left its member code.
     const auto* key =
-        devices->GetMemberCode() >= 0 ? "ConnectionStatusConnected" : "ConnectionStatusNoAnswer";
+        devices->getMemberCode() >= 0 ? "ConnectionStatusConnected" : "ConnectionStatusNoAnswer";
     return strings->getLocalizedText(key)
-        .replace("%1", devices->GetMidiInPortName())
-        .replace("%2", devices->GetMidiOutPortName());
+        .replace("%1", devices->getMidiInPortName())
+        .replace("%2", devices->getMidiOutPortName());
 }
 
-} // namespace x58147_ui
+} // namespace ui

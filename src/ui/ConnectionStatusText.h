@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // One line saying which synthesizer and MIDI ports are in use, or that none is
@@ -13,4 +13,4 @@ public:
     static juce::String describe();
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_debug
+namespace ui
 {
 
 // The debug window's content: an empty white page.
@@ -14,4 +14,4 @@ public:
     void paint(juce::Graphics& g) override { g.fillAll(juce::Colours::white); }
 };
 
-} // namespace x58147_debug
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include "ui/DebugMainComponent.h"
 
-namespace x58147_debug
+namespace ui
 {
 
 DebugWindow::DebugWindow(std::function<void()> closeCallback)
@@ -15,4 +15,4 @@ DebugWindow::DebugWindow(std::function<void()> closeCallback)
     setResizable(true, false);
 }
 
-} // namespace x58147_debug
+} // namespace ui

@@ -3,7 +3,7 @@
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_debug
+namespace ui
 {
 
 // A plain window with only a close button; closing asks its owner to delete it.
@@ -18,4 +18,4 @@ private:
     std::function<void()> onClose;
 };
 
-} // namespace x58147_debug
+} // namespace ui

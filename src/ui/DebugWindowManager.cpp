@@ -1,6 +1,6 @@
 #include "ui/DebugWindowManager.h"
 
-namespace x58147_debug
+namespace ui
 {
 
 DebugWindowManager::~DebugWindowManager()
@@ -14,4 +14,4 @@ void DebugWindowManager::showWindow()
         window = std::make_unique<DebugWindow>([this] { triggerAsyncUpdate(); });
 }
 
-} // namespace x58147_debug
+} // namespace ui

@@ -6,11 +6,11 @@
 #include <juce_events/juce_events.h>
 #include <memory>
 
-namespace x58147_debug
+namespace ui
 {
 
 // Holds the one debug window while it is open.
-class DebugWindowManager : public Singleton<DebugWindowManager>,
+class DebugWindowManager : public base::Singleton<DebugWindowManager>,
                            public juce::DeletedAtShutdown,
                            private juce::AsyncUpdater
 {
@@ -27,4 +27,4 @@ private:
     std::unique_ptr<DebugWindow> window;
 };
 
-} // namespace x58147_debug
+} // namespace ui

@@ -4,7 +4,7 @@
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 namespace
@@ -12,7 +12,7 @@ namespace
 
 juce::Font font(const char* key)
 {
-    return ui::FontLibrary::getInstance()->getFont(key);
+    return FontLibrary::getInstance()->getFont(key);
 }
 
 struct SchemeColour
@@ -84,7 +84,7 @@ DefaultLookAndFeel::DefaultLookAndFeel()
 
 bool DefaultLookAndFeel::isDarkScheme()
 {
-    return midi::MidiDeviceManager::getInstance()->GetMemberCode() == darkMemberCode;
+    return midi::MidiDeviceManager::getInstance()->getMemberCode() == darkMemberCode;
 }
 
 juce::Colour DefaultLookAndFeel::windowBackground()
@@ -176,8 +176,8 @@ int DefaultLookAndFeel::getMenuBarItemWidth(juce::MenuBarComponent&, int itemInd
     switch (itemIndex)
     {
     case 0:
-        return x58147_application::CurrentLanguageModel::getInstance()->getLanguage() ==
-                       x58147_application::CurrentLanguageModel::languageJapanese
+        return base::CurrentLanguageModel::getInstance()->getLanguage() ==
+                       base::CurrentLanguageModel::languageJapanese
                    ? 60
                    : 40;
     case 2:
@@ -229,4 +229,4 @@ void DefaultLookAndFeel::drawTreeviewPlusMinusBox(juce::Graphics& g, const juce:
     juce::LookAndFeel_V2::drawTreeviewPlusMinusBox(g, area, backgroundColour, isOpen, isMouseOver);
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The look of every window and dialog: the named fonts, the menu bar and the
@@ -50,4 +50,4 @@ public:
     bool areLinesDrawnForTreeView(juce::TreeView&) override { return true; }
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -150,7 +150,7 @@ void DraggableTableListBox::itemDropped(const SourceDetails& details)
     if (dropListener == nullptr)
         return;
     std::vector<int> numbers;
-    std::vector<x58147_data::ProgramData> programs;
+    std::vector<data::ProgramData> programs;
     if (HistoryProgramDragItem::read(details.description, programs))
         dropListener->historyProgramsDropped(programs, row);
     else if (DragItemDescription::read(details.description, presetTypeName, numbers))

@@ -18,7 +18,7 @@ public:
     // Preset program codes onto the row under the mouse (or -1).
     virtual void presetsDropped(const std::vector<int>& codes, int row) = 0;
     // Programs from the sound history onto the row under the mouse (or -1).
-    virtual void historyProgramsDropped(const std::vector<x58147_data::ProgramData>& programs, int row) = 0;
+    virtual void historyProgramsDropped(const std::vector<data::ProgramData>& programs, int row) = 0;
 };
 
 } // namespace ui

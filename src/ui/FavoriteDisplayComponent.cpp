@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-namespace x58147_ui
+namespace ui
 {
 
 FavoriteDisplayComponent::FavoriteDisplayComponent(int bank, int slot) : bank(bank), slot(slot)
@@ -28,7 +28,7 @@ FavoriteDisplayComponent::~FavoriteDisplayComponent()
 
 void FavoriteDisplayComponent::refresh()
 {
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
     bool changed = false;
     const auto value = library.getFavoriteData().getFavorite(bank, slot);
     if (value != programNumber)
@@ -91,7 +91,7 @@ void FavoriteDisplayComponent::mouseDrag(const juce::MouseEvent& e)
     const auto distance = std::abs(e.x - dragOrigin.x) + std::abs(e.y - dragOrigin.y);
     if (container == nullptr || distance < dragThreshold)
         return;
-    container->startDragging(ui::FavoriteDataDragItem::create(bank, slot), this, juce::ScaledImage(), false,
+    container->startDragging(FavoriteDataDragItem::create(bank, slot), this, juce::ScaledImage(), false,
                              nullptr, &e.source);
     dragStarted = true;
 }
@@ -99,11 +99,11 @@ void FavoriteDisplayComponent::mouseDrag(const juce::MouseEvent& e)
 bool FavoriteDisplayComponent::isInterestedInDragSource(const SourceDetails& details)
 {
     std::vector<int> programs;
-    if (ui::ProgramListDragItem::read(details.description, programs))
+    if (ProgramListDragItem::read(details.description, programs))
         return true;
     int sourceBank = 0;
     int sourceSlot = 0;
-    return ui::FavoriteDataDragItem::read(details.description, sourceBank, sourceSlot) &&
+    return FavoriteDataDragItem::read(details.description, sourceBank, sourceSlot) &&
            (sourceBank != bank || sourceSlot != slot);
 }
 
@@ -129,17 +129,17 @@ void FavoriteDisplayComponent::itemDropped(const SourceDetails& details)
     int sourceBank = 0;
     int sourceSlot = 0;
     std::vector<int> programs;
-    if (ui::FavoriteDataDragItem::read(details.description, sourceBank, sourceSlot))
+    if (FavoriteDataDragItem::read(details.description, sourceBank, sourceSlot))
     {
         if (juce::ModifierKeys::currentModifiers.isCtrlDown())
             editing::LibraryEdits::copyFavorite(sourceBank, sourceSlot, bank, slot);
         else
             editing::LibraryEdits::swapFavorites(sourceBank, sourceSlot, bank, slot);
     }
-    else if (ui::ProgramListDragItem::read(details.description, programs) && !programs.empty())
+    else if (ProgramListDragItem::read(details.description, programs) && !programs.empty())
     {
         editing::LibraryEdits::setFavorite(bank, slot, programs.front());
     }
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -4,7 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // One favorite pad: shows the number and name of the program its slot points
@@ -56,4 +56,4 @@ private:
     juce::String numberText;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -4,7 +4,7 @@
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/PanelArtwork.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 FavoriteEditComponent::FavoriteEditComponent()
@@ -21,18 +21,18 @@ FavoriteEditComponent::FavoriteEditComponent()
 void FavoriteEditComponent::paint(juce::Graphics& g)
 {
     const auto dark = DefaultLookAndFeel::isDarkScheme() ? 1 : 0;
-    if (ui::PanelArtwork::isEnlarged(g))
+    if (PanelArtwork::isEnlarged(g))
     {
         g.addTransform(juce::AffineTransform::scale(
-            static_cast<float>(getWidth()) / ui::PanelArtwork::favoritesTextureWidth,
-            static_cast<float>(getHeight()) / ui::PanelArtwork::favoritesTextureHeight));
-        ui::PanelArtwork::paintFavoritesTexture(g, dark != 0);
+            static_cast<float>(getWidth()) / PanelArtwork::favoritesTextureWidth,
+            static_cast<float>(getHeight()) / PanelArtwork::favoritesTextureHeight));
+        PanelArtwork::paintFavoritesTexture(g, dark != 0);
         return;
     }
     auto& background = backgrounds[dark];
     if (background == nullptr)
-        background = std::make_unique<juce::DrawableImage>(
-            ui::BuiltInImages::getForScheme("FavoritesPane", dark != 0));
+        background =
+            std::make_unique<juce::DrawableImage>(BuiltInImages::getForScheme("FavoritesPane", dark != 0));
     background->drawWithin(g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
 }
 
@@ -47,4 +47,4 @@ void FavoriteEditComponent::resized()
     }
 }
 
-} // namespace x58147_ui
+} // namespace ui

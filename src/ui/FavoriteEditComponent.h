@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The favorites pane: eight pads in a row on the textured background of the scheme.
@@ -26,4 +26,4 @@ private:
     std::array<std::unique_ptr<FavoriteDisplayComponent>, 8> pads;
 };
 
-} // namespace x58147_ui
+} // namespace ui

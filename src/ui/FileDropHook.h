@@ -9,7 +9,7 @@ namespace ui
 
 // Files dragged onto the main window from the desktop's file manager; the
 // application installs the handler that opens them.
-class FileDropHook : public InstallableHook<FileDropHook>
+class FileDropHook : public base::InstallableHook<FileDropHook>
 {
 public:
     virtual void processDroppedFiles(const juce::StringArray& files) = 0;

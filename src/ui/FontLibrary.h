@@ -12,7 +12,7 @@ namespace ui
 
 // The named fonts of the user interface, all in one typeface. Keys not in the
 // table give the default font.
-class FontLibrary : public Singleton<FontLibrary>, public juce::DeletedAtShutdown
+class FontLibrary : public base::Singleton<FontLibrary>, public juce::DeletedAtShutdown
 {
 public:
     const juce::String& getFontName() const { return fontName; }

@@ -7,7 +7,7 @@
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 namespace
@@ -22,10 +22,10 @@ struct ButtonPlacement
 };
 
 const ButtonPlacement placements[] = {
-    {"Write PROG", 566, 7, x58147_menu::midiWriteProgram},
-    {"Write ALL", 658, 7, x58147_menu::midiWriteLibrary},
-    {"Receive PROG", 566, 37, x58147_menu::midiReceiveProgram},
-    {"Receive ALL", 658, 37, x58147_menu::midiReceiveLibrary},
+    {"Write PROG", 566, 7, midiWriteProgram},
+    {"Write ALL", 658, 7, midiWriteLibrary},
+    {"Receive PROG", 566, 37, midiReceiveProgram},
+    {"Receive ALL", 658, 37, midiReceiveLibrary},
 };
 
 } // namespace
@@ -45,7 +45,7 @@ HeaderComponent::HeaderComponent()
         const auto& placement = placements[i];
         button.setButtonText(juce::translate(placement.text));
         button.setImages(false, true, false, unlit, 1.0f, {}, unlit, 1.0f, overlay, lit, 1.0f, overlay);
-        button.setTextFont(ui::FontLibrary::getInstance()->getFont("HeaderModeButton"));
+        button.setTextFont(FontLibrary::getInstance()->getFont("HeaderModeButton"));
         button.setTextColour(juce::Colours::white);
         button.setBounds(placement.x, placement.y, 80, 24);
         if (commands != nullptr)
@@ -53,7 +53,7 @@ HeaderComponent::HeaderComponent()
         addAndMakeVisible(button);
     }
 
-    x58147_data::CurrentProgramData::getInstance()->addListener(this);
+    data::CurrentProgramData::getInstance()->addListener(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
     RightPanePageModel::getInstance()->addListener(this);
 }
@@ -64,7 +64,7 @@ HeaderComponent::~HeaderComponent()
         model->removeListener(this);
     if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
-    if (auto* current = x58147_data::CurrentProgramData::getInstanceWithoutCreating())
+    if (auto* current = data::CurrentProgramData::getInstanceWithoutCreating())
         current->removeListener(this);
 }
 
@@ -80,8 +80,8 @@ void HeaderComponent::paint(juce::Graphics& g)
     g.drawImage(logo, juce::Rectangle<float>(20.0f, 8.0f, 240.0f, 52.0f), juce::RectanglePlacement::centred);
     g.setColour(juce::Colours::black);
     g.fillRect(300, 12, 212, 42);
-    g.drawImage(ui::BuiltInImages::get("HeaderDisplayFrame"),
-                juce::Rectangle<float>(274.0f, 8.0f, 264.0f, 52.0f), juce::RectanglePlacement::stretchToFit);
+    g.drawImage(BuiltInImages::get("HeaderDisplayFrame"), juce::Rectangle<float>(274.0f, 8.0f, 264.0f, 52.0f),
+                juce::RectanglePlacement::stretchToFit);
 }
 
-} // namespace x58147_ui
+} // namespace ui

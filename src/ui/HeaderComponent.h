@@ -9,13 +9,13 @@
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The strip above the tabs: the logo, the current program display and the
 // four buttons that receive and write programs and the library.
 class HeaderComponent : public juce::Component,
-                        public x58147_data::CurrentProgramDataObserver,
+                        public data::CurrentProgramDataObserver,
                         public data::DataChangeObserver,
                         public RightPanePageModelObserver,
                         public juce::TooltipClient
@@ -27,7 +27,7 @@ public:
     ~HeaderComponent() override;
 
     const ProgramNameDisplayComponent& getDisplay() const { return display; }
-    ui::ImageTextButton& getButton(int index) { return buttons[static_cast<size_t>(index)]; }
+    ImageTextButton& getButton(int index) { return buttons[static_cast<size_t>(index)]; }
 
     void paint(juce::Graphics&) override;
     // Over the program display (which lets the mouse through): the synthesizer and ports in use.
@@ -39,7 +39,7 @@ public:
 
 private:
     ProgramNameDisplayComponent display;
-    std::array<ui::ImageTextButton, 4> buttons;
+    std::array<ImageTextButton, 4> buttons;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -82,8 +82,7 @@ int InterfaceScale::desktopPercent()
 
 int InterfaceScale::chosenPercent()
 {
-    const auto stored = x58147_preferences::PreferencesData::getInstance()->getInt(
-        x58147_preferences::keys::interfaceSize, 0);
+    const auto stored = base::PreferencesData::getInstance()->getInt(base::keys::interfaceSize, 0);
     return std::find(sizes.begin(), sizes.end(), stored) != sizes.end() ? stored : desktopPercent();
 }
 

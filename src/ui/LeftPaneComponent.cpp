@@ -7,19 +7,19 @@
 
 #include <algorithm>
 
-namespace x58147_ui
+namespace ui
 {
 
 LeftPaneComponent::LeftPaneComponent()
-    : view(x58147_data::DataCenter::getInstance()->getLibraryData()),
-      controller(x58147_data::DataCenter::getInstance()->getPresetLibrary()), list(view, controller)
+    : view(data::DataCenter::getInstance()->getLibraryData()),
+      controller(data::DataCenter::getInstance()->getPresetLibrary()), list(view, controller)
 {
     setName("LeftPane");
     auto& table = list.getTable();
     table.setName("Program List");
     preferencesDataChanged();
     table.setHeaderHeight(headerHeight);
-    table.setDragTypeNames(ui::ProgramListDragItem::typeName, ui::PresetDataDragItem::typeName);
+    table.setDragTypeNames(ProgramListDragItem::typeName, PresetDataDragItem::typeName);
     table.setColour(juce::ListBox::backgroundColourId, juce::Colours::black);
     auto& header = table.getHeader();
     header.setColour(juce::TableHeaderComponent::textColourId, juce::Colours::white);
@@ -29,12 +29,12 @@ LeftPaneComponent::LeftPaneComponent()
     table.setInsertionLineColour(juce::Colour(insertionLineColour));
     table.setCopyTargetColour(juce::Colour(copyTargetColour));
     addAndMakeVisible(list);
-    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
+    base::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
 }
 
 LeftPaneComponent::~LeftPaneComponent()
 {
-    if (auto* broadcaster = application::PreferencesDataChangeBroadcaster::getInstanceWithoutCreating())
+    if (auto* broadcaster = base::PreferencesDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
     list.getTable().setLookAndFeel(nullptr);
 }
@@ -53,7 +53,7 @@ void LeftPaneComponent::preferencesDataChanged()
 
 int LeftPaneComponent::getPreferredRowHeight()
 {
-    return x58147_preferences::PreferencesData::getInstance()->getProgramListHeight();
+    return base::PreferencesData::getInstance()->getProgramListHeight();
 }
 
-} // namespace x58147_ui
+} // namespace ui

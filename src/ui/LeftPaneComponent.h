@@ -8,11 +8,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The upper part of the program tab: the program list, whose row height follows the preferences.
-class LeftPaneComponent : public juce::Component, public application::PreferencesDataChangeBroadcasterObserver
+class LeftPaneComponent : public juce::Component, public base::PreferencesDataChangeBroadcasterObserver
 {
 public:
     static constexpr int headerHeight = 28;
@@ -38,4 +38,4 @@ private:
     ProgramListComponent list;
 };
 
-} // namespace x58147_ui
+} // namespace ui

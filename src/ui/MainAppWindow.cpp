@@ -1,27 +1,27 @@
 #include "ui/MainAppWindow.h"
 
-#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
+#include "base/StringTable.h"
 #include "ui/ApplicationCommandsHook.h"
 #include "ui/BuiltInImages.h"
 #include "ui/MainComponent.h"
 #include "ui/TooltipWindowManager.h"
 #include "ui/WindowPlacement.h"
 
-namespace x58147_ui
+namespace ui
 {
 
-using x58147_preferences::PreferencesData;
-namespace keys = x58147_preferences::keys;
+using base::PreferencesData;
+namespace keys = base::keys;
 
 namespace
 {
-constexpr ui::WindowPlacement::BoundsKeys boundsKeys{keys::mainWindowPositionX, keys::mainWindowPositionY,
-                                                     keys::mainWindowWidth, keys::mainWindowHeight};
+constexpr WindowPlacement::BoundsKeys boundsKeys{keys::mainWindowPositionX, keys::mainWindowPositionY,
+                                                 keys::mainWindowWidth, keys::mainWindowHeight};
 } // namespace
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow(CQJEResource::text("CommonApplicationName"),
+    : juce::DocumentWindow(base::StringTable::text("CommonApplicationName"),
                            juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xffd3d3d3),
                            juce::DocumentWindow::allButtons, false),
       placement(*this, boundsKeys)
@@ -43,10 +43,10 @@ MainAppWindow::MainAppWindow()
     restoreGeometry();
     updateTitle();
     setResizable(true, false);
-    setIcon(ui::BuiltInImages::get("ApplicationIcon"));
+    setIcon(BuiltInImages::get("ApplicationIcon"));
     TooltipWindowManager::getInstance()->createTooltipWindow();
-    application::DataEditStatus::getInstance()->addListener(this);
-    application::LastSavedFileStatus::getInstance()->addListener(this);
+    editing::DataEditStatus::getInstance()->addListener(this);
+    editing::LastSavedFileStatus::getInstance()->addListener(this);
 }
 
 void MainAppWindow::showOnDesktop()
@@ -57,9 +57,9 @@ void MainAppWindow::showOnDesktop()
 
 MainAppWindow::~MainAppWindow()
 {
-    if (auto* status = application::LastSavedFileStatus::getInstanceWithoutCreating())
+    if (auto* status = editing::LastSavedFileStatus::getInstanceWithoutCreating())
         status->removeListener(this);
-    if (auto* status = application::DataEditStatus::getInstanceWithoutCreating())
+    if (auto* status = editing::DataEditStatus::getInstanceWithoutCreating())
         status->removeListener(this);
     if (auto* tooltips = TooltipWindowManager::getInstanceWithoutCreating())
         tooltips->deleteTooltipWindow();
@@ -84,7 +84,7 @@ void MainAppWindow::restoreGeometry()
     if (position.has_value())
     {
         setResizeLimits(windowWidth, minimumHeight, windowWidth, maximumHeight);
-        setBounds(ui::WindowPlacement::fitOnDesktop(
+        setBounds(WindowPlacement::fitOnDesktop(
             {position->x, position->y, windowWidth, juce::jlimit(minimumHeight, maximumHeight, height)},
             false));
     }
@@ -96,7 +96,7 @@ void MainAppWindow::restoreGeometry()
 
 juce::String MainAppWindow::buildTitle(const juce::String& libraryPath, bool modified)
 {
-    const auto* strings = CQJEResource::getInstance();
+    const auto* strings = base::StringTable::getInstance();
     const auto filePart = libraryPath.isEmpty() ? strings->getLocalizedText("CommonUntitledFileName")
                                                 : libraryPath.fromLastOccurrenceOf("/", false, false);
     auto title = strings->getLocalizedText("CommonApplicationName") + " - " + filePart;
@@ -107,8 +107,8 @@ juce::String MainAppWindow::buildTitle(const juce::String& libraryPath, bool mod
 
 void MainAppWindow::updateTitle()
 {
-    setName(buildTitle(application::LastSavedFileStatus::getInstance()->getPath(),
-                       application::DataEditStatus::getInstance()->isEdited()));
+    setName(buildTitle(editing::LastSavedFileStatus::getInstance()->getPath(),
+                       editing::DataEditStatus::getInstance()->isEdited()));
 }
 
 void MainAppWindow::closeButtonPressed()
@@ -117,4 +117,4 @@ void MainAppWindow::closeButtonPressed()
         app->systemRequestedQuit();
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -7,7 +7,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 class MainComponent;
@@ -15,8 +15,8 @@ class MainComponent;
 // The one main window. It restores its geometry from the preferences when it
 // is built and stores the bounds it last had when it is destroyed.
 class MainAppWindow : public juce::DocumentWindow,
-                      public application::DataEditStatusListener,
-                      public application::LastSavedFileStatusListener
+                      public editing::DataEditStatusListener,
+                      public editing::LastSavedFileStatusListener
 {
 public:
     // Built complete but not yet on the desktop.
@@ -46,7 +46,7 @@ private:
     void restoreGeometry();
 
     DefaultLookAndFeel lookAndFeel;
-    ui::RememberedBounds placement;
+    RememberedBounds placement;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -5,7 +5,7 @@
 #include "ui/ProgramPaneComponent.h"
 #include "ui/TuningPaneComponent.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 MainComponent::MainComponent()
@@ -45,7 +45,7 @@ TuningPaneComponent* MainComponent::getTuningPane() const
 
 void MainComponent::paint(juce::Graphics& g)
 {
-    const auto memberCode = midi::MidiDeviceManager::getInstance()->GetMemberCode();
+    const auto memberCode = midi::MidiDeviceManager::getInstance()->getMemberCode();
     if (memberCode != lastMemberCode)
     {
         lastMemberCode = memberCode;
@@ -55,9 +55,8 @@ void MainComponent::paint(juce::Graphics& g)
             tabs.setTabBackgroundColour(i, tabColour);
         getTuningPane()->getEditor().refreshColourScheme();
     }
-    g.drawImage(
-        ui::BuiltInImages::getForScheme("Background", memberCode == DefaultLookAndFeel::darkMemberCode),
-        getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+    g.drawImage(BuiltInImages::getForScheme("Background", memberCode == DefaultLookAndFeel::darkMemberCode),
+                getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 
 void MainComponent::resized()
@@ -67,4 +66,4 @@ void MainComponent::resized()
     tabs.setBounds(0, HeaderComponent::height, getWidth(), getHeight());
 }
 
-} // namespace x58147_ui
+} // namespace ui

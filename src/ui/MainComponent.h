@@ -7,7 +7,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 class ProgramPaneComponent;
@@ -27,7 +27,7 @@ public:
     ~MainComponent() override;
 
     HeaderComponent& getHeader() { return header; }
-    ui::CustomTabbedComponent& getTabs() { return tabs; }
+    CustomTabbedComponent& getTabs() { return tabs; }
     ProgramPaneComponent* getProgramPane() const;
     TuningPaneComponent* getTuningPane() const;
 
@@ -36,9 +36,9 @@ public:
 
 private:
     DefaultLookAndFeel lookAndFeel;
-    ui::CustomTabbedComponent tabs;
+    CustomTabbedComponent tabs;
     HeaderComponent header;
     int lastMemberCode = -2;
 };
 
-} // namespace x58147_ui
+} // namespace ui

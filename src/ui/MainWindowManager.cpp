@@ -2,7 +2,7 @@
 
 #include "midi/device/MidiDeviceManager.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 MainWindowManager::MainWindowManager()
@@ -52,14 +52,14 @@ void MainWindowManager::applyColourScheme()
 
 void MainWindowManager::openPorts()
 {
-    midi::MidiDeviceManager::getInstance()->OpenPorts();
+    midi::MidiDeviceManager::getInstance()->openPorts();
 }
 
 void MainWindowManager::closePorts()
 {
     // At shut-down the manager may already be gone, and with it the ports.
     if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
-        manager->ClosePorts();
+        manager->closePorts();
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -7,12 +7,12 @@
 
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // Owns the one main window; the MIDI ports are open while it exists. Its
 // look-and-feel follows the colour scheme of the connected synthesizer.
-class MainWindowManager : public Singleton<MainWindowManager>,
+class MainWindowManager : public base::Singleton<MainWindowManager>,
                           public juce::DeletedAtShutdown,
                           public midi::ColourSchemeHook
 {
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<MainAppWindow> window;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -16,7 +16,7 @@ public:
 
 // Set while a modal dialog or file chooser is open; commands, drops and
 // command lines do nothing meanwhile.
-class ModalDialogState : public AsyncNotifyingSingleton<ModalDialogState, ModalDialogStateObserver>
+class ModalDialogState : public base::AsyncNotifyingSingleton<ModalDialogState, ModalDialogStateObserver>
 {
 public:
     bool isModalDialogShowing() const { return showing; }

@@ -5,12 +5,12 @@
 #include "ui/PresetDataDragItem.h"
 #include "ui/PresetRootItem.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 juce::String PresetDataItem::getText() const
 {
-    const auto& presetData = x58147_data::DataCenter::getInstance()->getPresetLibrary().getPreset(preset);
+    const auto& presetData = data::DataCenter::getInstance()->getPresetLibrary().getPreset(preset);
     return juce::String::formatted("[%03d] ", program + 1) + presetData.getProgram(program).getProgramName();
 }
 
@@ -34,7 +34,7 @@ void PresetDataItem::paintItem(juce::Graphics& g, int width, int height)
 void PresetDataItem::itemSelectionChanged(bool isNowSelected)
 {
     if (isNowSelected)
-        x58147_data::CurrentProgramData::getInstance()->setPresetProgram(preset, program);
+        data::CurrentProgramData::getInstance()->setPresetProgram(preset, program);
 }
 
 juce::var PresetDataItem::getDragSourceDescription()
@@ -45,8 +45,8 @@ juce::var PresetDataItem::getDragSourceDescription()
             if (auto* leaf = dynamic_cast<PresetDataItem*>(view->getSelectedItem(k)))
                 if (auto* branch = leaf->getParentItem())
                     codes.push_back(
-                        ui::PresetDataDragItem::code(branch->getIndexInParent(), leaf->getIndexInParent()));
-    return ui::PresetDataDragItem::create(codes);
+                        PresetDataDragItem::code(branch->getIndexInParent(), leaf->getIndexInParent()));
+    return PresetDataDragItem::create(codes);
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // One program of one preset, a leaf of the preset list. Selecting it makes the
@@ -32,4 +32,4 @@ private:
     const int program;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -5,7 +5,7 @@
 #include "ui/PresetDataItem.h"
 #include "ui/PresetRootItem.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 namespace
@@ -15,9 +15,8 @@ constexpr juce::uint32 backgroundColour = 0xff111111;
 
 int numShownPrograms(int numOfProg)
 {
-    return numOfProg >= 1 && numOfProg <= x58147_data::PresetData::numPrograms
-               ? numOfProg
-               : x58147_data::PresetData::numPrograms;
+    return numOfProg >= 1 && numOfProg <= data::PresetData::numPrograms ? numOfProg
+                                                                        : data::PresetData::numPrograms;
 }
 
 } // namespace
@@ -32,18 +31,18 @@ PresetListComponent::PresetListComponent()
     addAndMakeVisible(treeView);
     rebuildTree();
     data::PresetDataChangeBroadcaster::getInstance()->addListener(this);
-    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
+    base::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
     setSize(250, 500);
 }
 
 PresetListComponent::~PresetListComponent()
 {
-    if (auto* broadcaster = application::PreferencesDataChangeBroadcaster::getInstanceWithoutCreating())
+    if (auto* broadcaster = base::PreferencesDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
     if (auto* broadcaster = data::PresetDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
     // A closed window shows no marks, so the delete command has none to act on.
-    if (auto* files = x58147_file::PresetFileManager::getInstanceWithoutCreating())
+    if (auto* files = file::PresetFileManager::getInstanceWithoutCreating())
         files->clearPresetSelection();
     treeView.setRootItem(nullptr);
     treeView.setLookAndFeel(nullptr);
@@ -70,7 +69,7 @@ void PresetListComponent::rebuildTree()
     }
 
     auto newRoot = std::make_unique<RootItem>();
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
     for (int i = 0; i < presets.getNumPresets(); ++i)
     {
         auto* preset = new PresetRootItem(i);
@@ -85,4 +84,4 @@ void PresetListComponent::rebuildTree()
     treeView.setRootItem(root.get());
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -7,7 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The preset window's content: the tree "Preset List" of the preset library,
@@ -16,7 +16,7 @@ namespace x58147_ui
 class PresetListComponent : public juce::Component,
                             public data::PresetDataChangeBroadcasterObserver,
                             public juce::DragAndDropContainer,
-                            public application::PreferencesDataChangeBroadcasterObserver
+                            public base::PreferencesDataChangeBroadcasterObserver
 {
 public:
     // The invisible root; the presets are its sub-items.
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<RootItem> root;
 };
 
-} // namespace x58147_ui
+} // namespace ui

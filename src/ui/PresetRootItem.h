@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // One preset of the preset library, a branch of the preset list. Selecting it
@@ -29,4 +29,4 @@ private:
     const int preset;
 };
 
-} // namespace x58147_ui
+} // namespace ui

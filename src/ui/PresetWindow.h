@@ -4,7 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 class PresetListComponent;
@@ -26,7 +26,7 @@ public:
     void closeButtonPressed() override;
 
 private:
-    ui::RememberedBounds placement;
+    RememberedBounds placement;
 };
 
-} // namespace x58147_ui
+} // namespace ui

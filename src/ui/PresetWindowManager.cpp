@@ -2,7 +2,7 @@
 
 #include "base/PreferencesData.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 PresetWindowManager::~PresetWindowManager()
@@ -15,15 +15,13 @@ void PresetWindowManager::openPresetWindow()
     if (window != nullptr)
         return;
     window = std::make_unique<PresetWindow>();
-    x58147_preferences::PreferencesData::getInstance()->setBool(x58147_preferences::keys::showPresetWindow,
-                                                                true);
+    base::PreferencesData::getInstance()->setBool(base::keys::showPresetWindow, true);
 }
 
 void PresetWindowManager::handleAsyncUpdate()
 {
     window.reset();
-    x58147_preferences::PreferencesData::getInstance()->setBool(x58147_preferences::keys::showPresetWindow,
-                                                                false);
+    base::PreferencesData::getInstance()->setBool(base::keys::showPresetWindow, false);
 }
 
-} // namespace x58147_ui
+} // namespace ui

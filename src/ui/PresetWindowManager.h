@@ -6,12 +6,12 @@
 #include <juce_events/juce_events.h>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // Owns the one preset window, or none. Whether it is open is remembered in
 // "ShowPresetWindow" for the next start; quitting with it open leaves that as it is.
-class PresetWindowManager : public Singleton<PresetWindowManager>,
+class PresetWindowManager : public base::Singleton<PresetWindowManager>,
                             public juce::AsyncUpdater,
                             public juce::DeletedAtShutdown
 {
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<PresetWindow> window;
 };
 
-} // namespace x58147_ui
+} // namespace ui

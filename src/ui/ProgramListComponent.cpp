@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <numeric>
 
-namespace x58147_ui
+namespace ui
 {
 
-ProgramListComponent::ProgramListComponent(ui::ProgramListViewInterface& view,
-                                           ui::ProgramListControllerInterface& controller)
+ProgramListComponent::ProgramListComponent(ProgramListViewInterface& view,
+                                           ProgramListControllerInterface& controller)
     : view(view), controller(controller)
 {
     setName("ProgramListComponent");
@@ -29,7 +29,7 @@ ProgramListComponent::ProgramListComponent(ui::ProgramListViewInterface& view,
     takeSelectionFromStatus();
     view.addListener(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
-    ui::SelectedProgramStatus::getInstance()->addListener(this);
+    data::SelectedProgramStatus::getInstance()->addListener(this);
 }
 
 ProgramListComponent::~ProgramListComponent()
@@ -37,7 +37,7 @@ ProgramListComponent::~ProgramListComponent()
     view.removeListener(this);
     if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
-    if (auto* status = ui::SelectedProgramStatus::getInstanceWithoutCreating())
+    if (auto* status = data::SelectedProgramStatus::getInstanceWithoutCreating())
         status->removeListener(this);
 }
 
@@ -81,7 +81,7 @@ juce::var ProgramListComponent::getDragSourceDescription(const juce::SparseSet<i
     std::vector<int> numbers;
     for (int i = 0; i < rows.size(); ++i)
         numbers.push_back(rows[i]);
-    return ui::ProgramListDragItem::create(numbers);
+    return ProgramListDragItem::create(numbers);
 }
 
 void ProgramListComponent::programsDropped(const std::vector<int>& programs, int insertionIndex, int row,
@@ -92,13 +92,13 @@ void ProgramListComponent::programsDropped(const std::vector<int>& programs, int
     {
         if (row < 0)
             return;
-        const ui::DragCopyTarget target(row, programs, numRows);
+        const DragCopyTarget target(row, programs, numRows);
         controller.copyPrograms(target.getTargetToSource());
         selectRows(target.getTargetRows());
     }
     else if (insertionIndex >= 0)
     {
-        const ui::DragInsertOrder order(insertionIndex, programs, numRows);
+        const editing::DragInsertOrder order(insertionIndex, programs, numRows);
         controller.insertPrograms(order.getOrder());
         selectRows(order.getNewRows());
     }
@@ -108,20 +108,19 @@ void ProgramListComponent::presetsDropped(const std::vector<int>& codes, int row
 {
     if (row < 0)
         return;
-    const ui::DragCopyPreset target(row, codes, view.getNumRows());
+    const DragCopyPreset target(row, codes, view.getNumRows());
     controller.copyPresetPrograms(target.getTargetToCode());
     selectRows(target.getTargetRows());
 }
 
-void ProgramListComponent::historyProgramsDropped(const std::vector<x58147_data::ProgramData>& programs,
-                                                  int row)
+void ProgramListComponent::historyProgramsDropped(const std::vector<data::ProgramData>& programs, int row)
 {
     if (row < 0)
         return;
     std::vector<int> indices(programs.size());
     std::iota(indices.begin(), indices.end(), 0);
-    const ui::DragCopyPreset target(row, indices, view.getNumRows());
-    std::map<int, x58147_data::ProgramData> targetToProgram;
+    const DragCopyPreset target(row, indices, view.getNumRows());
+    std::map<int, data::ProgramData> targetToProgram;
     for (const auto& [targetRow, index] : target.getTargetToCode())
         targetToProgram.emplace(targetRow, programs[static_cast<size_t>(index)]);
     controller.copyHistoryPrograms(targetToProgram);
@@ -173,7 +172,7 @@ void ProgramListComponent::programListItemMouseDrag(int row, const juce::MouseEv
         return;
     rowClickedWhileSelected = -1;
     const auto snapshot = rowComponent->createComponentSnapshot(rowComponent->getLocalBounds(), true, 1.0f);
-    startDragging(ui::ProgramListDragItem::create(getSelectedRowNumbers()), &table,
+    startDragging(ProgramListDragItem::create(getSelectedRowNumbers()), &table,
                   juce::ScaledImage(snapshot, 1.0), false, nullptr, &e.source);
 }
 
@@ -182,7 +181,7 @@ void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster* sourc
     auto* bar = dynamic_cast<juce::TabbedButtonBar*>(source);
     if (bar == nullptr || bar->getCurrentTabIndex() != 0)
         return;
-    x58147_data::TuningEditStatus::getInstance()->setTransmissionPaused(true);
+    data::TuningEditStatus::getInstance()->setTransmissionPaused(true);
     takeSelectionFromStatus();
     publishSelection();
     controller.clearCurrentProgram();
@@ -191,7 +190,7 @@ void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster* sourc
 void ProgramListComponent::takeSelectionFromStatus()
 {
     juce::SparseSet<int> rows;
-    for (const auto program : ui::SelectedProgramStatus::getInstance()->getSelectedPrograms())
+    for (const auto program : data::SelectedProgramStatus::getInstance()->getSelectedPrograms())
         if (program >= 0 && program < view.getNumRows())
             rows.addRange({program, program + 1});
     table.setSelectedRows(rows, juce::dontSendNotification);
@@ -199,7 +198,7 @@ void ProgramListComponent::takeSelectionFromStatus()
 
 void ProgramListComponent::publishSelection()
 {
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms(getSelectedRowNumbers());
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms(getSelectedRowNumbers());
 }
 
 void ProgramListComponent::selectRows(const std::vector<int>& rows)
@@ -219,4 +218,4 @@ std::vector<int> ProgramListComponent::getSelectedRowNumbers() const
     return rows;
 }
 
-} // namespace x58147_ui
+} // namespace ui

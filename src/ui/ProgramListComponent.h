@@ -8,7 +8,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The program list: one row per library program. Publishes its selection,
@@ -17,20 +17,20 @@ namespace x58147_ui
 class ProgramListComponent : public juce::Component,
                              public juce::TableListBoxModel,
                              public juce::DragAndDropContainer,
-                             public ui::DraggableTableListBoxListener,
+                             public DraggableTableListBoxListener,
                              public data::DataChangeObserver,
-                             public ui::SelectedProgramStatusObserver,
-                             public ui::ProgramListViewListener,
+                             public data::SelectedProgramStatusObserver,
+                             public ProgramListViewListener,
                              public juce::ChangeListener
 {
 public:
     // Cell components start a drag after the mouse moved more than this (both directions summed).
     static constexpr int itemDragThreshold = 4;
 
-    ProgramListComponent(ui::ProgramListViewInterface& view, ui::ProgramListControllerInterface& controller);
+    ProgramListComponent(ProgramListViewInterface& view, ProgramListControllerInterface& controller);
     ~ProgramListComponent() override;
 
-    ui::DraggableTableListBox& getTable() { return table; }
+    DraggableTableListBox& getTable() { return table; }
 
     void resized() override;
 
@@ -45,7 +45,7 @@ public:
 
     void programsDropped(const std::vector<int>& programs, int insertionIndex, int row, bool copy) override;
     void presetsDropped(const std::vector<int>& codes, int row) override;
-    void historyProgramsDropped(const std::vector<x58147_data::ProgramData>& programs, int row) override;
+    void historyProgramsDropped(const std::vector<data::ProgramData>& programs, int row) override;
 
     void dataChanged() override;
     void selectedProgramStatusChanged() override;
@@ -63,10 +63,10 @@ private:
     void selectRows(const std::vector<int>& rows);
     std::vector<int> getSelectedRowNumbers() const;
 
-    ui::ProgramListViewInterface& view;
-    ui::ProgramListControllerInterface& controller;
-    ui::DraggableTableListBox table{"ProgramList", this};
+    ProgramListViewInterface& view;
+    ProgramListControllerInterface& controller;
+    DraggableTableListBox table{"ProgramList", this};
     int rowClickedWhileSelected = -1;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -5,24 +5,24 @@
 #include "editing/LibraryEdits.h"
 #include "ui/PresetDataDragItem.h"
 
-namespace x58147_ui
+namespace ui
 {
 
-ProgramListController::ProgramListController(x58147_data::PresetLibrary& presets) : presets(presets) {}
+ProgramListController::ProgramListController(data::PresetLibrary& presets) : presets(presets) {}
 
 void ProgramListController::updateCurrentProgram()
 {
-    const auto* selection = ui::SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() == 1)
-        x58147_data::CurrentProgramData::getInstance()->setLibraryProgram(selection->getSelected(0));
+        data::CurrentProgramData::getInstance()->setLibraryProgram(selection->getSelected(0));
     else
         clearCurrentProgram();
 }
 
 void ProgramListController::clearCurrentProgram()
 {
-    auto* current = x58147_data::CurrentProgramData::getInstance();
-    if (current->getMode() != x58147_data::CurrentProgramData::noProgram)
+    auto* current = data::CurrentProgramData::getInstance();
+    if (current->getMode() != data::CurrentProgramData::noProgram)
         current->clear();
 }
 
@@ -38,11 +38,11 @@ void ProgramListController::copyPrograms(const std::map<int, int>& targetToSourc
 
 void ProgramListController::copyPresetPrograms(const std::map<int, int>& targetToCode)
 {
-    std::map<int, x58147_data::ProgramData> targetToProgram;
+    std::map<int, data::ProgramData> targetToProgram;
     for (const auto& [target, code] : targetToCode)
-        targetToProgram.emplace(target, presets.getPreset(code / ui::PresetDataDragItem::programsPerPreset)
-                                            .getProgram(code % ui::PresetDataDragItem::programsPerPreset));
+        targetToProgram.emplace(target, presets.getPreset(code / PresetDataDragItem::programsPerPreset)
+                                            .getProgram(code % PresetDataDragItem::programsPerPreset));
     editing::LibraryEdits::copyPresetPrograms(targetToProgram);
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -24,7 +24,7 @@ public:
     // One "DragCopyPreset" step; codes are (preset index * 1024) + program number.
     virtual void copyPresetPrograms(const std::map<int, int>& targetToCode) = 0;
     // One "DragCopyHistory" step.
-    virtual void copyHistoryPrograms(const std::map<int, x58147_data::ProgramData>& targetToProgram) = 0;
+    virtual void copyHistoryPrograms(const std::map<int, data::ProgramData>& targetToProgram) = 0;
 };
 
 } // namespace ui

@@ -3,7 +3,7 @@
 #include "data/ProgramTuning.h"
 #include "ui/DefaultLookAndFeel.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 namespace
@@ -17,7 +17,7 @@ const char* const entryTexts[] = {
     "User Scale 2",  "User Scale 3",  "User Scale 4",  "User Scale 5",  "User Scale 6", "User Octave 1",
     "User Octave 2", "User Octave 3", "User Octave 4", "User Octave 5", "User Octave 6"};
 
-static_assert(std::size(entryTexts) == x58147_data::ProgramTuning::numEntries);
+static_assert(std::size(entryTexts) == data::ProgramTuning::numEntries);
 
 } // namespace
 
@@ -40,7 +40,7 @@ void ProgramListItemComboBox::showEntry(int entry, bool dark)
 {
     followScheme(dark);
     clear(juce::dontSendNotification);
-    for (int i = 0; i < x58147_data::ProgramTuning::numEntries; ++i)
+    for (int i = 0; i < data::ProgramTuning::numEntries; ++i)
         addItem(entryTexts[i], i + 1);
     setSelectedId(entry + 1, juce::dontSendNotification);
 }
@@ -64,7 +64,7 @@ void ProgramListItemComboBox::followScheme(bool dark)
 
 int ProgramListItemComboBox::itemIdToRawValue(int itemId)
 {
-    return x58147_data::ProgramTuning::entryToRawValue(itemId - 1);
+    return data::ProgramTuning::entryToRawValue(itemId - 1);
 }
 
-} // namespace x58147_ui
+} // namespace ui

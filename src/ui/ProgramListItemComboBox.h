@@ -5,7 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The microtuning choice in a list cell: the 35 tuning entries, item id = entry + 1.
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<ProgramListItemComboBoxLookAndFeel> lookAndFeel;
 };
 
-} // namespace x58147_ui
+} // namespace ui

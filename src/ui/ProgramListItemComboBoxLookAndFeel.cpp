@@ -2,7 +2,7 @@
 
 #include "ui/FontLibrary.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 ProgramListItemComboBoxLookAndFeel::ProgramListItemComboBoxLookAndFeel(bool dark) : dark(dark)
@@ -18,12 +18,12 @@ ProgramListItemComboBoxLookAndFeel::ProgramListItemComboBoxLookAndFeel(bool dark
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getComboBoxFont(juce::ComboBox&)
 {
-    return ui::FontLibrary::getInstance()->getFont("ProgramListScaleSet");
+    return FontLibrary::getInstance()->getFont("ProgramListScaleSet");
 }
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getPopupMenuFont()
 {
-    return ui::FontLibrary::getInstance()->getFont("ProgramListScaleSet");
+    return FontLibrary::getInstance()->getFont("ProgramListScaleSet");
 }
 
-} // namespace x58147_ui
+} // namespace ui

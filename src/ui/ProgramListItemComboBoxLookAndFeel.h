@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The microtuning combo box and its pop-up menu in the colours of one scheme.
@@ -20,4 +20,4 @@ private:
     bool dark;
 };
 
-} // namespace x58147_ui
+} // namespace ui

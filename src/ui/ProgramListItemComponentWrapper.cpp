@@ -1,6 +1,6 @@
 #include "ui/ProgramListItemComponentWrapper.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 ProgramListItemComponentWrapper::ProgramListItemComponentWrapper(ProgramListItemMouseListener& mouseTarget)
@@ -53,4 +53,4 @@ void ProgramListItemComponentWrapper::show(juce::Component& child, int newRow, b
     child.setBounds(0, 0, width, height);
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -4,7 +4,7 @@
 #include "ui/ProgramListItemLabel.h"
 #include "ui/ProgramListItemMouseListenerHolder.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 // The component of a name or microtuning cell: shows either its label or its
@@ -36,4 +36,4 @@ private:
     bool selected = false;
 };
 
-} // namespace x58147_ui
+} // namespace ui

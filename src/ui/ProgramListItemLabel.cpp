@@ -1,6 +1,6 @@
 #include "ui/ProgramListItemLabel.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 ProgramListItemLabel::ProgramListItemLabel()
@@ -24,4 +24,4 @@ juce::TextEditor* ProgramListItemLabel::createEditorComponent()
     return editor;
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The program name in a list cell; double-click opens the in-place editor,
@@ -16,4 +16,4 @@ protected:
     juce::TextEditor* createEditorComponent() override;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // Where a cell component's mouse events go, with the row of the cell.
@@ -15,4 +15,4 @@ public:
     virtual void itemMouseDrag(int row, const juce::MouseEvent&) = 0;
 };
 
-} // namespace x58147_ui
+} // namespace ui

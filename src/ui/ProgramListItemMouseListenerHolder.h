@@ -2,7 +2,7 @@
 
 #include "ui/ProgramListItemMouseListener.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 // Listens to a cell's label and combo box and passes mouse down, up and drag
@@ -24,4 +24,4 @@ private:
     int row = -1;
 };
 
-} // namespace x58147_ui
+} // namespace ui

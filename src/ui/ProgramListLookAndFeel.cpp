@@ -2,7 +2,7 @@
 
 #include "ui/DefaultLookAndFeel.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 using juce::Colour;
@@ -118,4 +118,4 @@ void ProgramListLookAndFeel::drawTableHeaderBackground(juce::Graphics& g, juce::
     g.fillAll(Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff111111 : 0xff3f3f3f));
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The program list table: rounded scroll bars with arrow buttons and a dark
@@ -18,4 +18,4 @@ public:
     void drawTableHeaderBackground(juce::Graphics&, juce::TableHeaderComponent&) override;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -1,13 +1,13 @@
 #include "ui/ProgramListView.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "data/ProgramParameterDescriptor.h"
 #include "editing/LibraryEdits.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 #include "ui/ProgramListItemComponentWrapper.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 namespace
@@ -35,9 +35,9 @@ const Column* columnOf(int columnId)
     return columnId >= 1 && columnId <= ProgramListView::numColumns ? &columns[columnId - 1] : nullptr;
 }
 
-const x58147_data::ProgramParameterDescriptor* descriptorOf(int columnId)
+const data::ProgramParameterDescriptor* descriptorOf(int columnId)
 {
-    using Descriptor = x58147_data::ProgramParameterDescriptor;
+    using Descriptor = data::ProgramParameterDescriptor;
     switch (columnId)
     {
     case ProgramListView::voiceModeColumn:
@@ -55,12 +55,12 @@ const x58147_data::ProgramParameterDescriptor* descriptorOf(int columnId)
 
 } // namespace
 
-ProgramListView::ProgramListView(x58147_data::LibraryData& library) : library(library) {}
+ProgramListView::ProgramListView(data::LibraryData& library) : library(library) {}
 
 juce::String ProgramListView::getColumnTitle(int columnId)
 {
     const auto* column = columnOf(columnId);
-    return column != nullptr ? CQJEResource::text(column->titleKey) : juce::String();
+    return column != nullptr ? base::StringTable::text(column->titleKey) : juce::String();
 }
 
 int ProgramListView::getColumnWidth(int columnId)
@@ -90,7 +90,7 @@ void ProgramListView::paintCell(juce::Graphics& g, int row, int columnId, int wi
     if (column == nullptr)
         return;
     g.setColour(juce::Colour(selected ? 0xffd3d3d3 : 0xff808080));
-    g.setFont(ui::FontLibrary::getInstance()->getFont(column->fontKey));
+    g.setFont(FontLibrary::getInstance()->getFont(column->fontKey));
     g.drawText(getCellText(row, columnId), 12, 0, width - 12, height, juce::Justification::centredLeft,
                false);
 }
@@ -122,7 +122,7 @@ juce::Component* ProgramListView::refreshComponentForCell(int row, int columnId,
     const auto& program = library.getProgram(row);
     if (columnId == nameColumn)
         wrapper->showLabel(row, selected, program.getProgramName(),
-                           ui::FontLibrary::getInstance()->getFont("ProgramListName"), rowHeight);
+                           FontLibrary::getInstance()->getFont("ProgramListName"), rowHeight);
     else
         wrapper->showComboBox(row, selected, program.getTuningIndex(), DefaultLookAndFeel::isDarkScheme(),
                               rowHeight);
@@ -141,17 +141,17 @@ bool ProgramListView::setProgramTuning(int row, int itemId)
 
 void ProgramListView::itemMouseDown(int row, const juce::MouseEvent& e)
 {
-    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseDown(row, e); });
+    callListeners([&](ProgramListViewListener& l) { l.programListItemMouseDown(row, e); });
 }
 
 void ProgramListView::itemMouseUp(int row, const juce::MouseEvent& e)
 {
-    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseUp(row, e); });
+    callListeners([&](ProgramListViewListener& l) { l.programListItemMouseUp(row, e); });
 }
 
 void ProgramListView::itemMouseDrag(int row, const juce::MouseEvent& e)
 {
-    callListeners([&](ui::ProgramListViewListener& l) { l.programListItemMouseDrag(row, e); });
+    callListeners([&](ProgramListViewListener& l) { l.programListItemMouseDrag(row, e); });
 }
 
 void ProgramListView::labelTextChanged(juce::Label* label)
@@ -171,4 +171,4 @@ void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)
         setProgramTuning(wrapper->getRow(), comboBox->getSelectedId());
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -4,12 +4,12 @@
 #include "ui/ProgramListItemMouseListener.h"
 #include "ui/ProgramListViewInterface.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 // The program list's seven columns: painted number and parameter cells, and
 // name and microtuning cells whose components rename a program or set its tuning.
-class ProgramListView : public ui::ProgramListViewInterface,
+class ProgramListView : public ProgramListViewInterface,
                         public ProgramListItemMouseListener,
                         public juce::Label::Listener,
                         public juce::ComboBox::Listener
@@ -30,9 +30,9 @@ public:
     static constexpr juce::uint32 darkRowColour = 0x44aaaaaa;
     static constexpr juce::uint32 lightRowColour = 0x99aaaaaa;
 
-    explicit ProgramListView(x58147_data::LibraryData& library);
+    explicit ProgramListView(data::LibraryData& library);
 
-    int getNumRows() override { return x58147_data::LibraryData::numPrograms; }
+    int getNumRows() override { return data::LibraryData::numPrograms; }
     int getNumColumns() override { return numColumns; }
     juce::String getColumnTitle(int columnId) override;
     int getColumnWidth(int columnId) override;
@@ -63,8 +63,8 @@ public:
     void comboBoxChanged(juce::ComboBox*) override;
 
 private:
-    x58147_data::LibraryData& library;
+    data::LibraryData& library;
     int rowHeight = 25;
 };
 
-} // namespace x58147_ui
+} // namespace ui

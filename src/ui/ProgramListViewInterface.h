@@ -9,7 +9,7 @@ namespace ui
 {
 
 // The program list's columns, painted cells and cell components.
-class ProgramListViewInterface : public ListenerHolder<ProgramListViewListener>
+class ProgramListViewInterface : public base::ListenerHolder<ProgramListViewListener>
 {
 public:
     virtual int getNumRows() = 0;

@@ -3,7 +3,7 @@
 #include "data/CurrentProgramData.h"
 #include "ui/FontLibrary.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 ProgramNameDisplayComponent::ProgramNameDisplayComponent()
@@ -20,8 +20,8 @@ juce::String ProgramNameDisplayComponent::pad(const juce::String& line)
 
 void ProgramNameDisplayComponent::updateText()
 {
-    const auto* current = x58147_data::CurrentProgramData::getInstance();
-    using Mode = x58147_data::CurrentProgramData::Mode;
+    const auto* current = data::CurrentProgramData::getInstance();
+    using Mode = data::CurrentProgramData::Mode;
     if (current->getMode() == Mode::noProgram)
     {
         firstLine = pad("Prog ---");
@@ -41,9 +41,9 @@ void ProgramNameDisplayComponent::updateText()
 void ProgramNameDisplayComponent::paint(juce::Graphics& g)
 {
     g.setColour(juce::Colours::white);
-    g.setFont(ui::FontLibrary::getInstance()->getFont("HeaderProgDisplay"));
+    g.setFont(FontLibrary::getInstance()->getFont("HeaderProgDisplay"));
     g.drawText(firstLine, 0, 0, 192, 18, juce::Justification::centred, false);
     g.drawText(secondLine, 0, 18, 192, 18, juce::Justification::centred, false);
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The header's display of the current program: "Prog 001" or "Preset 001" over
@@ -28,4 +28,4 @@ private:
     juce::String secondLine;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/ProgramPaneComponent.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 ProgramPaneComponent::ProgramPaneComponent()
@@ -19,4 +19,4 @@ void ProgramPaneComponent::resized()
     rightPane.setBounds(0, h - bottomPaneHeight, w, bottomPaneHeight);
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -6,7 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The "PROGRAM" tab: the list pane above, the 188-pixel bottom pane below.
@@ -29,4 +29,4 @@ private:
     LeftPaneComponent leftPane;
 };
 
-} // namespace x58147_ui
+} // namespace ui

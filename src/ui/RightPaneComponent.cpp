@@ -1,6 +1,6 @@
 #include "ui/RightPaneComponent.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 RightPaneComponent::RightPaneComponent()
@@ -30,4 +30,4 @@ void RightPaneComponent::showPage()
                                 false);
 }
 
-} // namespace x58147_ui
+} // namespace ui

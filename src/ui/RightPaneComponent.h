@@ -6,7 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The bottom part of the program tab: a viewport without scroll bars showing
@@ -29,4 +29,4 @@ private:
     juce::Viewport viewport{"Right Pane Content"};
 };
 
-} // namespace x58147_ui
+} // namespace ui

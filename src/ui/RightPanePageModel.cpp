@@ -1,6 +1,6 @@
 #include "ui/RightPanePageModel.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 void RightPanePageModel::setPage(int newPage)
@@ -9,4 +9,4 @@ void RightPanePageModel::setPage(int newPage)
     triggerAsyncUpdate();
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 class RightPanePageModelObserver
@@ -15,7 +15,8 @@ public:
 };
 
 // The page the main window's bottom pane shows; page 0 is the favorites.
-class RightPanePageModel : public AsyncNotifyingSingleton<RightPanePageModel, RightPanePageModelObserver>
+class RightPanePageModel
+    : public base::AsyncNotifyingSingleton<RightPanePageModel, RightPanePageModelObserver>
 {
 public:
     int getPage() const { return page; }
@@ -27,4 +28,4 @@ private:
     int page = 0;
 };
 
-} // namespace x58147_ui
+} // namespace ui

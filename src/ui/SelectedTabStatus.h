@@ -15,7 +15,7 @@ public:
 };
 
 // The main window's current tab: 0 "PROGRAM", 1 "MICROTUNING".
-class SelectedTabStatus : public AsyncNotifyingSingleton<SelectedTabStatus, SelectedTabStatusObserver>
+class SelectedTabStatus : public base::AsyncNotifyingSingleton<SelectedTabStatus, SelectedTabStatusObserver>
 {
 public:
     static constexpr int programTab = 0;

@@ -1,6 +1,6 @@
 #include "ui/TooltipWindowManager.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 void TooltipWindowManager::createTooltipWindow()
@@ -9,4 +9,4 @@ void TooltipWindowManager::createTooltipWindow()
         tooltipWindow = std::make_unique<juce::TooltipWindow>();
 }
 
-} // namespace x58147_ui
+} // namespace ui

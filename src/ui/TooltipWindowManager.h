@@ -5,11 +5,11 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The one tooltip window of the application.
-class TooltipWindowManager : public Singleton<TooltipWindowManager>, public juce::DeletedAtShutdown
+class TooltipWindowManager : public base::Singleton<TooltipWindowManager>, public juce::DeletedAtShutdown
 {
 public:
     void createTooltipWindow();
@@ -20,4 +20,4 @@ private:
     std::unique_ptr<juce::TooltipWindow> tooltipWindow;
 };
 
-} // namespace x58147_ui
+} // namespace ui

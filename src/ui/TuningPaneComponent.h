@@ -4,7 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The "MICROTUNING" tab: the tuning editor over the panel texture and its decoration.
@@ -24,4 +24,4 @@ private:
     TuningEditComponent editor;
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -65,7 +65,7 @@ juce::Rectangle<int> WindowPlacement::fitOnDesktop(juce::Rectangle<int> stored, 
 std::optional<juce::Point<int>> WindowPlacement::storedPosition(const char* keyX, const char* keyY)
 {
     constexpr auto missing = std::numeric_limits<int>::min();
-    const auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    const auto* preferences = base::PreferencesData::getInstance();
     const auto x = preferences->getInt(keyX, missing);
     const auto y = preferences->getInt(keyY, missing);
     if (x == missing || y == missing)
@@ -75,7 +75,7 @@ std::optional<juce::Point<int>> WindowPlacement::storedPosition(const char* keyX
 
 void WindowPlacement::restore(juce::Component& window, const BoundsKeys& keys, juce::Point<int> minimumSize)
 {
-    const auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    const auto* preferences = base::PreferencesData::getInstance();
     const auto width = std::max(minimumSize.x, preferences->getInt(keys.width, window.getWidth()));
     const auto height = std::max(minimumSize.y, preferences->getInt(keys.height, window.getHeight()));
     if (const auto position = storedPosition(keys.x, keys.y))
@@ -89,7 +89,7 @@ void WindowPlacement::restore(juce::Component& window, const BoundsKeys& keys, j
 
 void WindowPlacement::store(const BoundsKeys& keys, juce::Rectangle<int> bounds)
 {
-    if (auto* preferences = x58147_preferences::PreferencesData::getInstanceWithoutCreating())
+    if (auto* preferences = base::PreferencesData::getInstanceWithoutCreating())
     {
         preferences->setInt(keys.x, bounds.getX());
         preferences->setInt(keys.y, bounds.getY());

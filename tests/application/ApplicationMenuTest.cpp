@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-using x58147_menu::ApplicationMenuCommands;
-using x58147_menu::ApplicationMenuManager;
-namespace commands = x58147_menu;
+using application::ApplicationMenuCommands;
+using application::ApplicationMenuManager;
+namespace commands = ui;
 
 namespace
 {
@@ -117,15 +117,15 @@ TEST_F(ApplicationMenuManagerTest, TextsShortcutsAndEnablingRules)
         juce::ApplicationCommandTarget::InvocationInfo invocation(commands::editClear);
         EXPECT_TRUE(ApplicationMenuManager::getInstance()->getCommandTarget()->perform(invocation));
     }
-    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+    EXPECT_FALSE(editing::ApplicationUndoManager::getInstance()->canUndo());
 }
 
 TEST_F(ApplicationMenuManagerTest, ClearIsOneUndoStepAndUndoRedoFollow)
 {
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
     library.getProgram(3).setProgramName("Keep Me");
     library.getProgram(5).setProgramName("Me Too");
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({3, 5});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({3, 5});
     auto& manager = ApplicationMenuManager::getInstance()->getCommandManager();
 
     ASSERT_TRUE(manager.invokeDirectly(commands::editClear, false));
@@ -197,7 +197,7 @@ TEST_F(ApplicationMenuManagerTest, OpenRecentListsTheLastTenLibrariesAndOpensOne
     for (int i = 0; i < 12; ++i)
     {
         const auto file = folder.file("lib" + juce::String(i) + ".slvrlib");
-        ASSERT_EQ(0, x58147_application::FileAccessProcessor().storeLibrary(file));
+        ASSERT_EQ(0, application::FileAccessProcessor().storeLibrary(file));
     }
     ASSERT_TRUE(folder.file("lib10.slvrlib").deleteFile());
 
@@ -223,12 +223,12 @@ TEST_F(ApplicationMenuManagerTest, OpenRecentListsTheLastTenLibrariesAndOpensOne
     EXPECT_TRUE(enabled[0]);
     EXPECT_FALSE(enabled[1]);
 
-    application::LastSavedFileStatus::getInstance()->setPath({});
+    editing::LastSavedFileStatus::getInstance()->setPath({});
     ApplicationMenuManager::getInstance()->menuItemSelected(
         ApplicationMenuManager::firstRecentLibraryItem + 2, 0);
     EXPECT_EQ(folder.file("lib9.slvrlib").getFullPathName(),
-              application::LastSavedFileStatus::getInstance()->getPath());
-    EXPECT_EQ(folder.file("lib9.slvrlib"), x58147_application::RecentLibraries::get()[0]);
+              editing::LastSavedFileStatus::getInstance()->getPath());
+    EXPECT_EQ(folder.file("lib9.slvrlib"), application::RecentLibraries::get()[0]);
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
 #include <set>
 
-using x58147_application::ApplicationStartupProcess;
-using x58147_preferences::PreferencesData;
+using application::ApplicationStartupProcess;
+using base::PreferencesData;
 
 namespace
 {
@@ -27,7 +27,7 @@ TEST_F(ApplicationStartupProcessTest, WithoutAutoScanTheFinalStepFollowsAtOnce)
     PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
     ApplicationStartupProcess process;
     process.start({});
-    EXPECT_NE(nullptr, x58147_ui::MainWindowManager::getInstance()->getMainWindow());
+    EXPECT_NE(nullptr, ui::MainWindowManager::getInstance()->getMainWindow());
     EXPECT_FALSE(process.isStartupCompleted());
     EXPECT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
     EXPECT_FALSE(process.isScanFinished());
@@ -56,18 +56,18 @@ TEST_F(ApplicationStartupProcessTest, EveryStartInstallsOurFactoryPresetAsTheFir
         PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
         ApplicationStartupProcess process;
         process.start({});
-        auto* presetFiles = x58147_file::PresetFileManager::getInstance();
+        auto* presetFiles = file::PresetFileManager::getInstance();
         ASSERT_EQ(1, presetFiles->getNumPresets());
         EXPECT_EQ("Factory Preset", presetFiles->getDataID(0));
         EXPECT_TRUE(presetFiles->getPresetFolder().getChildFile("Factory Preset.islvrpreset").existsAsFile());
-        x58147_ui::MainWindowManager::getInstance()->deleteMainWindow();
+        ui::MainWindowManager::getInstance()->deleteMainWindow();
         test_support::resetSingletons();
     }
 
     PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
     ApplicationStartupProcess process;
     process.start({});
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
     ASSERT_EQ(1, presets.getNumPresets());
     const auto& factory = presets.getPreset(0);
     const auto& information = factory.getPresetInformation();
@@ -79,7 +79,7 @@ TEST_F(ApplicationStartupProcessTest, EveryStartInstallsOurFactoryPresetAsTheFir
     EXPECT_EQ("selvarine Sound Librarian project", information.getAuthor());
     EXPECT_EQ("selvarine Sound Librarian project", information.getCopyright());
 
-    using Descriptor = x58147_data::ProgramParameterDescriptor;
+    using Descriptor = data::ProgramParameterDescriptor;
     std::set<juce::String> names, voiceModes, waves, sliders;
     for (int i = 0; i < factory.numPrograms; ++i)
     {
@@ -102,15 +102,15 @@ TEST_F(ApplicationStartupProcessTest, ALibraryOnTheCommandLineIsOpenedAndStopsTh
 {
     PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
     const TempFolder folder;
-    const auto library = std::make_unique<x58147_data::LibraryData>();
+    const auto library = std::make_unique<data::LibraryData>();
     const auto path = folder.file("start lib.slvrlib");
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(path));
+    ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(path));
 
     ApplicationStartupProcess process;
     process.start(path.getFullPathName().quoted());
 
     EXPECT_TRUE(process.isCommandLineFileOpened());
-    EXPECT_EQ(path.getFullPathName(), application::LastSavedFileStatus::getInstance()->getPath());
+    EXPECT_EQ(path.getFullPathName(), editing::LastSavedFileStatus::getInstance()->getPath());
 }
 
 } // namespace

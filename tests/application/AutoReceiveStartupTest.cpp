@@ -10,7 +10,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-using x58147_application::ApplicationStartupProcess;
+using application::ApplicationStartupProcess;
 
 namespace
 {
@@ -29,12 +29,9 @@ protected:
         return false;
     }
 
-    static const x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static const data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
 
-    midi::MidiCommunicationDialogRunner dialogRunner;
+    ui::MidiCommunicationDialogRunner dialogRunner;
 };
 
 TEST_F(AutoReceiveStartupTest, TheStartReceivesTheSynthesizersMemoryAndASelectedProgramIsSent)
@@ -43,15 +40,16 @@ TEST_F(AutoReceiveStartupTest, TheStartReceivesTheSynthesizersMemoryAndASelected
     process.start({});
     ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }, 60000));
 
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         ASSERT_EQ(0, std::memcmp(peer->programs[size_t(n)].data(), library().getProgram(n).getBytes(), 448))
             << n;
-    for (int i = 0; i < x58147_data::LibraryData::numTunings; ++i)
-        EXPECT_EQ(0, std::memcmp(peer->octaves[size_t(i)].data(), library().getTuneOct(i).getBytes(), 36))
+    for (int i = 0; i < data::LibraryData::numTunings; ++i)
+        EXPECT_EQ(0,
+                  std::memcmp(peer->octaves[size_t(i)].data(), library().getOctaveTuning(i).getBytes(), 36))
             << i;
-    EXPECT_EQ("Receive Library", application::ApplicationUndoManager::getInstance()->getUndoDescription());
+    EXPECT_EQ("Receive Library", editing::ApplicationUndoManager::getInstance()->getUndoDescription());
 
-    x58147_data::CurrentProgramData::getInstance()->setLibraryProgram(5);
+    data::CurrentProgramData::getInstance()->setLibraryProgram(5);
     EXPECT_TRUE(test_support::pumpUntil(
         [&] { return std::memcmp(peer->currentProgram.data(), peer->programs[5].data(), 448) == 0; }));
 }
@@ -60,15 +58,15 @@ TEST_F(AutoReceiveStartupTest, ALibraryOnTheCommandLineSuppressesTheReceive)
 {
     const TempFolder folder;
     const auto path = folder.file("start.slvrlib");
-    const auto file = std::make_unique<x58147_data::LibraryData>();
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(file.get()).write(path));
+    const auto file = std::make_unique<data::LibraryData>();
+    ASSERT_EQ(0, file::LibraryFileWriter(file.get()).write(path));
 
     ApplicationStartupProcess process;
     process.start(path.getFullPathName().quoted());
     ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
     test_support::pumpMessages(100);
     EXPECT_FALSE(libraryRequested());
-    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+    EXPECT_FALSE(editing::ApplicationUndoManager::getInstance()->canUndo());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using x58147_application::CommandLineArguments;
+using application::CommandLineArguments;
 
 namespace
 {

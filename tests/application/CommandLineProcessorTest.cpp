@@ -19,13 +19,13 @@
 
 #include <gtest/gtest.h>
 
-using x58147_application::CommandLineProcessor;
-using namespace x58147_file;
+using application::CommandLineProcessor;
+using namespace file;
 
 namespace
 {
 
-struct FakeDialogs : x58147_application::FileCommandDialogs
+struct FakeDialogs : application::FileCommandDialogs
 {
     FakeDialogs() { install(this); }
     ~FakeDialogs() override { uninstall(this); }
@@ -47,26 +47,30 @@ protected:
     void SetUp() override
     {
         const auto distinct = data_file_test_support::makeDistinctLibrary();
-        ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(folder.file("lib.slvrlib")));
-        ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(folder.file("LIB.SLVRLIB")));
-        ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(folder.file("my lib.slvrlib")));
-        ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(distinct.get()).write(libraryPath("~lib.slvrlib")));
-        ASSERT_EQ(WriteErrorNoError,
+        ASSERT_EQ(base::WriteErrorNoError,
+                  LibraryFileWriter(distinct.get()).write(folder.file("lib.slvrlib")));
+        ASSERT_EQ(base::WriteErrorNoError,
+                  LibraryFileWriter(distinct.get()).write(folder.file("LIB.SLVRLIB")));
+        ASSERT_EQ(base::WriteErrorNoError,
+                  LibraryFileWriter(distinct.get()).write(folder.file("my lib.slvrlib")));
+        ASSERT_EQ(base::WriteErrorNoError,
+                  LibraryFileWriter(distinct.get()).write(libraryPath("~lib.slvrlib")));
+        ASSERT_EQ(base::WriteErrorNoError,
                   ProgramFileWriter(&distinct->getProgram(9)).write(folder.file("one.slvrprog")));
-        auto preset = std::make_unique<x58147_data::PresetData>();
+        auto preset = std::make_unique<data::PresetData>();
         preset->getPresetInformation().setDataID("From Command Line");
-        ASSERT_EQ(WriteErrorNoError, PresetFileWriter(preset.get()).write(folder.file("p.slvrpreset")));
+        ASSERT_EQ(base::WriteErrorNoError, PresetFileWriter(preset.get()).write(folder.file("p.slvrpreset")));
         previousWorkingFolder = juce::File::getCurrentWorkingDirectory();
         folder.get().setAsCurrentWorkingDirectory();
     }
     void TearDown() override { previousWorkingFolder.setAsCurrentWorkingDirectory(); }
 
-    juce::String openedLibrary() { return application::LastSavedFileStatus::getInstance()->getPath(); }
+    juce::String openedLibrary() { return editing::LastSavedFileStatus::getInstance()->getPath(); }
     // Not folder.file(): juce::File::getChildFile reads "~lib.slvrlib" as a path of its own.
     juce::String libraryPath(const char* name) { return folder.get().getFullPathName() + "/" + name; }
     juce::String undoDescription()
     {
-        return application::ApplicationUndoManager::getInstance()->getUndoDescription();
+        return editing::ApplicationUndoManager::getInstance()->getUndoDescription();
     }
 
     test_support::TemporaryApplicationFolder home;
@@ -91,7 +95,7 @@ TEST_F(CommandLineProcessorTest, SplitsAtSpacesOutsideQuotes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.arguments.joinIntoString("|"),
-                  x58147_application::CommandLineArguments::split(c.line).joinIntoString("|"))
+                  application::CommandLineArguments::split(c.line).joinIntoString("|"))
             << c.line;
 }
 
@@ -117,7 +121,7 @@ TEST_F(CommandLineProcessorTest, OpensTheFirstLibraryOrProgramFileAndMarksTheSta
     for (const auto& c : cases)
     {
         const test_support::TemporaryApplicationFolder freshHome;
-        x58147_application::ApplicationStartupProcess startup;
+        application::ApplicationStartupProcess startup;
 
         CommandLineProcessor(startup).process(c.line);
 
@@ -129,18 +133,18 @@ TEST_F(CommandLineProcessorTest, OpensTheFirstLibraryOrProgramFileAndMarksTheSta
 
 TEST_F(CommandLineProcessorTest, APresetFileIsImportedWithoutMarkingTheStart)
 {
-    x58147_application::ApplicationStartupProcess startup;
+    application::ApplicationStartupProcess startup;
     CommandLineProcessor(startup).process(libraryPath("p.slvrpreset").quoted());
 
     EXPECT_TRUE(PresetFileManager::getInstance()->containsDataID("From Command Line"));
-    EXPECT_EQ(1, x58147_data::DataCenter::getInstance()->getPresetLibrary().getNumPresets());
+    EXPECT_EQ(1, data::DataCenter::getInstance()->getPresetLibrary().getNumPresets());
     EXPECT_FALSE(startup.isCommandLineFileOpened());
 }
 
 TEST_F(CommandLineProcessorTest, UnsavedChangesAreKeptUnlessTheQuestionLetsTheLibraryGo)
 {
-    x58147_application::ApplicationStartupProcess startup;
-    application::DataEditStatus::getInstance()->setEdited(true);
+    application::ApplicationStartupProcess startup;
+    editing::DataEditStatus::getInstance()->setEdited(true);
 
     // Without the window's question nothing unsaved is thrown away.
     CommandLineProcessor(startup).process("lib.slvrlib");
@@ -160,7 +164,7 @@ TEST_F(CommandLineProcessorTest, UnsavedChangesAreKeptUnlessTheQuestionLetsTheLi
 
 TEST_F(CommandLineProcessorTest, AnUnreadableFileShowsItsErrorAndALineDuringADialogWaitsForIt)
 {
-    x58147_application::ApplicationStartupProcess startup;
+    application::ApplicationStartupProcess startup;
     FakeDialogs dialogs;
     folder.file("bad.slvrlib").replaceWithText("not a container");
 

@@ -30,18 +30,15 @@ protected:
         SocketPeerStartupFixture::SetUp();
         if (IsSkipped())
             return;
-        history::HistoryRecorder::getInstance()->setFile(temporary.folder().getChildFile("history.sqlite3"));
+        file::HistoryRecorder::getInstance()->setFile(temporary.folder().getChildFile("history.sqlite3"));
     }
 
-    static x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
 
     // The communication dialog closes itself when its process ends.
     static void letItRun(juce::Component&) {}
 
-    midi::MidiCommunicationDialogRunner dialogRunner;
+    ui::MidiCommunicationDialogRunner dialogRunner;
     ui::WriteWarningConfirmation confirmation;
 };
 
@@ -49,14 +46,14 @@ protected:
 
 TEST_F(CompareWithSynthesizerTest, TakesTheSynthesizersProgramAndWritesTheOtherChange)
 {
-    x58147_application::ApplicationStartupProcess process;
+    application::ApplicationStartupProcess process;
     process.start({});
     ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }, 60000));
     std::copy_n("Theirs\0", 7, peer->programs[3].begin() + 4);
     std::copy_n("Before\0", 7, peer->programs[8].begin() + 4);
     {
         ModalAnswerer answerer{letItRun};
-        x58147_midi::MidiCommunicationManager::getInstance()->ReceiveLibrary();
+        midi::MidiCommunicationManager::getInstance()->receiveLibrary();
     }
     library().getProgram(3).setProgramName("Ours 3");
     library().getProgram(8).setProgramName("Ours 8");
@@ -84,14 +81,13 @@ TEST_F(CompareWithSynthesizerTest, TakesTheSynthesizersProgramAndWritesTheOtherC
                                warning->getOkButton().triggerClick();
                            },
                            letItRun};
-    EXPECT_TRUE(x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(
-        x58147_menu::midiCompare, false));
+    EXPECT_TRUE(application::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(
+        ui::midiCompare, false));
     EXPECT_TRUE(test_support::pumpUntil([&] { return answerer.getNumUnanswered() == 0; }));
     EXPECT_EQ(0, answerer.getNumUnexpected());
     EXPECT_EQ(rows, juce::StringArray({"Program 4|Ours 3|Theirs", "Program 9|Ours 8|Before"}));
     EXPECT_EQ("Theirs", library().getProgram(3).getProgramName().trimEnd());
-    EXPECT_EQ("Take From Synthesizer",
-              application::ApplicationUndoManager::getInstance()->getUndoDescription());
+    EXPECT_EQ("Take From Synthesizer", editing::ApplicationUndoManager::getInstance()->getUndoDescription());
     // No receive: the known state came from the history; only the program still differing was written.
     EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{8});
     EXPECT_EQ(0, std::memcmp(peer->programs[8].data(), library().getProgram(8).getBytes(), 448));

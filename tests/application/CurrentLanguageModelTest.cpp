@@ -1,13 +1,13 @@
 #include "base/CurrentLanguageModel.h"
 #include "application/ApplicationStartupProcess.h"
 #include "application/ScopedLocaleEnvironment.h"
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "ui/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
-using x58147_application::CurrentLanguageModel;
+using base::CurrentLanguageModel;
 
 namespace
 {
@@ -91,7 +91,7 @@ protected:
         locale.set(GetParam().locale);
         model = CurrentLanguageModel::getInstance();
         model->setLanguageFromStringTable();
-        x58147_application::ApplicationStartupProcess::chooseFont();
+        application::ApplicationStartupProcess::chooseFont();
         CurrentLanguageModel::installFrameworkTranslation();
     }
 
@@ -137,7 +137,7 @@ TEST_P(CurrentLanguageModelTest, LatinTextIsSetInAProportionalFace)
 
 TEST_P(CurrentLanguageModelTest, LabelsDrawTheTableTexts)
 {
-    const auto text = CQJEResource::getInstance()->getLocalizedText("FileDiscardCheckMessage");
+    const auto text = base::StringTable::getInstance()->getLocalizedText("FileDiscardCheckMessage");
     if (model->getLanguage() == CurrentLanguageModel::languageJapanese)
     {
         EXPECT_TRUE(familyCoversText(model->getFontName(), text)) << model->getFontName();

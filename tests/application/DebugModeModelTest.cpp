@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-using x58147_application::DebugModeModel;
+using application::DebugModeModel;
 
 TEST(DebugModeModel, MarkerFilesSwitchTheFlags)
 {

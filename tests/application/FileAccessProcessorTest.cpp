@@ -9,18 +9,18 @@
 #include "file/DataFileTestSupport.h"
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileWriter.h"
+#include "file/OctaveTuningFileWriter.h"
 #include "file/PresetFileReader.h"
 #include "file/ProgramFileWriter.h"
-#include "file/TuneOctFileWriter.h"
-#include "file/TuneScaleFileWriter.h"
+#include "file/ScaleTuningFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 
-using x58147_application::FileAccessProcessor;
-using namespace x58147_file;
+using application::FileAccessProcessor;
+using namespace file;
 
 namespace
 {
@@ -28,24 +28,21 @@ namespace
 class FileAccessProcessorTest : public ::testing::Test
 {
 protected:
-    x58147_data::LibraryData& library() { return x58147_data::DataCenter::getInstance()->getLibraryData(); }
-    application::ApplicationUndoManager& undoManager()
-    {
-        return *application::ApplicationUndoManager::getInstance();
-    }
-    bool edited() { return application::DataEditStatus::getInstance()->isEdited(); }
-    juce::String currentPath() { return application::LastSavedFileStatus::getInstance()->getPath(); }
+    data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
+    editing::ApplicationUndoManager& undoManager() { return *editing::ApplicationUndoManager::getInstance(); }
+    bool edited() { return editing::DataEditStatus::getInstance()->isEdited(); }
+    juce::String currentPath() { return editing::LastSavedFileStatus::getInstance()->getPath(); }
 
     void rename(int program, const juce::String& name)
     {
         undoManager().beginNewTransaction("PasteProgramName");
         undoManager().perform(
-            new x58147_action::SetProgramNameAction(program, name, library().getProgram(program)));
+            new editing::SetProgramNameAction(program, name, library().getProgram(program)));
     }
 
-    static bool sameBytes(const x58147_data::ProgramData& a, const x58147_data::ProgramData& b)
+    static bool sameBytes(const data::ProgramData& a, const data::ProgramData& b)
     {
-        return std::memcmp(a.getBytes(), b.getBytes(), x58147_data::ProgramData::size) == 0;
+        return std::memcmp(a.getBytes(), b.getBytes(), data::ProgramData::size) == 0;
     }
 
     test_support::TemporaryApplicationFolder home;
@@ -57,7 +54,7 @@ TEST_F(FileAccessProcessorTest, OpeningALibraryReplacesItTitledUnmodifiedAndWith
 {
     const auto opened = data_file_test_support::makeDistinctLibrary();
     const auto path = folder.file("lib.slvrlib");
-    ASSERT_EQ(WriteErrorNoError, LibraryFileWriter(opened.get()).write(path));
+    ASSERT_EQ(base::WriteErrorNoError, LibraryFileWriter(opened.get()).write(path));
     rename(3, "Edited");
 
     ASSERT_EQ(ReadErrorNoError, processor.loadLibrary(path));
@@ -72,15 +69,15 @@ TEST_F(FileAccessProcessorTest, OpeningALibraryReplacesItTitledUnmodifiedAndWith
 TEST_F(FileAccessProcessorTest, NewGivesAFreshUntitledLibrary)
 {
     const auto path = folder.file("lib.slvrlib");
-    ASSERT_EQ(WriteErrorNoError,
+    ASSERT_EQ(base::WriteErrorNoError,
               LibraryFileWriter(data_file_test_support::makeDistinctLibrary().get()).write(path));
     ASSERT_EQ(ReadErrorNoError, processor.loadLibrary(path));
     rename(3, "Edited");
 
     processor.newLibrary();
 
-    EXPECT_TRUE(sameBytes(x58147_data::ProgramData(), library().getProgram(3)));
-    EXPECT_EQ(x58147_data::ProgramInformation(), library().getProgram(3).getInformation());
+    EXPECT_TRUE(sameBytes(data::ProgramData(), library().getProgram(3)));
+    EXPECT_EQ(data::ProgramInformation(), library().getProgram(3).getInformation());
     EXPECT_EQ("", currentPath());
     EXPECT_FALSE(edited());
     EXPECT_FALSE(undoManager().canUndo());
@@ -89,12 +86,12 @@ TEST_F(FileAccessProcessorTest, NewGivesAFreshUntitledLibrary)
 TEST_F(FileAccessProcessorTest, SavingTitlesTheLibraryAndClearsTheFlagOnlyWhenTheWriteSucceeds)
 {
     rename(3, "Edited");
-    EXPECT_NE(WriteErrorNoError, processor.storeLibrary(folder.file("missing folder/lib.slvrlib")));
+    EXPECT_NE(base::WriteErrorNoError, processor.storeLibrary(folder.file("missing folder/lib.slvrlib")));
     EXPECT_EQ("", currentPath());
     EXPECT_TRUE(edited());
 
     const auto path = folder.file("lib.slvrlib");
-    ASSERT_EQ(WriteErrorNoError, processor.storeLibrary(path));
+    ASSERT_EQ(base::WriteErrorNoError, processor.storeLibrary(path));
     EXPECT_EQ(path.getFullPathName(), currentPath());
     EXPECT_FALSE(edited());
     EXPECT_TRUE(undoManager().canUndo()) << "saving keeps the undo history";
@@ -104,7 +101,7 @@ TEST_F(FileAccessProcessorTest, LoadingAProgramIsOneUndoStepNamedLoadProgram)
 {
     const auto distinct = data_file_test_support::makeDistinctLibrary();
     const auto path = folder.file("one.slvrprog");
-    ASSERT_EQ(WriteErrorNoError, ProgramFileWriter(&distinct->getProgram(9)).write(path));
+    ASSERT_EQ(base::WriteErrorNoError, ProgramFileWriter(&distinct->getProgram(9)).write(path));
 
     ASSERT_EQ(ReadErrorNoError, processor.loadProgram(path, 7));
     EXPECT_TRUE(sameBytes(distinct->getProgram(9), library().getProgram(7)));
@@ -113,7 +110,7 @@ TEST_F(FileAccessProcessorTest, LoadingAProgramIsOneUndoStepNamedLoadProgram)
     EXPECT_TRUE(edited());
 
     ASSERT_TRUE(undoManager().undo());
-    EXPECT_TRUE(sameBytes(x58147_data::ProgramData(), library().getProgram(7)));
+    EXPECT_TRUE(sameBytes(data::ProgramData(), library().getProgram(7)));
     EXPECT_FALSE(undoManager().canUndo());
     EXPECT_FALSE(edited());
 }
@@ -123,21 +120,23 @@ TEST_F(FileAccessProcessorTest, LoadingATuningFillsTheSlotAsOneNamedUndoStep)
     const auto distinct = data_file_test_support::makeDistinctLibrary();
     const auto octave = folder.file("o.slvrtuno");
     const auto scale = folder.file("s.slvrtuns");
-    ASSERT_EQ(WriteErrorNoError, TuneOctFileWriter(&distinct->getTuneOct(5)).write(octave));
-    ASSERT_EQ(WriteErrorNoError, TuneScaleFileWriter(&distinct->getTuneScale(4)).write(scale));
+    ASSERT_EQ(base::WriteErrorNoError, OctaveTuningFileWriter(&distinct->getOctaveTuning(5)).write(octave));
+    ASSERT_EQ(base::WriteErrorNoError, ScaleTuningFileWriter(&distinct->getScaleTuning(4)).write(scale));
 
-    ASSERT_EQ(ReadErrorNoError, processor.loadTuneOct(octave, 3));
-    EXPECT_EQ(0, std::memcmp(distinct->getTuneOct(5).getBytes(), library().getTuneOct(3).getBytes(), 36));
+    ASSERT_EQ(ReadErrorNoError, processor.loadOctaveTuning(octave, 3));
+    EXPECT_EQ(
+        0, std::memcmp(distinct->getOctaveTuning(5).getBytes(), library().getOctaveTuning(3).getBytes(), 36));
     EXPECT_EQ("LoadTuneOct", undoManager().getUndoDescription());
 
-    ASSERT_EQ(ReadErrorNoError, processor.loadTuneScale(scale, 1));
-    EXPECT_EQ(0,
-              std::memcmp(distinct->getTuneScale(4).getBytes(), library().getTuneScale(1).getBytes(), 384));
+    ASSERT_EQ(ReadErrorNoError, processor.loadScaleTuning(scale, 1));
+    EXPECT_EQ(
+        0, std::memcmp(distinct->getScaleTuning(4).getBytes(), library().getScaleTuning(1).getBytes(), 384));
     EXPECT_EQ("LoadTuneScale", undoManager().getUndoDescription());
 
     ASSERT_TRUE(undoManager().undo());
     ASSERT_TRUE(undoManager().undo());
-    EXPECT_EQ(0, std::memcmp(x58147_data::TuneOctData().getBytes(), library().getTuneOct(3).getBytes(), 36));
+    EXPECT_EQ(0,
+              std::memcmp(data::OctaveTuningData().getBytes(), library().getOctaveTuning(3).getBytes(), 36));
 }
 
 TEST_F(FileAccessProcessorTest, AFailedReadChangesNothing)
@@ -151,8 +150,8 @@ TEST_F(FileAccessProcessorTest, AFailedReadChangesNothing)
         {"library", [&] { return processor.loadLibrary(garbage); }},
         {"voicing editor", [&] { return processor.importVoicingEditorLibrary(garbage); }},
         {"program", [&] { return processor.loadProgram(garbage, 3); }},
-        {"octave", [&] { return processor.loadTuneOct(garbage, 0); }},
-        {"scale", [&] { return processor.loadTuneScale(garbage, 0); }},
+        {"octave", [&] { return processor.loadOctaveTuning(garbage, 0); }},
+        {"scale", [&] { return processor.loadScaleTuning(garbage, 0); }},
         {"missing", [&] { return processor.loadLibrary(folder.file("missing.slvrlib")); }},
     };
     for (const auto& [name, load] : loads)
@@ -167,15 +166,15 @@ TEST_F(FileAccessProcessorTest, AFailedReadChangesNothing)
 TEST_F(FileAccessProcessorTest, AMadePresetFileHoldsAllProgramsWithoutProgrammerOrComment)
 {
     library() = *data_file_test_support::makeDistinctLibrary();
-    x58147_data::PresetInformation information;
+    data::PresetInformation information;
     information.setDataID("Mine");
     information.setNumOfProg(12);
     information.setPrefix("ignored");
     const auto path = folder.file("made.slvrpreset");
 
-    ASSERT_EQ(WriteErrorNoError, processor.makePresetFile(path, information));
+    ASSERT_EQ(base::WriteErrorNoError, processor.makePresetFile(path, information));
 
-    auto made = std::make_unique<x58147_data::PresetData>();
+    auto made = std::make_unique<data::PresetData>();
     ASSERT_EQ(ReadErrorNoError, PresetFileReader(made.get()).read(path));
     EXPECT_EQ("Mine", made->getPresetInformation().getDataID());
     EXPECT_EQ(12, made->getPresetInformation().getNumOfProg());

@@ -3,7 +3,7 @@
 #include "ModalAnswerer.h"
 #include "application/FileAccessProcessor.h"
 #include "application/FileDropProcessor.h"
-#include "application/selvarineLibrarianApplication.h"
+#include "application/LibrarianApplication.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditStatus.h"
@@ -27,15 +27,15 @@
 
 #include <gtest/gtest.h>
 
-namespace commands = x58147_menu;
+namespace commands = ui;
 using test_support::ModalAnswerer;
 
 namespace
 {
 
-x58147_data::LibraryData& library()
+data::LibraryData& library()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 juce::String programName(int index)
@@ -51,21 +51,21 @@ protected:
     {
         auto program = library().getProgram(index);
         program.setProgramName(name);
-        auto* undoManager = application::ApplicationUndoManager::getInstance();
+        auto* undoManager = editing::ApplicationUndoManager::getInstance();
         undoManager->beginNewTransaction("Rename");
-        undoManager->perform(new x58147_action::SetProgramDataAction(index, program));
+        undoManager->perform(new editing::SetProgramDataAction(index, program));
     }
 
     // A library file whose program 0 has the given name; the library in memory is left as it was.
     juce::File writeLibrary(const juce::String& fileName, const juce::String& firstProgramName)
     {
-        auto copy = std::make_unique<x58147_data::LibraryData>(library());
+        auto copy = std::make_unique<data::LibraryData>(library());
         auto program = copy->getProgram(0);
         program.setProgramName(firstProgramName);
         copy->getProgram(0) = program;
         std::swap(*copy, library());
         const auto file = files.file(fileName);
-        EXPECT_EQ(0, x58147_file::LibraryFileWriter(&library()).write(file));
+        EXPECT_EQ(0, file::LibraryFileWriter(&library()).write(file));
         std::swap(*copy, library());
         return file;
     }
@@ -73,12 +73,12 @@ protected:
     static juce::String windowTitle()
     {
         test_support::pumpMessages();
-        return x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getName();
+        return ui::MainWindowManager::getInstance()->getMainWindow()->getName();
     }
 
-    static bool edited() { return application::DataEditStatus::getInstance()->isEdited(); }
-    static bool canUndo() { return application::ApplicationUndoManager::getInstance()->canUndo(); }
-    static juce::String currentPath() { return application::LastSavedFileStatus::getInstance()->getPath(); }
+    static bool edited() { return editing::DataEditStatus::getInstance()->isEdited(); }
+    static bool canUndo() { return editing::ApplicationUndoManager::getInstance()->canUndo(); }
+    static juce::String currentPath() { return editing::LastSavedFileStatus::getInstance()->getPath(); }
 
     TempFolder files;
 };
@@ -162,8 +162,8 @@ TEST_F(FileDialogProcessorTest, SaveAsForcesTheLibraryExtensionAndSaveThenNeedsN
         EXPECT_TRUE(invoke(commands::fileSave));
         EXPECT_EQ(0, noDialog.getNumUnexpected()) << c.typed;
         EXPECT_FALSE(edited()) << c.typed;
-        auto reread = std::make_unique<x58147_data::LibraryData>();
-        EXPECT_EQ(0, x58147_file::LibraryFileReader(reread.get()).read(written));
+        auto reread = std::make_unique<data::LibraryData>();
+        EXPECT_EQ(0, file::LibraryFileReader(reread.get()).read(written));
         EXPECT_EQ("Saved Again", reread->getProgram(1).getProgramName().trim()) << c.typed;
     }
 }
@@ -217,7 +217,7 @@ TEST_F(FileDialogProcessorTest, ChoosersTakeATypedNameAndStartInTheFolderLastUse
 {
     const auto folder = files.file("programs");
     ASSERT_TRUE(folder.createDirectory().wasOk());
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({0});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({0});
 
     juce::File firstRoot;
     bool nameBoxFocused = false;
@@ -282,13 +282,13 @@ TEST_F(FileDialogProcessorTest, ChoosersTakeATypedNameAndStartInTheFolderLastUse
 
 TEST_F(FileDialogProcessorTest, LoadSingleScaleFillsTheSelectedUserTuningAsOneUndoStep)
 {
-    library().getTuneOct(0).setNote(1, 5);
-    library().getTuneScale(0).setNote(1, 9);
-    const x58147_application::FileAccessProcessor access;
+    library().getOctaveTuning(0).setNote(1, 5);
+    library().getScaleTuning(0).setNote(1, 9);
+    const application::FileAccessProcessor access;
     const auto octaveFile = files.file("five.slvrtuno");
     const auto scaleFile = files.file("nine.slvrtuns");
-    ASSERT_EQ(0, access.storeTuneOct(octaveFile, 0));
-    ASSERT_EQ(0, access.storeTuneScale(scaleFile, 0));
+    ASSERT_EQ(0, access.storeOctaveTuning(octaveFile, 0));
+    ASSERT_EQ(0, access.storeScaleTuning(scaleFile, 0));
 
     struct Case
     {
@@ -301,14 +301,14 @@ TEST_F(FileDialogProcessorTest, LoadSingleScaleFillsTheSelectedUserTuningAsOneUn
     };
     const Case cases[] = {
         {3, octaveFile, "Load Octave Tuning File", "LoadTuneOct",
-         [] { return library().getTuneOct(3).getNote(1); }, 5},
+         [] { return library().getOctaveTuning(3).getNote(1); }, 5},
         {8, scaleFile, "Load Scale Tuning File", "LoadTuneScale",
-         [] { return library().getTuneScale(2).getNote(1); }, 9},
+         [] { return library().getScaleTuning(2).getNote(1); }, 9},
     };
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     for (const auto& c : cases)
     {
-        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
+        data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
         const auto before = c.loadedNote();
         ModalAnswerer answerer{ModalAnswerer::chooseFile(c.file)};
         EXPECT_TRUE(invoke(commands::fileLoadTuning));
@@ -322,8 +322,8 @@ TEST_F(FileDialogProcessorTest, LoadSingleScaleFillsTheSelectedUserTuningAsOneUn
 
 TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
 {
-    const x58147_application::FileDropProcessor dropProcessor;
-    auto* mainComponent = x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
+    const application::FileDropProcessor dropProcessor;
+    auto* mainComponent = ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
     auto* programPane = mainComponent->getProgramPane();
 
     const auto libraryFile = writeLibrary("Dropped.SLVRLIB", "Dropped");
@@ -356,14 +356,14 @@ TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
     program.setProgramName("From Disk");
     library().getProgram(4) = program;
     const auto programFile = files.file("one.slvrprog");
-    ASSERT_EQ(0, x58147_application::FileAccessProcessor().storeProgram(programFile, 4));
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({2, 3});
+    ASSERT_EQ(0, application::FileAccessProcessor().storeProgram(programFile, 4));
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({2, 3});
     ModalAnswerer noDialog{};
     mainComponent->filesDropped({programFile.getFullPathName()}, 10, 10);
     EXPECT_NE("From Disk", programName(2));
     EXPECT_NE("From Disk", programName(3));
 
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({3});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({3});
     mainComponent->filesDropped({programFile.getFullPathName(), libraryFile.getFullPathName()}, 10, 10);
     EXPECT_EQ("From Disk", programName(3));
     EXPECT_EQ(0, noDialog.getNumUnexpected());
@@ -372,7 +372,7 @@ TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
 TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoStepByMenuAndDrop)
 {
     renameProgram(5, "Exported");
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({5});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({5});
     const auto syx = files.file("five.syx");
     {
         ModalAnswerer answerer{ModalAnswerer::chooseFile(syx)};
@@ -381,7 +381,7 @@ TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoSte
     }
     EXPECT_EQ(522, syx.getSize());
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     renameProgram(5, "Changed");
     {
         ModalAnswerer answerer{ModalAnswerer::chooseFile(syx), ModalAnswerer::clickAlertButton(0)};
@@ -393,8 +393,8 @@ TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoSte
     undoManager->undo();
     EXPECT_EQ("Changed", programName(5));
 
-    const x58147_application::FileDropProcessor dropProcessor;
-    auto* mainComponent = x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
+    const application::FileDropProcessor dropProcessor;
+    auto* mainComponent = ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
     EXPECT_TRUE(mainComponent->isInterestedInFileDrag({syx.getFullPathName()}));
     {
         ModalAnswerer answerer{ModalAnswerer::clickAlertButton(0)};
@@ -420,7 +420,7 @@ TEST_F(FileDialogProcessorTest, VoicingEditorImportReplacesWithoutAsking)
 {
     const auto bytes = voicing_test_support::VoicingEditorFile().build();
     const auto file = files.write("all.slvre_all", bytes.data.data(), bytes.size());
-    application::LastSavedFileStatus::getInstance()->setPath(
+    editing::LastSavedFileStatus::getInstance()->setPath(
         writeLibrary("Old.slvrlib", "Old").getFullPathName());
     renameProgram(0, "Unsaved");
 
@@ -450,29 +450,28 @@ TEST_F(FileDialogProcessorTest, AFailedReadShowsOneAlertAndChangesNothing)
                                    dynamic_cast<ui::AlertDialogComponent*>(window->getContentComponent());
                                message = alert->getMessageEditor().getText();
                                // A second read error while this alert is open shows nothing.
-                               x58147_application::FileDialogProcessor::showReadErrorAlert(1);
+                               application::FileDialogProcessor::showReadErrorAlert(1);
                                alert->getButton(0).triggerClick();
                            }};
     EXPECT_TRUE(invoke(commands::fileOpen));
     EXPECT_EQ("Open library file|Error", answerer.getTitles().joinIntoString("|"));
     EXPECT_EQ(0, answerer.getNumUnexpected());
-    auto unused = std::make_unique<x58147_data::LibraryData>();
-    EXPECT_EQ(x58147_file::getReadErrorMessage(x58147_file::LibraryFileReader(unused.get()).read(broken)),
-              message);
+    auto unused = std::make_unique<data::LibraryData>();
+    EXPECT_EQ(file::getReadErrorMessage(file::LibraryFileReader(unused.get()).read(broken)), message);
     EXPECT_EQ("Kept", programName(0));
     EXPECT_EQ("", currentPath());
 }
 
 TEST_F(FileDialogProcessorTest, DeletePresetFileNamesThePresetsAndAsksFirst)
 {
-    auto* presetFiles = x58147_file::PresetFileManager::getInstance();
+    auto* presetFiles = file::PresetFileManager::getInstance();
     for (const auto* id : {"Factory", "Pads", "Leads"})
     {
-        auto preset = std::make_unique<x58147_data::PresetData>();
+        auto preset = std::make_unique<data::PresetData>();
         preset->getPresetInformation().setDataID(id);
         preset->getPresetInformation().setName(juce::String(id) + " Set");
         const auto path = files.file(juce::String(id) + ".slvrpreset");
-        ASSERT_EQ(0, x58147_file::PresetFileWriter(preset.get()).write(path));
+        ASSERT_EQ(0, file::PresetFileWriter(preset.get()).write(path));
         ASSERT_TRUE(presetFiles->importPresetFile(path));
     }
     ASSERT_EQ(0, presetFiles->reloadPresets());
@@ -518,7 +517,7 @@ TEST_F(FileDialogProcessorTest, QuitWithUnsavedChangesAndCancelKeepsRunning)
     // The application object expects to be the program's own, as JUCE's entry point makes it.
     const juce::ScopedValueSetter<juce::JUCEApplicationBase::CreateInstanceFunction> standalone(
         juce::JUCEApplicationBase::createInstance, []() -> juce::JUCEApplicationBase* { return nullptr; });
-    selvarineLibrarianApplication application;
+    application::LibrarianApplication application;
     renameProgram(0, "Unsaved");
     for (const bool systemRequest : {false, true})
     {

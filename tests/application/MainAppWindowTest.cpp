@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using x58147_preferences::PreferencesData;
-using x58147_ui::MainAppWindow;
-using x58147_ui::MainWindowManager;
+using base::PreferencesData;
+using ui::MainAppWindow;
+using ui::MainWindowManager;
 
 namespace
 {

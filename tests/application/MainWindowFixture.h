@@ -23,7 +23,7 @@ protected:
     // Before the singletons go, as at shut-down: the desktop is one of them.
     void TearDown() override
     {
-        if (auto* manager = x58147_ui::MainWindowManager::getInstanceWithoutCreating())
+        if (auto* manager = ui::MainWindowManager::getInstanceWithoutCreating())
             manager->deleteMainWindow();
     }
 

@@ -17,12 +17,12 @@ protected:
         if (IsSkipped())
             return;
         locale.set("en_US.UTF-8");
-        x58147_ui::MainWindowManager::getInstance()->createMainWindow();
+        ui::MainWindowManager::getInstance()->createMainWindow();
     }
 
     static bool invoke(int command)
     {
-        return x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(command,
+        return application::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(command,
                                                                                                       false);
     }
 

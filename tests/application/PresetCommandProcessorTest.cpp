@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-using x58147_application::PresetCommandProcessor;
+using application::PresetCommandProcessor;
 using Dialog = ui::PresetInformationEditComponent;
 
 namespace
@@ -52,15 +52,15 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        x58147_preferences::PreferencesData::getInstance();
+        base::PreferencesData::getInstance();
         juce::Desktop::getInstance();
-        auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+        auto& library = data::DataCenter::getInstance()->getLibraryData();
         library.getProgram(7).setProgramName("Seventh");
     }
 
     void TearDown() override
     {
-        if (auto* manager = x58147_ui::PresetWindowManager::getInstanceWithoutCreating())
+        if (auto* manager = ui::PresetWindowManager::getInstanceWithoutCreating())
             delete manager;
         MainWindowFixture::TearDown();
     }
@@ -87,8 +87,8 @@ TEST_F(PresetCommandProcessorTest, OkWritesAllProgramsWithTheInformationAndTheBr
     EXPECT_TRUE(driver.sawModalFlag);
     EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModalDialogShowing());
 
-    auto made = std::make_unique<x58147_data::PresetData>();
-    ASSERT_EQ(x58147_file::ReadErrorNoError, x58147_file::PresetFileReader(made.get()).read(path));
+    auto made = std::make_unique<data::PresetData>();
+    ASSERT_EQ(file::ReadErrorNoError, file::PresetFileReader(made.get()).read(path));
     const auto& information = made->getPresetInformation();
     EXPECT_EQ("My Set", information.getDataID());
     EXPECT_EQ(" Shown Name ", information.getName());
@@ -99,10 +99,9 @@ TEST_F(PresetCommandProcessorTest, OkWritesAllProgramsWithTheInformationAndTheBr
     EXPECT_EQ(64, information.getNumOfProg());
     EXPECT_EQ("Seventh", made->getProgram(7).getProgramName().trim());
 
-    ASSERT_EQ(x58147_file::ReadErrorNoError,
-              x58147_application::FileAccessProcessor().importPresetFile(path));
+    ASSERT_EQ(file::ReadErrorNoError, application::FileAccessProcessor().importPresetFile(path));
     PresetCommandProcessor::openPresetWindow();
-    auto* list = x58147_ui::PresetWindowManager::getInstance()->getPresetWindow()->getPresetList();
+    auto* list = ui::PresetWindowManager::getInstance()->getPresetWindow()->getPresetList();
     const auto last = list->getRootItem()->getNumSubItems() - 1;
     EXPECT_EQ(64, list->getRootItem()->getSubItem(last)->getNumSubItems());
 }
@@ -140,13 +139,13 @@ TEST_F(PresetCommandProcessorTest, CancelEscapeAndTheCloseButtonWriteNothing)
 
 TEST_F(PresetCommandProcessorTest, OpeningTheWindowAgainBringsTheSameOneToTheFront)
 {
-    x58147_preferences::PreferencesData::getInstance()->setBool("ShowPresetWindow", false);
+    base::PreferencesData::getInstance()->setBool("ShowPresetWindow", false);
     PresetCommandProcessor::openPresetWindow();
-    auto* window = x58147_ui::PresetWindowManager::getInstance()->getPresetWindow();
+    auto* window = ui::PresetWindowManager::getInstance()->getPresetWindow();
     ASSERT_NE(nullptr, window);
-    EXPECT_TRUE(x58147_preferences::PreferencesData::getInstance()->getBool("ShowPresetWindow", false));
+    EXPECT_TRUE(base::PreferencesData::getInstance()->getBool("ShowPresetWindow", false));
     PresetCommandProcessor::openPresetWindow();
-    EXPECT_EQ(window, x58147_ui::PresetWindowManager::getInstance()->getPresetWindow());
+    EXPECT_EQ(window, ui::PresetWindowManager::getInstance()->getPresetWindow());
 }
 
 TEST(PresetInformationEditComponent, LayoutAndStartingValues)

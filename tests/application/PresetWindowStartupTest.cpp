@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-using x58147_preferences::PreferencesData;
-using x58147_ui::PresetWindowManager;
+using base::PreferencesData;
+using ui::PresetWindowManager;
 
 namespace
 {
@@ -23,15 +23,15 @@ protected:
         PreferencesData::getInstance()->setBool("MidiPortAutoScan", false);
         PreferencesData::getInstance()->setBool("AutoReceive", false);
         {
-            x58147_application::ApplicationStartupProcess process;
+            application::ApplicationStartupProcess process;
             process.start({});
             during();
-            x58147_ui::MainWindowManager::getInstance()->deleteMainWindow();
+            ui::MainWindowManager::getInstance()->deleteMainWindow();
         }
         test_support::resetSingletons();
     }
 
-    static x58147_ui::PresetWindow* presetWindow()
+    static ui::PresetWindow* presetWindow()
     {
         auto* manager = PresetWindowManager::getInstanceWithoutCreating();
         return manager != nullptr ? manager->getPresetWindow() : nullptr;
@@ -53,8 +53,8 @@ TEST_F(PresetWindowStartupTest, TheWindowComesBackUntilItIsClosed)
             EXPECT_FALSE(factory->isOpen());
             EXPECT_EQ("Factory Preset", factory->getUniqueName());
             ASSERT_EQ(100, factory->getNumSubItems());
-            const auto first = dynamic_cast<x58147_ui::PresetDataItem*>(factory->getSubItem(0))->getText();
-            const auto last = dynamic_cast<x58147_ui::PresetDataItem*>(factory->getSubItem(99))->getText();
+            const auto first = dynamic_cast<ui::PresetDataItem*>(factory->getSubItem(0))->getText();
+            const auto last = dynamic_cast<ui::PresetDataItem*>(factory->getSubItem(99))->getText();
             EXPECT_TRUE(first.startsWith("[001] ")) << first;
             EXPECT_TRUE(last.startsWith("[100] ")) << last;
         });

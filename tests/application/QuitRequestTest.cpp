@@ -16,15 +16,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using midi::MidiCommunicationManager;
 using test_support::ModalAnswerer;
-using x58147_midi::MidiCommunicationManager;
 
 namespace
 {
 
-x58147_data::LibraryData& currentLibrary()
+data::LibraryData& currentLibrary()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 // The program's quit path with the signals watched, recording the quit instead of ending the test run.
@@ -37,7 +37,7 @@ struct WatchedQuit
                                          quit = true;
                                          const auto* manager =
                                              MidiCommunicationManager::getInstanceWithoutCreating();
-                                         transferRunningAtQuit = manager != nullptr && manager->IsBusy();
+                                         transferRunningAtQuit = manager != nullptr && manager->isBusy();
                                      }};
     application::TerminationSignalWatcher watcher{[this] { request.request(true); }};
 };
@@ -46,13 +46,13 @@ class QuitDuringTransferTest : public test_support::SocketPeerStartupFixture
 {
 protected:
     QuitDuringTransferTest() : SocketPeerStartupFixture(false) {}
-    midi::MidiCommunicationDialogRunner dialogRunner;
+    ui::MidiCommunicationDialogRunner dialogRunner;
 };
 
 TEST_F(QuitDuringTransferTest, ASigtermDuringWriteAllLetsTheWriteFinishFirst)
 {
-    x58147_preferences::PreferencesData::getInstance()->setBool("WarnBeforeWriting", false);
-    x58147_application::ApplicationStartupProcess startup;
+    base::PreferencesData::getInstance()->setBool("WarnBeforeWriting", false);
+    application::ApplicationStartupProcess startup;
     startup.start({});
     ASSERT_TRUE(test_support::pumpUntil([&] { return startup.isStartupCompleted(); }));
 
@@ -73,12 +73,12 @@ TEST_F(QuitDuringTransferTest, ASigtermDuringWriteAllLetsTheWriteFinishFirst)
             return answer;
         });
     peer->setReplyLatency(2);
-    juce::MessageManager::callAsync([] { MidiCommunicationManager::getInstance()->WriteLibrary(); });
+    juce::MessageManager::callAsync([] { MidiCommunicationManager::getInstance()->writeLibrary(); });
 
     ASSERT_TRUE(test_support::pumpUntil([&] { return watched.quit; }, 60000));
     EXPECT_FALSE(watched.transferRunningAtQuit);
     EXPECT_GT(programDumps(), 0);
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         ASSERT_EQ(
             0, std::memcmp(peer->programs[size_t(n)].data(), currentLibrary().getProgram(n).getBytes(), 448))
             << n;
@@ -94,9 +94,9 @@ TEST_F(QuitSignalTest, InterruptAndHangUpWithUnsavedEditsAskAndKeepRunning)
     {
         auto program = currentLibrary().getProgram(0);
         program.setProgramName("Unsaved");
-        auto* undoManager = application::ApplicationUndoManager::getInstance();
+        auto* undoManager = editing::ApplicationUndoManager::getInstance();
         undoManager->beginNewTransaction("Rename");
-        undoManager->perform(new x58147_action::SetProgramDataAction(0, program));
+        undoManager->perform(new editing::SetProgramDataAction(0, program));
 
         WatchedQuit watched;
         ModalAnswerer answerer{ModalAnswerer::clickAlertButton(2)};
@@ -106,7 +106,7 @@ TEST_F(QuitSignalTest, InterruptAndHangUpWithUnsavedEditsAskAndKeepRunning)
         test_support::pumpMessages(100);
         EXPECT_EQ("Confirm", answerer.getTitles().joinIntoString("|")) << signalNumber;
         EXPECT_FALSE(watched.quit) << signalNumber;
-        EXPECT_TRUE(application::DataEditStatus::getInstance()->isEdited()) << signalNumber;
+        EXPECT_TRUE(editing::DataEditStatus::getInstance()->isEdited()) << signalNumber;
     }
 }
 

@@ -163,14 +163,13 @@ TEST_F(SingleInstanceAppTest, SecondStartHandsItsCommandLineToTheFirstAndEnds)
 
     const auto libraryFile = home.getChildFile("My \"best\" Songs.slvrlib");
     // A readable library, which opens without an error alert that would keep the termination below waiting.
-    const auto library = std::make_unique<x58147_data::LibraryData>();
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(libraryFile));
+    const auto library = std::make_unique<data::LibraryData>();
+    ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(libraryFile));
     AppProcess second(home, home, {"-NS", "x", libraryFile.getFileName()}, home.getChildFile("second.txt"));
     EXPECT_EQ(std::optional<int>(0), second.waitForExit(30000));
 
     const auto expected = "Command line from another instance: [-NS x " +
-                          x58147_application::CommandLineArguments::quote(libraryFile.getFullPathName()) +
-                          "]";
+                          application::CommandLineArguments::quote(libraryFile.getFullPathName()) + "]";
     EXPECT_TRUE(
         test_support::pumpUntil([&] { return firstOutput.loadFileAsString().contains(expected); }, 10000))
         << firstOutput.loadFileAsString();
@@ -202,8 +201,8 @@ TEST_F(SingleInstanceAppTest, SecondStartWithALibraryOpensItInTheRunningWindow)
         << windowNames();
 
     const auto libraryFile = home.getChildFile("Handed Over.slvrlib");
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(libraryFile));
+    auto library = std::make_unique<data::LibraryData>();
+    ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(libraryFile));
     AppProcess second(home, home, {libraryFile.getFileName()}, home.getChildFile("second.txt"));
     EXPECT_EQ(std::optional<int>(0), second.waitForExit(30000));
 

@@ -94,9 +94,9 @@ TEST_F(SingleInstanceSocketTest, NamesWithSpacesAndDoubleQuotesArriveWhole)
     const juce::StringArray arguments{"-NS", "x",  "/tmp/My \"best\" Songs.slvrlib", "a\\\"b\\", "\"",
                                       "",    "end"};
     EXPECT_EQ(SingleInstanceSocket::Outcome::handedOver,
-              startAnother(x58147_application::CommandLineArguments::join(arguments)));
+              startAnother(application::CommandLineArguments::join(arguments)));
     ASSERT_TRUE(test_support::pumpUntil([this] { return received.size() == 1; }));
-    EXPECT_EQ(arguments, x58147_application::CommandLineArguments::split(received[0])) << received[0];
+    EXPECT_EQ(arguments, application::CommandLineArguments::split(received[0])) << received[0];
 }
 
 TEST_F(SingleInstanceSocketTest, InstanceThatNeverAnswersLeavesTheLaterStartOnItsOwn)

@@ -28,7 +28,7 @@ protected:
                               .getFullPathName();
         peer = std::make_unique<SocketSelvarinePeer>(path.toStdString());
         setenv("SELVARINE_MIDI_SOCKETS", path.toRawUTF8(), 1);
-        auto* preferences = x58147_preferences::PreferencesData::getInstance();
+        auto* preferences = base::PreferencesData::getInstance();
         preferences->setBool("MidiPortAutoScan", false);
         preferences->setText("MidiInPort", path);
         preferences->setText("MidiOutPort", path);
@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        delete x58147_midi::MidiCommunicationManager::getInstanceWithoutCreating();
+        delete midi::MidiCommunicationManager::getInstanceWithoutCreating();
         peer.reset();
         unsetenv("SELVARINE_MIDI_SOCKETS");
     }

@@ -37,7 +37,7 @@ public:
     TemporaryApplicationFolder(const TemporaryApplicationFolder&) = delete;
     TemporaryApplicationFolder& operator=(const TemporaryApplicationFolder&) = delete;
 
-    juce::File folder() const { return x58147_application::ApplicationFolder::get(); }
+    juce::File folder() const { return base::ApplicationFolder::get(); }
 
 private:
     juce::File root = juce::File::createTempFile("home");

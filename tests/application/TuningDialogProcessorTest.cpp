@@ -14,7 +14,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-namespace commands = x58147_menu;
+namespace commands = ui;
 using test_support::ModalAnswerer;
 
 namespace
@@ -23,10 +23,7 @@ namespace
 class TuningDialogProcessorTest : public test_support::MenuCommandFixture
 {
 protected:
-    static x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
 
     // Runs `action` on the dialog content of the given kind, or closes a dialog of another kind.
     template <typename Content> static ModalAnswerer::Step answer(std::function<void(Content&)> action)
@@ -48,7 +45,7 @@ protected:
 TEST_F(TuningDialogProcessorTest, TemplateDialogOpensFromItsCommandAndOkKeepsTheChoice)
 {
     constexpr int ionian = 8;
-    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(6);
+    data::TuningEditStatus::getInstance()->setSelectedUserTuning(6);
     ModalAnswerer answerer{answer<ui::TuningTemplateComponent>(
         [](ui::TuningTemplateComponent& dialog)
         {
@@ -59,9 +56,9 @@ TEST_F(TuningDialogProcessorTest, TemplateDialogOpensFromItsCommandAndOkKeepsThe
 
     EXPECT_EQ("Load Tuning Template", answerer.getTitles().joinIntoString("|"));
     EXPECT_EQ(0, answerer.getNumUnexpected());
-    EXPECT_EQ(0, std::memcmp(library().getTuneScale(0).getBytes(),
-                             x58147_data::FactoryTuningTable::getTemplate(ionian).getBytes(),
-                             x58147_data::TuneScaleData::size));
+    EXPECT_EQ(0, std::memcmp(library().getScaleTuning(0).getBytes(),
+                             data::FactoryTuningTable::getTemplate(ionian).getBytes(),
+                             data::ScaleTuningData::size));
     EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModalDialogShowing());
 }
 
@@ -88,20 +85,20 @@ TEST_F(TuningDialogProcessorTest, ImportDialogLoadsAMapThenAScalaFileIntoTheSele
          "PasteTuneOct",
          []
          {
-             const auto& octave = library().getTuneOct(2);
+             const auto& octave = library().getOctaveTuning(2);
              return std::pair(octave.getNoteOffset(1), octave.getFraction(1));
          }},
         {8, "Import Scala|Import Scale Tuning Map File|Import Scala|Import Scale Tuning File|Import Scala",
          "PasteTuneScale",
          []
          {
-             const auto& scale = library().getTuneScale(2);
+             const auto& scale = library().getScaleTuning(2);
              return std::pair(scale.getNote(61), scale.getFraction(61));
          }},
     };
     for (const auto& c : cases)
     {
-        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
+        data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
         juce::String nameBefore;
         juce::String nameAfterMap;
         juce::String nameAfterScala;
@@ -135,7 +132,7 @@ TEST_F(TuningDialogProcessorTest, ImportDialogLoadsAMapThenAScalaFileIntoTheSele
         EXPECT_EQ("twelve.kbm", nameAfterMap) << c.selection;
         EXPECT_EQ("twelve.kbm", nameAfterScala) << c.selection;
         EXPECT_EQ(std::pair(1 + (c.selection < 6 ? 0 : 60), 8192), c.raisedEntry()) << c.selection;
-        EXPECT_EQ(c.undoName, application::ApplicationUndoManager::getInstance()->getUndoDescription());
+        EXPECT_EQ(c.undoName, editing::ApplicationUndoManager::getInstance()->getUndoDescription());
         EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModalDialogShowing());
     }
 }
@@ -144,7 +141,7 @@ TEST_F(TuningDialogProcessorTest, ImportDialogShowsAFailedMapImportAndForgetsThe
 {
     const auto goodMap = files.file("good.kbm");
     ASSERT_TRUE(goodMap.replaceWithText("1\n0\n127\n60\n69\n440.0\n1\n0\n"));
-    ASSERT_EQ(0, x58147_file::ScalaImportData::getInstance()->importKeyboardMap(goodMap));
+    ASSERT_EQ(0, file::ScalaImportData::getInstance()->importKeyboardMap(goodMap));
     const auto brokenMap = files.file("unmapped.kbm");
     ASSERT_TRUE(brokenMap.replaceWithText("1\n0\n127\n60\n69\n440.0\n1\nx\n"));
 

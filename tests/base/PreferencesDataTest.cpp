@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using x58147_preferences::PreferencesData;
+using base::PreferencesData;
 
 namespace
 {
@@ -137,11 +137,11 @@ TEST_F(PreferencesDataTest, ListFontIsSixTenthsOfTheRowHeight)
                                                Case{40, 24}, Case{100000, 24}, Case{-3, 12}})
     {
         PreferencesData::getInstance()->setInt("ProgramListHeight", rowHeight);
-        EXPECT_EQ(fontHeight, x58147_preferences::PreferencesDataUpdater::getListFontHeight()) << rowHeight;
+        EXPECT_EQ(fontHeight, application::PreferencesDataUpdater::getListFontHeight()) << rowHeight;
     }
 }
 
-struct CountingObserver : application::PreferencesDataChangeBroadcasterObserver
+struct CountingObserver : base::PreferencesDataChangeBroadcasterObserver
 {
     int calls = 0;
     void preferencesDataChanged() override { ++calls; }
@@ -150,9 +150,9 @@ struct CountingObserver : application::PreferencesDataChangeBroadcasterObserver
 TEST_F(PreferencesDataTest, ApplyingTheListFontSizeNotifiesOncePerTurn)
 {
     CountingObserver observer;
-    auto* broadcaster = application::PreferencesDataChangeBroadcaster::getInstance();
+    auto* broadcaster = base::PreferencesDataChangeBroadcaster::getInstance();
     broadcaster->addListener(&observer);
-    const x58147_preferences::PreferencesDataUpdater updater;
+    const application::PreferencesDataUpdater updater;
     updater.applyListFontSize();
     updater.applyListFontSize();
     test_support::pumpMessages();

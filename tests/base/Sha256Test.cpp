@@ -21,8 +21,8 @@ TEST(Sha256Test, MatchesTheStandardVectors)
     };
     for (const auto& c : cases)
     {
-        for (const auto& digest :
-             {Sha256::of(c.input.data(), c.input.size()), Sha256::ofPortable(c.input.data(), c.input.size())})
+        for (const auto& digest : {base::Sha256::of(c.input.data(), c.input.size()),
+                                   base::Sha256::ofPortable(c.input.data(), c.input.size())})
             EXPECT_EQ(juce::String::toHexString(digest.data(), static_cast<int>(digest.size()), 0), c.digest)
                 << c.input.size() << " bytes";
     }
@@ -37,5 +37,6 @@ TEST(Sha256Test, TheProcessorsInstructionsAgreeWithThePortableRounds)
     for (auto& byte : bytes)
         byte = static_cast<std::uint8_t>(random.nextInt(256));
     for (std::size_t size = 0; size <= bytes.size(); ++size)
-        ASSERT_EQ(Sha256::of(bytes.data(), size), Sha256::ofPortable(bytes.data(), size)) << size << " bytes";
+        ASSERT_EQ(base::Sha256::of(bytes.data(), size), base::Sha256::ofPortable(bytes.data(), size))
+            << size << " bytes";
 }

@@ -17,7 +17,7 @@ std::string repeated(const std::string& unit, size_t times)
 
 std::unique_ptr<juce::XmlElement> parse(const std::string& text)
 {
-    return file::XmlText::parse(text.data(), text.size());
+    return base::XmlText::parse(text.data(), text.size());
 }
 
 TEST(XmlText, DocumentsOurWritersMakeParse)
@@ -27,11 +27,11 @@ TEST(XmlText, DocumentsOurWritersMakeParse)
     root.createNewChildElement("Text")->addTextElement(
         juce::String::fromUTF8("text with <, >, & and \xc3\xa9 />"));
     auto* child = &root;
-    for (int depth = 1; depth < file::XmlText::maximumDepth; ++depth)
+    for (int depth = 1; depth < base::XmlText::maximumDepth; ++depth)
         child = child->createNewChildElement("Nested");
 
-    const auto bytes = file::XmlText::toBytes(root);
-    const auto parsed = file::XmlText::parse(bytes);
+    const auto bytes = base::XmlText::toBytes(root);
+    const auto parsed = base::XmlText::parse(bytes);
     ASSERT_NE(nullptr, parsed);
     EXPECT_TRUE(parsed->isEquivalentTo(&root, false));
 }
@@ -78,11 +78,11 @@ TEST(XmlText, OnlyTheReferencesOurWritersMakeAreParsed)
 
 TEST(XmlText, ElementAndTextBombsAreRefusedBeforeParsing)
 {
-    const auto nodes = static_cast<size_t>(file::XmlText::maximumNodes);
+    const auto nodes = static_cast<size_t>(base::XmlText::maximumNodes);
     EXPECT_NE(nullptr, parse("<r>" + repeated("<a/>", nodes - 1) + "</r>"));
     EXPECT_EQ(nullptr, parse("<r>" + repeated("<a/>", nodes) + "</r>"));
     EXPECT_EQ(nullptr, parse("<r>" + repeated("x<a/>", nodes / 2 + 1) + "</r>"));
-    EXPECT_EQ(nullptr, parse("<r>" + std::string(file::XmlText::maximumBytes, ' ') + "</r>"));
+    EXPECT_EQ(nullptr, parse("<r>" + std::string(base::XmlText::maximumBytes, ' ') + "</r>"));
 }
 
 } // namespace

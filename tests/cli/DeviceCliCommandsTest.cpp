@@ -66,8 +66,8 @@ TEST_F(DeviceCliCommandsTest, SelectedProgramsGoIntoAnExistingFileAndBackInListO
     peer->programs[199].fill(0x22);
     ASSERT_EQ(cli({"receive-programs", "5,200", file("lib.slvrlib")}), 0) << err.str();
 
-    x58147_data::LibraryData library;
-    ASSERT_EQ(x58147_file::LibraryFileReader(&library).read(juce::File(file("lib.slvrlib"))), 0);
+    data::LibraryData library;
+    ASSERT_EQ(file::LibraryFileReader(&library).read(juce::File(file("lib.slvrlib"))), 0);
     EXPECT_EQ(library.getProgram(4).getBytes()[0], 0x11);
     EXPECT_EQ(library.getProgram(199).getBytes()[447], 0x22);
     EXPECT_EQ(0, std::memcmp(library.getProgram(3).getBytes(), peer->programs[3].data(), 448));

@@ -67,11 +67,11 @@ TEST_F(FileCliCommandsTest, NewKeepsAnExistingFileAndAMissingInputIsNamedMissing
 
 TEST_F(FileCliCommandsTest, ConvertExtractsTheChosenProgramAndTuning)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     library->getProgram(4).setProgramName("Fifth");
     library->getProgram(4).setTuning(134);
-    library->getTuneScale(1).setNote(0, 5);
-    ASSERT_EQ(x58147_file::LibraryFileWriter(library.get()).write(folder.file("l.slvrlib")), 0);
+    library->getScaleTuning(1).setNote(0, 5);
+    ASSERT_EQ(file::LibraryFileWriter(library.get()).write(folder.file("l.slvrlib")), 0);
 
     ASSERT_EQ(run({"convert", path("l.slvrlib"), path("p.slvrprog"), "--program", "5"}), 0) << err.str();
     ASSERT_EQ(run({"info", path("p.slvrprog")}), 0);
@@ -89,9 +89,9 @@ TEST_F(FileCliCommandsTest, ConvertExtractsTheChosenProgramAndTuning)
 // A name read from a file could otherwise steer the terminal or split a line.
 TEST_F(FileCliCommandsTest, NamesFromFilesArePrintedWithControlCharactersEscaped)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     library->getProgram(0).setProgramName(juce::String("A\x1b[2J\tB\\\nC"));
-    ASSERT_EQ(x58147_file::LibraryFileWriter(library.get()).write(folder.file("l.slvrlib")), 0);
+    ASSERT_EQ(file::LibraryFileWriter(library.get()).write(folder.file("l.slvrlib")), 0);
     ASSERT_EQ(run({"info", path("l.slvrlib")}), 0) << err.str();
     EXPECT_TRUE(outLines()[1].startsWith("program\t1\tA\\x1b[2J\\x09B\\x5c\\x0aC\tPOLY")) << outLines()[1];
 }

@@ -30,10 +30,10 @@ protected:
     }
     juce::String file(const char* name) const { return temp.file(name).getFullPathName(); }
 
-    static std::unique_ptr<x58147_data::LibraryData> read(const juce::String& path)
+    static std::unique_ptr<data::LibraryData> read(const juce::String& path)
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        EXPECT_EQ(0, x58147_file::LibraryFileReader(library.get()).read(juce::File(path)));
+        auto library = std::make_unique<data::LibraryData>();
+        EXPECT_EQ(0, file::LibraryFileReader(library.get()).read(juce::File(path)));
         return library;
     }
 
@@ -51,7 +51,7 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
 
     auto changed = read(file("before.slvrlib"));
     changed->getProgram(7).setProgramName("Overwritten");
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(changed.get()).write(juce::File(file("changed.slvrlib"))));
+    ASSERT_EQ(0, file::LibraryFileWriter(changed.get()).write(juce::File(file("changed.slvrlib"))));
     ASSERT_EQ(cli({"write", "--yes", "--no-backup", file("changed.slvrlib")}), 0) << err.str();
 
     ASSERT_EQ(cli({"history"}, false), 0) << err.str();
@@ -116,9 +116,9 @@ TEST_F(HistoryCliCommandsTest, FileCommandsRecordTheFilesTheyOpenAndSave)
 
 TEST_F(HistoryCliCommandsTest, AddsFilesPrunesAndBacksUp)
 {
-    const auto library = std::make_unique<x58147_data::LibraryData>();
+    const auto library = std::make_unique<data::LibraryData>();
     for (const auto* name : {"a.slvrlib", "b.slvrlib"})
-        ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(juce::File(file(name))));
+        ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(juce::File(file(name))));
     temp.file("broken.slvrlib").replaceWithText("no zip");
 
     EXPECT_EQ(cli({"history", "add", file("a.slvrlib"), file("broken.slvrlib"), file("b.slvrlib")}, false),
@@ -133,7 +133,7 @@ TEST_F(HistoryCliCommandsTest, AddsFilesPrunesAndBacksUp)
     ASSERT_EQ(cli({"history", "prune", "--keep", "1"}, false), 0) << err.str();
     EXPECT_EQ(lines(), juce::StringArray("removed\t1"));
     ASSERT_EQ(cli({"history", "backup", file("copy.sqlite3")}, false), 0) << err.str();
-    history::HistoryDatabase copy;
+    file::HistoryDatabase copy;
     ASSERT_TRUE(copy.open(juce::File(file("copy.sqlite3"))));
     EXPECT_EQ(copy.entries().size(), 2u);
 }
@@ -158,23 +158,23 @@ TEST_F(HistoryCliCommandsTest, CommandLinesThatCannotBeCarriedOut)
 TEST_F(HistoryCliCommandsTest, TheProgramAndTheToolRecordAtOnce)
 {
     juce::StringArray files;
-    const auto library = std::make_unique<x58147_data::LibraryData>();
+    const auto library = std::make_unique<data::LibraryData>();
     for (int i = 0; i < 20; ++i)
     {
         library->getProgram(0).setProgramName("File " + juce::String(i));
         files.add(file(("f" + std::to_string(i) + ".slvrlib").c_str()));
-        ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(juce::File(files[i])));
+        ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(juce::File(files[i])));
     }
     juce::StringArray command{SELVARINE_CLI_PATH, "history", "add"};
     command.addArray(files);
     juce::ChildProcess tool;
     ASSERT_TRUE(tool.start(command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
 
-    history::HistoryRecorder recorder;
-    recorder.setFile(history::HistoryDatabase::defaultFile());
+    file::HistoryRecorder recorder;
+    recorder.setFile(file::HistoryDatabase::defaultFile());
     for (int i = 0; i < 20; ++i)
     {
-        auto entry = history::HistoryEntry::ofLibrary(history::EntryKind::receive, *library);
+        auto entry = file::HistoryEntry::ofLibrary(file::EntryKind::receive, *library);
         entry.source = "port";
         recorder.record(std::move(entry));
     }
@@ -182,8 +182,8 @@ TEST_F(HistoryCliCommandsTest, TheProgramAndTheToolRecordAtOnce)
     const auto toolOutput = tool.readAllProcessOutput();
     EXPECT_EQ(tool.getExitCode(), 0u) << toolOutput;
 
-    history::HistoryDatabase database;
-    ASSERT_TRUE(database.open(history::HistoryDatabase::defaultFile()));
+    file::HistoryDatabase database;
+    ASSERT_TRUE(database.open(file::HistoryDatabase::defaultFile()));
     EXPECT_EQ(database.entries().size(), 40u);
 }
 
@@ -191,10 +191,10 @@ TEST_F(HistoryCliCommandsTest, ACommandsEntriesShareOneConnectionThatClosesWithT
 {
     ASSERT_EQ(cli({"receive", file("received.slvrlib")}), 0) << err.str();
     EXPECT_TRUE(err.str().empty()) << err.str();
-    const auto historyFile = history::HistoryDatabase::defaultFile();
+    const auto historyFile = file::HistoryDatabase::defaultFile();
     // Closed with the command: its write-ahead log was checkpointed into the file and removed.
     EXPECT_FALSE(historyFile.getSiblingFile(historyFile.getFileName() + "-wal").exists());
-    history::HistoryDatabase database;
+    file::HistoryDatabase database;
     ASSERT_TRUE(database.open(historyFile)) << database.getProblem();
     const auto entries = database.entries();
     ASSERT_EQ(entries.size(), 2u);

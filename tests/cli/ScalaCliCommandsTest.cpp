@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 #include "cli/CommandLineTool.h"
 #include "data/LibraryData.h"
-#include "data/TuneOctData.h"
+#include "data/OctaveTuningData.h"
 #include "file/LibraryFileWriter.h"
-#include "file/TuneOctFileReader.h"
+#include "file/OctaveTuningFileReader.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -75,17 +75,17 @@ TEST_F(ScalaCliCommands, ImportThroughAMapIntoAnOctaveFile)
     ASSERT_EQ(0, run({"import-scala", path("in.scl"), "--map", path("m.kbm"), path("t.slvrtuno")}))
         << err.str();
 
-    x58147_data::TuneOctData octave;
-    ASSERT_EQ(0, x58147_file::TuneOctFileReader(&octave).read(directory.getChildFile("t.slvrtuno")));
+    data::OctaveTuningData octave;
+    ASSERT_EQ(0, file::OctaveTuningFileReader(&octave).read(directory.getChildFile("t.slvrtuno")));
     for (int n = 0; n < 12; ++n)
         EXPECT_EQ(n + 1, octave.getNote(n)) << n;
 }
 
 TEST_F(ScalaCliCommands, ExportsAUserOctaveOfALibraryFile)
 {
-    x58147_data::LibraryData library;
-    library.getTuneOct(1).setNote(0, 0x7f);
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(&library).write(directory.getChildFile("lib.slvrlib")));
+    data::LibraryData library;
+    library.getOctaveTuning(1).setNote(0, 0x7f);
+    ASSERT_EQ(0, file::LibraryFileWriter(&library).write(directory.getChildFile("lib.slvrlib")));
     ASSERT_EQ(0, run({"export-scala", path("lib.slvrlib"), "--octave", "2", path("o.scl"), path("o.kbm")}))
         << err.str();
     EXPECT_EQ("! Offset:-100.000000", lines("o.scl")[17]);

@@ -17,11 +17,11 @@ protected:
     void SetUp() override
     {
         test_support::resetSingletons();
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+        auto library = std::make_unique<data::LibraryData>();
+        for (int n = 0; n < data::LibraryData::numPrograms; ++n)
             library->getProgram(n).setProgramName("Sound " + juce::String(n + 1));
-        library->getTuneScale(4).setNote(9, 100);
-        ASSERT_EQ(0, x58147_file::LibraryFileWriter(library.get()).write(folder.file("in.slvrlib")));
+        library->getScaleTuning(4).setNote(9, 100);
+        ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(folder.file("in.slvrlib")));
     }
     void TearDown() override { test_support::resetSingletons(); }
 
@@ -35,10 +35,10 @@ protected:
     }
     juce::String path(const juce::String& name) const { return folder.file(name).getFullPathName(); }
 
-    std::unique_ptr<x58147_data::LibraryData> read(const juce::String& name) const
+    std::unique_ptr<data::LibraryData> read(const juce::String& name) const
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        EXPECT_EQ(0, x58147_file::LibraryFileReader(library.get()).read(folder.file(name)));
+        auto library = std::make_unique<data::LibraryData>();
+        EXPECT_EQ(0, file::LibraryFileReader(library.get()).read(folder.file(name)));
         return library;
     }
 
@@ -59,7 +59,7 @@ TEST_F(SysExCliCommandsTest, ExportThenImportRoundTripsByteExact)
     folder.file("all.syx").loadFileAsData(first);
     folder.file("again.syx").loadFileAsData(second);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(read("back.slvrlib")->getTuneScale(4).getNote(9), 100);
+    EXPECT_EQ(read("back.slvrlib")->getScaleTuning(4).getNote(9), 100);
 }
 
 TEST_F(SysExCliCommandsTest, SelectedProgramsGoIntoABaseLibraryWithAReport)
@@ -76,9 +76,9 @@ TEST_F(SysExCliCommandsTest, SelectedProgramsGoIntoABaseLibraryWithAReport)
     junk.append(bytes.getData(), bytes.getSize());
     folder.file("junk.syx").replaceWithData(junk.getData(), junk.getSize());
 
-    auto base = std::make_unique<x58147_data::LibraryData>();
+    auto base = std::make_unique<data::LibraryData>();
     base->getProgram(1).setProgramName("Kept");
-    ASSERT_EQ(0, x58147_file::LibraryFileWriter(base.get()).write(folder.file("base.slvrlib")));
+    ASSERT_EQ(0, file::LibraryFileWriter(base.get()).write(folder.file("base.slvrlib")));
     ASSERT_EQ(run({"import-syx", path("junk.syx"), path("out.slvrlib"), "--base", path("base.slvrlib")}), 0)
         << err.str();
     EXPECT_EQ(out.str(), "Taken: 2 programs, 0 user scales, 0 user octaves.\n"

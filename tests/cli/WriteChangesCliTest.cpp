@@ -34,15 +34,15 @@ protected:
 
     juce::String file(const char* name) const { return temp.file(name).getFullPathName(); }
 
-    std::unique_ptr<x58147_data::LibraryData> read(const char* name) const
+    std::unique_ptr<data::LibraryData> read(const char* name) const
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
-        EXPECT_EQ(0, x58147_file::LibraryFileReader(library.get()).read(juce::File(file(name))));
+        auto library = std::make_unique<data::LibraryData>();
+        EXPECT_EQ(0, file::LibraryFileReader(library.get()).read(juce::File(file(name))));
         return library;
     }
-    void write(const x58147_data::LibraryData& library, const char* name) const
+    void write(const data::LibraryData& library, const char* name) const
     {
-        ASSERT_EQ(0, x58147_file::LibraryFileWriter(&library).write(juce::File(file(name))));
+        ASSERT_EQ(0, file::LibraryFileWriter(&library).write(juce::File(file(name))));
     }
 
     bool sent(uint8_t function) const
@@ -53,14 +53,14 @@ protected:
                            { return m.size() > 6 && m[1] == 0x42 && m[6] == function; });
     }
 
-    bool peerHolds(const x58147_data::LibraryData& library) const
+    bool peerHolds(const data::LibraryData& library) const
     {
         for (int n = 0; n < 200; ++n)
             if (std::memcmp(library.getProgram(n).getBytes(), peer->programs[static_cast<size_t>(n)].data(),
                             448) != 0)
                 return false;
         for (int i = 0; i < 6; ++i)
-            if (std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[static_cast<size_t>(i)].data(),
+            if (std::memcmp(library.getScaleTuning(i).getBytes(), peer->scales[static_cast<size_t>(i)].data(),
                             384) != 0)
                 return false;
         for (int slot = 0; slot < 8; ++slot)
@@ -72,7 +72,7 @@ protected:
 
     // After a receive, programs 10 to 13 renamed in "changed.slvrlib", and the synthesizer
     // refusing the dump of program 13, so that a write of them is cut short there.
-    std::unique_ptr<x58147_data::LibraryData> changeFourProgramsAndRefuseTheLast()
+    std::unique_ptr<data::LibraryData> changeFourProgramsAndRefuseTheLast()
     {
         EXPECT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
         auto library = read("lib.slvrlib");
@@ -172,18 +172,18 @@ TEST_F(WriteChangesCliTest, WhatAWriteOfChangesOverwritesIsKeptInTheHistory)
 
 TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFirst)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     for (int n = 0; n < 200; ++n)
         library->getProgram(n).setBytes(peer->programs[static_cast<size_t>(n)].data(), 448);
     for (int i = 0; i < 6; ++i)
     {
-        library->getTuneScale(i).setBytes(peer->scales[static_cast<size_t>(i)].data(), 384);
-        library->getTuneOct(i).setBytes(peer->octaves[static_cast<size_t>(i)].data(), 36);
+        library->getScaleTuning(i).setBytes(peer->scales[static_cast<size_t>(i)].data(), 384);
+        library->getOctaveTuning(i).setBytes(peer->octaves[static_cast<size_t>(i)].data(), 36);
     }
     for (int slot = 0; slot < 8; ++slot)
         library->getFavoriteData().setFavorite(0, slot, peer->global[64 + static_cast<size_t>(slot)]);
     library->getProgram(9).setProgramName("Mine");
-    library->getTuneScale(2).setNote(0, 5);
+    library->getScaleTuning(2).setNote(0, 5);
     write(*library, "lib.slvrlib");
 
     ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--yes"}), 0) << err.str();
@@ -208,7 +208,7 @@ TEST_F(WriteChangesCliTest, DiffPrintsEachDifferingRecord)
     ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
     auto library = read("lib.slvrlib");
     library->getProgram(2).setProgramName("Ours");
-    library->getTuneOct(5).setNote(3, 1);
+    library->getOctaveTuning(5).setNote(3, 1);
     library->getFavoriteData().setFavorite(0, 0, 199);
     write(*library, "changed.slvrlib");
     const auto synthFavorites = juce::String(peer->global[64] + 1);

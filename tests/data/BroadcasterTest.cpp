@@ -96,7 +96,7 @@ TEST_F(BroadcasterTest, PresetBroadcasterCoalescesToo)
     broadcaster->removeListener(&observer);
 }
 
-struct StatusObserver : ui::SelectedProgramStatusObserver, ui::SelectedTabStatusObserver
+struct StatusObserver : data::SelectedProgramStatusObserver, ui::SelectedTabStatusObserver
 {
     int programCalls = 0;
     int tabCalls = 0;
@@ -106,7 +106,7 @@ struct StatusObserver : ui::SelectedProgramStatusObserver, ui::SelectedTabStatus
 
 TEST_F(BroadcasterTest, SelectionAndTabStatus)
 {
-    auto* programs = ui::SelectedProgramStatus::getInstance();
+    auto* programs = data::SelectedProgramStatus::getInstance();
     auto* tab = ui::SelectedTabStatus::getInstance();
     ASSERT_EQ(1, programs->getNumSelected());
     EXPECT_EQ(0, programs->getSelected(0));

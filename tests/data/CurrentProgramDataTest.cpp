@@ -11,10 +11,10 @@
 namespace
 {
 
-using x58147_data::CurrentProgramData;
-using x58147_data::DataCenter;
+using data::CurrentProgramData;
+using data::DataCenter;
 
-struct CountingObserver : x58147_data::CurrentProgramDataObserver
+struct CountingObserver : data::CurrentProgramDataObserver
 {
     int calls = 0;
     void currentProgramDataChanged() override { ++calls; }
@@ -38,7 +38,7 @@ TEST_F(CurrentProgramDataTest, StartsWithTheSingleSelectedProgram)
 
 TEST_F(CurrentProgramDataTest, StartsWithNoneForSeveralSelected)
 {
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
     EXPECT_EQ(CurrentProgramData::noProgram, CurrentProgramData::getInstance()->getMode());
 }
 
@@ -69,7 +69,7 @@ TEST_F(CurrentProgramDataTest, SelectingTheSameProgramTwiceSendsOnce)
 
 TEST_F(CurrentProgramDataTest, PresetProgramEmptiesTheLibrarySelection)
 {
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     preset->getProgram(9).setProgramName("Preset Nine");
     DataCenter::getInstance()->getPresetLibrary().addPreset(*preset);
     auto* current = CurrentProgramData::getInstance();
@@ -78,7 +78,7 @@ TEST_F(CurrentProgramDataTest, PresetProgramEmptiesTheLibrarySelection)
     current->setPresetProgram(0, 9);
     ASSERT_EQ(1u, transmitter.programs.size());
     EXPECT_EQ("Preset Nine ", transmitter.programs[0].getProgramName());
-    EXPECT_EQ(0, ui::SelectedProgramStatus::getInstance()->getNumSelected());
+    EXPECT_EQ(0, data::SelectedProgramStatus::getInstance()->getNumSelected());
     EXPECT_EQ(0, current->getPresetNumber());
 
     current->setPresetProgram(3, 9); // no such preset

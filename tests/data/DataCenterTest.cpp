@@ -8,7 +8,7 @@
 namespace
 {
 
-using x58147_data::DataCenter;
+using data::DataCenter;
 
 class DataCenterTest : public ::testing::Test
 {
@@ -20,7 +20,7 @@ TEST_F(DataCenterTest, LibraryIsReplacedInPlace)
 {
     auto* center = DataCenter::getInstance();
     auto& program = center->getLibraryData().getProgram(10);
-    auto replacement = std::make_unique<x58147_data::LibraryData>();
+    auto replacement = std::make_unique<data::LibraryData>();
     replacement->getProgram(10).setProgramName("Replaced");
     center->getLibraryData() = *replacement;
     EXPECT_EQ(&program, &center->getLibraryData().getProgram(10));
@@ -30,7 +30,7 @@ TEST_F(DataCenterTest, LibraryIsReplacedInPlace)
 TEST_F(DataCenterTest, PresetsAndTheirSpares)
 {
     auto& presets = DataCenter::getInstance()->getPresetLibrary();
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     preset->getPresetInformation().setName("Factory");
     preset->getProgram(199).setProgramName("Last");
     presets.addPreset(*preset);
@@ -51,7 +51,7 @@ TEST_F(DataCenterTest, PresetsAndTheirSpares)
 
 TEST(PresetInformationTest, ClearRestoresTheDefaults)
 {
-    x58147_data::PresetInformation information;
+    data::PresetInformation information;
     information.setAuthor("someone");
     information.setVersion(3);
     information.setNumOfProg(12);

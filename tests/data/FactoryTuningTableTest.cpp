@@ -1,5 +1,5 @@
 #include "data/FactoryTuningTable.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentScaleTuningData.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace
 {
 
-using x58147_data::FactoryTuningTable;
+using data::FactoryTuningTable;
 
 int fraction(int t, int n)
 {
@@ -90,10 +90,10 @@ TEST(FactoryTuningTableTest, TemplatesRiseOverTheirPlayedRange)
 
 TEST(FactoryTuningTableTest, AccessorsRefuseOutOfRange)
 {
-    EXPECT_EQ(23, x58147_data::CurrentTuneScaleData::getTemplateCount());
-    EXPECT_EQ(-1, x58147_data::CurrentTuneScaleData::getTemplateNote(0, 128));
-    EXPECT_EQ(-1, x58147_data::CurrentTuneScaleData::getTemplateCentH(23, 0));
-    EXPECT_EQ(-1, x58147_data::CurrentTuneScaleData::getTemplateCentL(-1, 0));
+    EXPECT_EQ(23, data::CurrentScaleTuningData::getTemplateCount());
+    EXPECT_EQ(-1, data::CurrentScaleTuningData::getTemplateNote(0, 128));
+    EXPECT_EQ(-1, data::CurrentScaleTuningData::getTemplateCentH(23, 0));
+    EXPECT_EQ(-1, data::CurrentScaleTuningData::getTemplateCentL(-1, 0));
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 namespace
 {
 
-using x58147_data::ProgramData;
-using x58147_data::ProgramParameterDescriptor;
+using data::ProgramData;
+using data::ProgramParameterDescriptor;
 
 TEST(ProgramDataTest, InitProgramLayout)
 {
@@ -152,10 +152,10 @@ TEST(ProgramDataTest, TuningEntries)
         EXPECT_EQ(c.raw, program.getBytes()[ProgramData::tuningOffset]);
         EXPECT_EQ(c.tuning, program.getTuning()) << c.raw;
         EXPECT_EQ(c.entry, program.getTuningIndex()) << c.raw;
-        EXPECT_EQ(c.name, x58147_data::ProgramTuning::getEntryName(c.entry));
+        EXPECT_EQ(c.name, data::ProgramTuning::getEntryName(c.entry));
         if (c.entry != 0)
         {
-            EXPECT_EQ(c.raw, x58147_data::ProgramTuning::entryToRawValue(c.entry));
+            EXPECT_EQ(c.raw, data::ProgramTuning::entryToRawValue(c.entry));
         }
     }
 }
@@ -164,7 +164,7 @@ TEST(ProgramDataTest, CopiesCarryBytesAndInformation)
 {
     ProgramData source;
     source.setProgramName("Lead");
-    x58147_data::ProgramInformation information;
+    data::ProgramInformation information;
     information.setProgrammer("someone");
     information.setComment("bright");
     source.setInformation(information);

@@ -9,12 +9,12 @@
 namespace
 {
 
-x58147_data::ProgramData makeProgram()
+data::ProgramData makeProgram()
 {
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     program.setProgramName("Bass");
     program.setTuning(130);
-    x58147_data::ProgramInformation information;
+    data::ProgramInformation information;
     information.setProgrammer("Someone");
     information.setComment(juce::String::fromUTF8("Deep \xe2\x99\xaa"));
     program.setInformation(information);
@@ -23,13 +23,13 @@ x58147_data::ProgramData makeProgram()
 
 TEST(RecordSerializationTest, ProgramBlockHasTheDocumentedLengthAndReadsBackExactly)
 {
-    x58147_data::ProgramData empty;
-    const auto xml = file::XmlText::toText(*x58147_data::ProgramInformationXmlReaderWriter::createXml({}));
+    data::ProgramData empty;
+    const auto xml = base::XmlText::toText(*data::ProgramInformationXmlReaderWriter::createXml({}));
     EXPECT_EQ(empty.serialize().getSize(), 32u + 32u + 448u + 32u + xml.getNumBytesAsUTF8() + 1u);
 
     const auto program = makeProgram();
     const auto block = program.serialize();
-    x58147_data::ProgramData read;
+    data::ProgramData read;
     ASSERT_TRUE(read.deserialize(block));
     EXPECT_EQ(std::memcmp(read.getBytes(), program.getBytes(), 448), 0);
     EXPECT_EQ(read.getInformation(), program.getInformation());
@@ -39,7 +39,7 @@ TEST(RecordSerializationTest, ProgramBlockHasTheDocumentedLengthAndReadsBackExac
 TEST(RecordSerializationTest, ProgramEdgeCases)
 {
     const auto program = makeProgram();
-    const auto libraryBlock = x58147_data::LibraryData().serialize();
+    const auto libraryBlock = data::LibraryData().serialize();
     auto target = program;
     EXPECT_FALSE(target.deserialize(libraryBlock));
     EXPECT_EQ(target.getProgramName(), "Bass        ");
@@ -68,10 +68,10 @@ TEST(RecordSerializationTest, ProgramEdgeCases)
 
 TEST(RecordSerializationTest, TuningsKeepTheirLayoutAndReadBackBySectionOrder)
 {
-    x58147_data::TuneScaleData scale;
+    data::ScaleTuningData scale;
     scale.setNote(5, 70);
     scale.setCentL(127, 9);
-    x58147_data::TuneScaleInformation texts;
+    data::ScaleTuningInformation texts;
     texts.setComment("scale text");
     scale.setInformation(texts);
 
@@ -84,14 +84,14 @@ TEST(RecordSerializationTest, TuningsKeepTheirLayoutAndReadBackBySectionOrder)
     EXPECT_EQ(reader.getSections()[0].data.getSize(), 384u);
     EXPECT_EQ(reader.getSections()[1].tag, "tvndTunS");
 
-    x58147_data::TuneScaleData read;
+    data::ScaleTuningData read;
     ASSERT_TRUE(read.deserialize(block));
     EXPECT_EQ(std::memcmp(read.getBytes(), scale.getBytes(), 384), 0);
     EXPECT_EQ(read.getInformation().getComment(), "scale text");
 
-    x58147_data::TuneOctData octave;
+    data::OctaveTuningData octave;
     octave.setNote(0, 0x7f);
-    x58147_data::TuneOctData readOctave;
+    data::OctaveTuningData readOctave;
     ASSERT_TRUE(readOctave.deserialize(octave.serialize()));
     EXPECT_EQ(readOctave.getNoteOffset(0), -1);
     EXPECT_FALSE(readOctave.deserialize(block));
@@ -99,24 +99,24 @@ TEST(RecordSerializationTest, TuningsKeepTheirLayoutAndReadBackBySectionOrder)
 
 TEST(RecordSerializationTest, LibraryRoundTripRestoresProgramsFavoritesAndTunings)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     library->getProgram(199) = makeProgram();
     library->getFavoriteData().setFavorite(0, 3, 42);
-    library->getTuneScale(5).setCentH(0, 77);
-    library->getTuneOct(0).setCentL(11, 66);
-    x58147_data::TuneOctInformation texts;
+    library->getScaleTuning(5).setCentH(0, 77);
+    library->getOctaveTuning(0).setCentL(11, 66);
+    data::OctaveTuningInformation texts;
     texts.setProgrammer("octave author");
-    library->getTuneOct(2).setInformation(texts);
+    library->getOctaveTuning(2).setInformation(texts);
 
     const auto block = library->serialize();
-    auto read = std::make_unique<x58147_data::LibraryData>();
+    auto read = std::make_unique<data::LibraryData>();
     ASSERT_TRUE(read->deserialize(block));
     EXPECT_EQ(read->getProgram(199).getInformation(), library->getProgram(199).getInformation());
     EXPECT_EQ(read->getProgram(199).getProgramName(), "Bass        ");
     EXPECT_EQ(read->getFavoriteData().getFavorite(0, 3), 42);
-    EXPECT_EQ(read->getTuneScale(5).getCentH(0), 77);
-    EXPECT_EQ(read->getTuneOct(0).getCentL(11), 66);
-    EXPECT_EQ(read->getTuneOct(2).getInformation().getProgrammer(), "octave author");
+    EXPECT_EQ(read->getScaleTuning(5).getCentH(0), 77);
+    EXPECT_EQ(read->getOctaveTuning(0).getCentL(11), 66);
+    EXPECT_EQ(read->getOctaveTuning(2).getInformation().getProgrammer(), "octave author");
     EXPECT_EQ(read->serialize(), block);
 }
 

@@ -8,7 +8,7 @@
 namespace
 {
 
-using x58147_data::SelectedTuning;
+using data::SelectedTuning;
 using Kind = SelectedTuning::Kind;
 
 TEST(SelectedTuningTest, TheNumberNamesKindAndIndex)
@@ -40,18 +40,18 @@ TEST(SelectedTuningTest, TheNumberNamesKindAndIndex)
 
 TEST(SelectedTuningTest, ReachesTheRecordsOfItsKind)
 {
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
-    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(9);
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
+    data::TuningEditStatus::getInstance()->setSelectedUserTuning(9);
     const auto scale = SelectedTuning::current();
-    EXPECT_EQ(&library.getTuneScale(3),
+    EXPECT_EQ(&library.getScaleTuning(3),
               scale.withLibraryTune(library, [](auto& tune) -> const void* { return &tune; }));
-    EXPECT_EQ(static_cast<const void*>(x58147_data::CurrentTuneScaleData::getInstance()),
+    EXPECT_EQ(static_cast<const void*>(data::CurrentScaleTuningData::getInstance()),
               scale.withCurrent([](auto& current) -> const void* { return &current; }));
 
     const SelectedTuning octave(2);
-    EXPECT_EQ(&library.getTuneOct(2),
+    EXPECT_EQ(&library.getOctaveTuning(2),
               octave.withLibraryTune(library, [](auto& tune) -> const void* { return &tune; }));
-    EXPECT_EQ(static_cast<const void*>(x58147_data::CurrentTuneOctData::getInstance()),
+    EXPECT_EQ(static_cast<const void*>(data::CurrentOctaveTuningData::getInstance()),
               octave.withCurrent([](auto& current) -> const void* { return &current; }));
     test_support::resetSingletons();
 }

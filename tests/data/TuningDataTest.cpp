@@ -1,6 +1,6 @@
 #include "data/FavoriteData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/OctaveTuningData.h"
+#include "data/ScaleTuningData.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,26 @@
 namespace
 {
 
-using x58147_data::TuneOctData;
-using x58147_data::TuneScaleData;
+using data::OctaveTuningData;
+using data::ScaleTuningData;
 
 TEST(TuningDataTest, InitialTuningsAreEqualTemperament)
 {
-    TuneScaleData scale;
+    ScaleTuningData scale;
     for (int n = 0; n < 128; ++n)
     {
         ASSERT_EQ(n, scale.getNote(n));
         ASSERT_EQ(0, scale.getCentH(n));
         ASSERT_EQ(0, scale.getCentL(n));
     }
-    TuneOctData octave;
+    OctaveTuningData octave;
     for (int n = 0; n < 12; ++n)
         ASSERT_EQ(n, octave.getNote(n));
 }
 
 TEST(TuningDataTest, EntriesHoldSevenBits)
 {
-    TuneScaleData scale;
+    ScaleTuningData scale;
     scale.setNote(60, 60);
     scale.setCentH(60, 64);
     scale.setCentL(60, 0x80 | 5);
@@ -43,7 +43,7 @@ TEST(TuningDataTest, EntriesHoldSevenBits)
     scale.setCentL(60, 127);
     EXPECT_EQ(100, scale.getCents(60));
 
-    TuneOctData octave;
+    OctaveTuningData octave;
     octave.setNote(0, -1);
     EXPECT_EQ(0x7f, octave.getBytes()[0]);
     EXPECT_EQ(-1, octave.getNoteOffset(0));
@@ -54,40 +54,40 @@ TEST(TuningDataTest, EntriesHoldSevenBits)
 TEST(TuningDataTest, SetBytesZeroesTheRest)
 {
     std::vector<std::uint8_t> source(400, 0x11);
-    TuneScaleData scale;
+    ScaleTuningData scale;
     scale.setBytes(source.data(), 10);
     EXPECT_EQ(0x11, scale.getBytes()[9]);
     EXPECT_EQ(0, scale.getBytes()[10]);
     scale.setBytes(source.data(), source.size());
-    EXPECT_EQ(0x11, scale.getBytes()[TuneScaleData::size - 1]);
+    EXPECT_EQ(0x11, scale.getBytes()[ScaleTuningData::size - 1]);
 }
 
 TEST(TuningDataTest, AssignmentCopiesBytesOnlyCopyConstructionBoth)
 {
-    TuneScaleData source;
+    ScaleTuningData source;
     source.setNote(5, 9);
-    x58147_data::TuneScaleInformation sourceInformation;
+    data::ScaleTuningInformation sourceInformation;
     sourceInformation.setProgrammer("source");
     sourceInformation.setComment("source comment");
     source.setInformation(sourceInformation);
 
-    TuneScaleData target;
-    x58147_data::TuneScaleInformation targetInformation;
+    ScaleTuningData target;
+    data::ScaleTuningInformation targetInformation;
     targetInformation.setProgrammer("target");
     target.setInformation(targetInformation);
 
     target = source;
-    EXPECT_EQ(0, std::memcmp(source.getBytes(), target.getBytes(), TuneScaleData::size));
+    EXPECT_EQ(0, std::memcmp(source.getBytes(), target.getBytes(), ScaleTuningData::size));
     EXPECT_EQ(targetInformation, target.getInformation());
 
-    TuneScaleData copy(source);
+    ScaleTuningData copy(source);
     EXPECT_EQ(9, copy.getNote(5));
     EXPECT_EQ(sourceInformation, copy.getInformation());
 }
 
 TEST(TuningDataTest, FavoritesDefaultsAndSlots)
 {
-    x58147_data::FavoriteData favorites;
+    data::FavoriteData favorites;
     const int defaults[] = {0, 35, 67, 95, 108, 136, 151, 176};
     for (int slot = 0; slot < 8; ++slot)
         EXPECT_EQ(defaults[slot], favorites.getFavorite(0, slot));

@@ -38,7 +38,7 @@ TEST(DragInsertOrder, MovesTheDraggedRowsToTheInsertionIndex)
     };
     for (const auto& c : cases)
     {
-        const ui::DragInsertOrder order(c.insertionIndex, c.dragged);
+        const editing::DragInsertOrder order(c.insertionIndex, c.dragged);
         ASSERT_EQ(200u, order.getOrder().size());
         EXPECT_EQ(c.head, firstOf(order.getOrder(), c.head.size())) << c.insertionIndex;
         EXPECT_EQ(c.newRows, order.getNewRows()) << c.insertionIndex;

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-using application::DataEditStatus;
-using application::LastSavedFileStatus;
+using editing::DataEditStatus;
+using editing::LastSavedFileStatus;
 
 namespace
 {
 
-struct EditListener : application::DataEditStatusListener
+struct EditListener : editing::DataEditStatusListener
 {
     std::vector<bool> calls;
     void dataEditStatusChanged(bool edited) override { calls.push_back(edited); }
 };
 
-struct PathListener : application::LastSavedFileStatusListener
+struct PathListener : editing::LastSavedFileStatusListener
 {
     juce::StringArray calls;
     void lastSavedFileChanged(const juce::String& path) override { calls.add(path); }

@@ -1,7 +1,7 @@
 #include "editing/LibraryEdits.h"
 #include "TestSupport.h"
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentOctaveTuningData.h"
+#include "data/CurrentScaleTuningData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/TuningEditStatus.h"
@@ -31,7 +31,7 @@ protected:
     {
         test_support::resetSingletons();
         // Distinct programs, so that every edit changes bytes.
-        for (int i = 0; i < x58147_data::LibraryData::numPrograms; ++i)
+        for (int i = 0; i < data::LibraryData::numPrograms; ++i)
             library().getProgram(i).setProgramName("P" + juce::String(i));
         data::DataChangeBroadcaster::getInstance()->addListener(&counter);
     }
@@ -41,14 +41,11 @@ protected:
         test_support::resetSingletons();
     }
 
-    static x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
 
-    static x58147_data::ProgramData named(const juce::String& name)
+    static data::ProgramData named(const juce::String& name)
     {
-        x58147_data::ProgramData program;
+        data::ProgramData program;
         program.setProgramName(name);
         return program;
     }
@@ -63,7 +60,7 @@ protected:
     // Programs 0 and 5 change places.
     static std::vector<int> swappedOrder()
     {
-        std::vector<int> order(x58147_data::LibraryData::numPrograms);
+        std::vector<int> order(data::LibraryData::numPrograms);
         std::iota(order.begin(), order.end(), 0);
         std::swap(order[0], order[5]);
         return order;
@@ -71,7 +68,7 @@ protected:
 
     static void select(int userTuning)
     {
-        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(userTuning);
+        data::TuningEditStatus::getInstance()->setSelectedUserTuning(userTuning);
     }
 
     Counter counter;
@@ -110,48 +107,49 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
         {"CopyFavoriteData", [] { LibraryEdits::copyFavorite(0, 5, 0, 1); }},
         {"SwapFavoriteData", [] { LibraryEdits::swapFavorites(0, 1, 0, 5); }},
         {"LoadProgram", [] { LibraryEdits::loadProgram(8, named("Loaded")); }},
-        {"LoadTuneOct", [] { LibraryEdits::loadTuneOct(2, withNote<x58147_data::TuneOctData>(3)); }},
-        {"LoadTuneScale", [] { LibraryEdits::loadTuneScale(2, withNote<x58147_data::TuneScaleData>(9)); }},
+        {"LoadTuneOct", [] { LibraryEdits::loadOctaveTuning(2, withNote<data::OctaveTuningData>(3)); }},
+        {"LoadTuneScale", [] { LibraryEdits::loadScaleTuning(2, withNote<data::ScaleTuningData>(9)); }},
         {"Receive Library",
          []
          {
-             auto received = std::make_unique<x58147_data::LibraryData>(library());
+             auto received = std::make_unique<data::LibraryData>(library());
              received->getProgram(0).setProgramName("Received");
              LibraryEdits::receiveLibrary(*received);
          }},
         {"Import SysEx",
          []
          {
-             auto imported = std::make_unique<x58147_data::LibraryData>(library());
-             imported->getTuneScale(3).setNote(0, 7);
+             auto imported = std::make_unique<data::LibraryData>(library());
+             imported->getScaleTuning(3).setNote(0, 7);
              LibraryEdits::importSysEx(*imported);
          }},
         {"Take From Synthesizer",
          []
          {
-             auto synthesizer = std::make_unique<x58147_data::LibraryData>();
+             auto synthesizer = std::make_unique<data::LibraryData>();
              LibraryEdits::takeFromSynthesizer({4}, *synthesizer);
          }},
         {"Receive Selected Programs",
          []
          {
-             auto received = std::make_unique<x58147_data::LibraryData>();
+             auto received = std::make_unique<data::LibraryData>();
              LibraryEdits::receivePrograms({6, 9}, *received);
          }},
-        {"Receive Tune Oct", [] { LibraryEdits::receiveTuneOct(4, withNote<x58147_data::TuneOctData>(5)); }},
+        {"Receive Tune Oct",
+         [] { LibraryEdits::receiveOctaveTuning(4, withNote<data::OctaveTuningData>(5)); }},
         {"Receive Tune Scale",
-         [] { LibraryEdits::receiveTuneScale(4, withNote<x58147_data::TuneScaleData>(7)); }},
+         [] { LibraryEdits::receiveScaleTuning(4, withNote<data::ScaleTuningData>(7)); }},
         {"PasteTuneOct",
          []
          {
-             x58147_data::CurrentTuneOctData::getInstance()->setNote(2, 4);
-             LibraryEdits::commitTuneOctEdit(1);
+             data::CurrentOctaveTuningData::getInstance()->setNote(2, 4);
+             LibraryEdits::commitOctaveTuningEdit(1);
          }},
         {"PasteTuneScale",
          []
          {
-             x58147_data::CurrentTuneScaleData::getInstance()->setNote(2, 4);
-             LibraryEdits::commitTuneScaleEdit(1);
+             data::CurrentScaleTuningData::getInstance()->setNote(2, 4);
+             LibraryEdits::commitScaleTuningEdit(1);
          }},
         {"PasteTuneOct",
          []
@@ -167,8 +165,8 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
          }},
     };
 
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    auto* status = application::DataEditStatus::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
+    auto* status = editing::DataEditStatus::getInstance();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.undoName);

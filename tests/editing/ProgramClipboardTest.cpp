@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using application::ProgramClipboard;
+using editing::ProgramClipboard;
 
 namespace
 {
@@ -20,25 +20,25 @@ protected:
         if (juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isEmpty())
             GTEST_SKIP() << "needs an X display for the system clipboard";
         test_support::resetSingletons();
-        undoManager = application::ApplicationUndoManager::getInstance();
+        undoManager = editing::ApplicationUndoManager::getInstance();
     }
     void TearDown() override { test_support::resetSingletons(); }
 
-    x58147_data::LibraryData& library() { return x58147_data::DataCenter::getInstance()->getLibraryData(); }
-    void select(int program) { ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({program}); }
+    data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
+    void select(int program) { data::SelectedProgramStatus::getInstance()->setSelectedPrograms({program}); }
 
     void makeProgram(int number, const juce::String& name)
     {
         auto& program = library().getProgram(number);
         program.setProgramName(name);
         program.setTuning(131);
-        x58147_data::ProgramInformation information;
+        data::ProgramInformation information;
         information.setProgrammer("Someone");
         information.setComment("warm pad");
         program.setInformation(information);
     }
 
-    application::ApplicationUndoManager* undoManager = nullptr;
+    editing::ApplicationUndoManager* undoManager = nullptr;
 };
 
 } // namespace

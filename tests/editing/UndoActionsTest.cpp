@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentScaleTuningData.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/LibraryData.h"
@@ -9,15 +9,15 @@
 #include "editing/InitializeProgramDataAction.h"
 #include "editing/SetFavoriteParameterAction.h"
 #include "editing/SetLibraryDataAction.h"
+#include "editing/SetOctaveTuningDataAction.h"
 #include "editing/SetProgramNameAction.h"
 #include "editing/SetProgramTuningAction.h"
-#include "editing/SetTuneOctDataAction.h"
-#include "editing/SetTuneScaleDataAction.h"
-#include "editing/SetTuneScaleEditAction.h"
+#include "editing/SetScaleTuningDataAction.h"
+#include "editing/SetScaleTuningEditAction.h"
 
 #include <gtest/gtest.h>
 
-using namespace x58147_action;
+using namespace editing;
 
 namespace
 {
@@ -28,12 +28,12 @@ protected:
     void SetUp() override
     {
         test_support::resetSingletons();
-        undoManager = application::ApplicationUndoManager::getInstance();
+        undoManager = editing::ApplicationUndoManager::getInstance();
     }
     void TearDown() override { test_support::resetSingletons(); }
 
-    x58147_data::LibraryData& library() { return x58147_data::DataCenter::getInstance()->getLibraryData(); }
-    bool edited() { return application::DataEditStatus::getInstance()->isEdited(); }
+    data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
+    bool edited() { return editing::DataEditStatus::getInstance()->isEdited(); }
 
     void rename(int program, const juce::String& name)
     {
@@ -49,7 +49,7 @@ protected:
         return steps;
     }
 
-    application::ApplicationUndoManager* undoManager = nullptr;
+    editing::ApplicationUndoManager* undoManager = nullptr;
 };
 
 struct DataChangeCounter : data::DataChangeObserver
@@ -87,7 +87,7 @@ TEST_F(UndoActionsTest, TwoRenamesThenOneUndoKeepTheFlag)
 
 TEST_F(UndoActionsTest, TheFlagFollowsTheSavedPointInTheHistory)
 {
-    auto* status = application::DataEditStatus::getInstance();
+    auto* status = editing::DataEditStatus::getInstance();
     status->markSaved(); // opened
     rename(5, "Pasted");
     status->markSaved(); // saved
@@ -127,7 +127,7 @@ TEST_F(UndoActionsTest, TwentyFiveLibraryReplacementsKeepAtLeastTwentySteps)
 {
     for (int i = 0; i < 25; ++i)
     {
-        x58147_data::LibraryData received;
+        data::LibraryData received;
         received.getProgram(0).setProgramName("Receive" + juce::String(i));
         undoManager->beginNewTransaction("Receive Library");
         undoManager->perform(new SetLibraryDataAction(received));
@@ -152,67 +152,67 @@ TEST_F(UndoActionsTest, FavoriteAndProgramTuningActionsUndo)
 
 TEST_F(UndoActionsTest, TuningActionsNeverTouchTuningInformation)
 {
-    x58147_data::TuneScaleInformation information;
+    data::ScaleTuningInformation information;
     information.setProgrammer("keeper");
-    library().getTuneScale(2).setInformation(information);
+    library().getScaleTuning(2).setInformation(information);
 
-    x58147_data::TuneScaleData incoming;
+    data::ScaleTuningData incoming;
     incoming.setNote(10, 99);
-    x58147_data::TuneScaleInformation other;
+    data::ScaleTuningInformation other;
     other.setProgrammer("intruder");
     incoming.setInformation(other);
 
     undoManager->beginNewTransaction("LoadTuneScale");
-    undoManager->perform(new SetTuneScaleDataAction(2, incoming));
-    EXPECT_EQ(99, library().getTuneScale(2).getNote(10));
-    EXPECT_EQ("keeper", library().getTuneScale(2).getInformation().getProgrammer());
+    undoManager->perform(new SetScaleTuningDataAction(2, incoming));
+    EXPECT_EQ(99, library().getScaleTuning(2).getNote(10));
+    EXPECT_EQ("keeper", library().getScaleTuning(2).getInformation().getProgrammer());
 
-    auto* current = x58147_data::CurrentTuneScaleData::getInstance();
+    auto* current = data::CurrentScaleTuningData::getInstance();
     current->setInformation(other);
     current->setNote(11, 42);
     undoManager->beginNewTransaction("PasteTuneScale");
-    undoManager->perform(new SetTuneScaleEditAction(2));
-    EXPECT_EQ(42, library().getTuneScale(2).getNote(11));
+    undoManager->perform(new SetScaleTuningEditAction(2));
+    EXPECT_EQ(42, library().getScaleTuning(2).getNote(11));
 
     EXPECT_EQ(2, countUndoSteps());
-    EXPECT_EQ(10, library().getTuneScale(2).getNote(10));
-    EXPECT_EQ(11, library().getTuneScale(2).getNote(11));
-    EXPECT_EQ("keeper", library().getTuneScale(2).getInformation().getProgrammer());
+    EXPECT_EQ(10, library().getScaleTuning(2).getNote(10));
+    EXPECT_EQ(11, library().getScaleTuning(2).getNote(11));
+    EXPECT_EQ("keeper", library().getScaleTuning(2).getInformation().getProgrammer());
 
-    x58147_data::TuneOctData octave;
+    data::OctaveTuningData octave;
     octave.setNote(0, 0x7f);
     undoManager->beginNewTransaction("LoadTuneOct");
-    undoManager->perform(new SetTuneOctDataAction(4, octave));
-    EXPECT_EQ(0x7f, library().getTuneOct(4).getNote(0));
+    undoManager->perform(new SetOctaveTuningDataAction(4, octave));
+    EXPECT_EQ(0x7f, library().getOctaveTuning(4).getNote(0));
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ(0, library().getTuneOct(4).getNote(0));
+    EXPECT_EQ(0, library().getOctaveTuning(4).getNote(0));
 }
 
 TEST_F(UndoActionsTest, EditActionRedoRestoresTheCapturedBuffer)
 {
-    auto* current = x58147_data::CurrentTuneScaleData::getInstance();
+    auto* current = data::CurrentScaleTuningData::getInstance();
     current->setNote(5, 77);
     undoManager->beginNewTransaction("PasteTuneScale");
-    undoManager->perform(new SetTuneScaleEditAction(1));
+    undoManager->perform(new SetScaleTuningEditAction(1));
     current->setNote(5, 12);
 
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ(5, library().getTuneScale(1).getNote(5));
+    EXPECT_EQ(5, library().getScaleTuning(1).getNote(5));
     ASSERT_TRUE(undoManager->redo());
-    EXPECT_EQ(77, library().getTuneScale(1).getNote(5));
+    EXPECT_EQ(77, library().getScaleTuning(1).getNote(5));
     EXPECT_EQ(77, current->getNote(5));
 }
 
 TEST_F(UndoActionsTest, PastingATemplateIsOneUndoStep)
 {
-    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(6 + 3);
-    x58147_data::CurrentTuneScaleData::getInstance()->pasteTemplate(13);
-    EXPECT_EQ(120, library().getTuneScale(3).getNote(0));
+    data::TuningEditStatus::getInstance()->setSelectedUserTuning(6 + 3);
+    data::CurrentScaleTuningData::getInstance()->pasteTemplate(13);
+    EXPECT_EQ(120, library().getScaleTuning(3).getNote(0));
     EXPECT_EQ("PasteTuneScale", undoManager->getUndoDescription());
     EXPECT_TRUE(edited());
 
     EXPECT_EQ(1, countUndoSteps());
-    EXPECT_EQ(0, library().getTuneScale(3).getNote(0));
+    EXPECT_EQ(0, library().getScaleTuning(3).getNote(0));
     EXPECT_FALSE(edited());
 }
 

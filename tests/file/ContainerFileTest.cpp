@@ -4,19 +4,19 @@
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "file/OctaveTuningFileReader.h"
+#include "file/OctaveTuningFileWriter.h"
 #include "file/PresetFileReader.h"
 #include "file/PresetFileWriter.h"
 #include "file/ProgramFileReader.h"
 #include "file/ProgramFileWriter.h"
-#include "file/TuneOctFileReader.h"
-#include "file/TuneOctFileWriter.h"
-#include "file/TuneScaleFileReader.h"
-#include "file/TuneScaleFileWriter.h"
+#include "file/ScaleTuningFileReader.h"
+#include "file/ScaleTuningFileWriter.h"
 
 #include <gtest/gtest.h>
 
 using namespace data_file_test_support;
-using namespace x58147_file;
+using namespace file;
 
 namespace
 {
@@ -27,10 +27,10 @@ protected:
     void SetUp() override { test_support::resetSingletons(); }
     void TearDown() override { test_support::resetSingletons(); }
 
-    juce::File writeLibrary(const x58147_data::LibraryData& library, const juce::String& name = "lib.slvrlib")
+    juce::File writeLibrary(const data::LibraryData& library, const juce::String& name = "lib.slvrlib")
     {
         const auto path = folder.file(name);
-        EXPECT_EQ(LibraryFileWriter(&library).write(path), WriteErrorNoError);
+        EXPECT_EQ(LibraryFileWriter(&library).write(path), base::WriteErrorNoError);
         return path;
     }
 
@@ -42,27 +42,28 @@ TEST_F(ContainerFileTest, LibraryRoundTripKeepsEveryProgramByteAndText)
     const auto original = makeDistinctLibrary();
     const auto path = writeLibrary(*original);
 
-    auto read = std::make_unique<x58147_data::LibraryData>();
+    auto read = std::make_unique<data::LibraryData>();
     ASSERT_EQ(LibraryFileReader(read.get()).read(path), ReadErrorNoError);
     for (int i = 0; i < original->numPrograms; ++i)
     {
         const auto& a = original->getProgram(i);
         const auto& b = read->getProgram(i);
-        ASSERT_EQ(std::memcmp(a.getBytes(), b.getBytes(), x58147_data::ProgramData::size), 0) << i;
+        ASSERT_EQ(std::memcmp(a.getBytes(), b.getBytes(), data::ProgramData::size), 0) << i;
         EXPECT_EQ(a.getInformation(), b.getInformation()) << i;
     }
     EXPECT_EQ(read->getFavoriteData(), original->getFavoriteData());
     for (int i = 0; i < original->numTunings; ++i)
     {
-        EXPECT_EQ(std::memcmp(read->getTuneScale(i).getBytes(), original->getTuneScale(i).getBytes(), 384),
-                  0);
-        EXPECT_EQ(std::memcmp(read->getTuneOct(i).getBytes(), original->getTuneOct(i).getBytes(), 36), 0);
+        EXPECT_EQ(
+            std::memcmp(read->getScaleTuning(i).getBytes(), original->getScaleTuning(i).getBytes(), 384), 0);
+        EXPECT_EQ(
+            std::memcmp(read->getOctaveTuning(i).getBytes(), original->getOctaveTuning(i).getBytes(), 36), 0);
     }
 }
 
 TEST_F(ContainerFileTest, LibraryFileHasItsMembersInOrderAndTheDirectoryInTheDefaultTextFormat)
 {
-    const auto members = readMembers(writeLibrary(x58147_data::LibraryData()));
+    const auto members = readMembers(writeLibrary(data::LibraryData()));
     ASSERT_EQ(members.size(), 426u);
     EXPECT_EQ(members[0].first, "FavoriteData.fav_data");
     EXPECT_EQ(members[1].first, "Prog_000.prog_bin");
@@ -92,7 +93,7 @@ TEST_F(ContainerFileTest, LibraryFileHasItsMembersInOrderAndTheDirectoryInTheDef
 
 TEST_F(ContainerFileTest, PresetFileRoundTrip)
 {
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     auto& information = preset->getPresetInformation();
     information.setDataID("ID1");
     information.setName("Factory");
@@ -104,14 +105,14 @@ TEST_F(ContainerFileTest, PresetFileRoundTrip)
     information.setCopyright("(c)");
     preset->getProgram(199).setProgramName("Last");
     const auto path = folder.file("p.slvrpreset");
-    ASSERT_EQ(PresetFileWriter(preset.get()).write(path), WriteErrorNoError);
+    ASSERT_EQ(PresetFileWriter(preset.get()).write(path), base::WriteErrorNoError);
 
     const auto members = readMembers(path);
     ASSERT_EQ(members.size(), 402u);
     EXPECT_EQ(members.front().first, "PresetInformation.xml");
     EXPECT_EQ(members.back().first, "FileInformation.xml");
 
-    auto read = std::make_unique<x58147_data::PresetData>();
+    auto read = std::make_unique<data::PresetData>();
     ASSERT_EQ(PresetFileReader(read.get()).read(path), ReadErrorNoError);
     EXPECT_EQ(read->getPresetInformation(), information);
     EXPECT_EQ(read->getProgram(199).getProgramName(), "Last        ");
@@ -122,38 +123,38 @@ TEST_F(ContainerFileTest, SingleRecordFilesAndReadingAcrossKinds)
     const auto library = makeDistinctLibrary();
     const auto libraryPath = writeLibrary(*library);
 
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     ASSERT_EQ(ProgramFileReader(&program).read(libraryPath), ReadErrorNoError);
     EXPECT_EQ(std::memcmp(program.getBytes(), library->getProgram(0).getBytes(), 448), 0);
 
     const auto programPath = folder.file("one.slvrprog");
-    ASSERT_EQ(ProgramFileWriter(&library->getProgram(7)).write(programPath), WriteErrorNoError);
+    ASSERT_EQ(ProgramFileWriter(&library->getProgram(7)).write(programPath), base::WriteErrorNoError);
     EXPECT_EQ(readMembers(programPath).size(), 3u);
     ASSERT_EQ(ProgramFileReader(&program).read(programPath), ReadErrorNoError);
     EXPECT_EQ(program.getInformation().getProgrammer(), "Programmer 7");
-    auto other = std::make_unique<x58147_data::LibraryData>();
+    auto other = std::make_unique<data::LibraryData>();
     EXPECT_EQ(LibraryFileReader(other.get()).read(programPath), ReadErrorFavoriteDataMissing);
 
     // A tuning file takes the bytes; the target keeps its own texts.
-    x58147_data::TuneScaleData scale = library->getTuneScale(3);
-    x58147_data::TuneScaleInformation texts;
+    data::ScaleTuningData scale = library->getScaleTuning(3);
+    data::ScaleTuningInformation texts;
     texts.setProgrammer("Someone");
     scale.setInformation(texts);
     const auto scalePath = folder.file("s.slvrtuns");
-    ASSERT_EQ(TuneScaleFileWriter(&scale).write(scalePath), WriteErrorNoError);
+    ASSERT_EQ(ScaleTuningFileWriter(&scale).write(scalePath), base::WriteErrorNoError);
     EXPECT_FALSE(readMembers(scalePath).back().second.toString().contains("NumFavoriteData"));
-    x58147_data::TuneScaleData readScale;
-    ASSERT_EQ(TuneScaleFileReader(&readScale).read(scalePath), ReadErrorNoError);
+    data::ScaleTuningData readScale;
+    ASSERT_EQ(ScaleTuningFileReader(&readScale).read(scalePath), ReadErrorNoError);
     EXPECT_EQ(readScale.getCentL(3), 103);
     EXPECT_EQ(readScale.getInformation().getProgrammer(), "");
 
-    x58147_data::TuneOctData octave = library->getTuneOct(2);
+    data::OctaveTuningData octave = library->getOctaveTuning(2);
     const auto octavePath = folder.file("o.slvrtuno");
-    ASSERT_EQ(TuneOctFileWriter(&octave).write(octavePath), WriteErrorNoError);
-    x58147_data::TuneOctData readOctave;
-    ASSERT_EQ(TuneOctFileReader(&readOctave).read(octavePath), ReadErrorNoError);
+    ASSERT_EQ(OctaveTuningFileWriter(&octave).write(octavePath), base::WriteErrorNoError);
+    data::OctaveTuningData readOctave;
+    ASSERT_EQ(OctaveTuningFileReader(&readOctave).read(octavePath), ReadErrorNoError);
     EXPECT_EQ(readOctave.getCentH(2), 52);
-    EXPECT_EQ(TuneOctFileReader(&readOctave).read(scalePath), ReadErrorTuneOctDataMissing);
+    EXPECT_EQ(OctaveTuningFileReader(&readOctave).read(scalePath), ReadErrorOctaveTuningDataMissing);
 }
 
 enum class Target
@@ -181,11 +182,11 @@ const juce::String program0 = "<ProgramData><Information>Prog_000.prog_info</"
 
 int readAs(Target target, const juce::File& path)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    auto preset = std::make_unique<x58147_data::PresetData>();
-    x58147_data::ProgramData program;
-    x58147_data::TuneScaleData scale;
-    x58147_data::TuneOctData octave;
+    auto library = std::make_unique<data::LibraryData>();
+    auto preset = std::make_unique<data::PresetData>();
+    data::ProgramData program;
+    data::ScaleTuningData scale;
+    data::OctaveTuningData octave;
     switch (target)
     {
     case Target::library:
@@ -193,9 +194,9 @@ int readAs(Target target, const juce::File& path)
     case Target::program:
         return ProgramFileReader(&program).read(path);
     case Target::scale:
-        return TuneScaleFileReader(&scale).read(path);
+        return ScaleTuningFileReader(&scale).read(path);
     case Target::octave:
-        return TuneOctFileReader(&octave).read(path);
+        return OctaveTuningFileReader(&octave).read(path);
     case Target::preset:
         return PresetFileReader(preset.get()).read(path);
     }
@@ -240,9 +241,9 @@ TEST_F(ContainerFileTest, DamagedFilesGiveTheCodeOfTheirFault)
         {"unknown scale root",
          [](Members& m)
          { replaceText(m, "TunS_002.TunS_info", "selvarine_TuneScale", "brontane_TuneScale"); },
-         Target::library, ReadErrorFailedToReadTuneScaleInformation},
+         Target::library, ReadErrorFailedToReadScaleTuningInformation},
         {"short octave", [](Members& m) { member(m, "TunO_001.TunO_bin").setSize(35); }, Target::library,
-         ReadErrorFailedToReadTuneOctBinary},
+         ReadErrorFailedToReadOctaveTuningBinary},
         {"unreadable favorites", [](Members& m) { member(m, "FavoriteData.fav_data").setSize(10); },
          Target::library, ReadErrorFailedToReadFavoriteData},
         {"program information root",
@@ -255,11 +256,11 @@ TEST_F(ContainerFileTest, DamagedFilesGiveTheCodeOfTheirFault)
          listMore("<TuneScaleData><Information>a</Information><TuneScaleBinary>b</TuneScaleBinary></"
                   "TuneScaleData>",
                   1),
-         Target::scale, ReadErrorFailedToReadTuneScaleBinary},
+         Target::scale, ReadErrorFailedToReadScaleTuningBinary},
         {"7 octave tunings",
          listMore("<TuneOctData><Information>a</Information><TuneOctBinary>b</TuneOctBinary></TuneOctData>",
                   1),
-         Target::octave, ReadErrorFailedToReadTuneOctBinary},
+         Target::octave, ReadErrorFailedToReadOctaveTuningBinary},
         {"2 favorite records", listMore("<FavoriteData><File>FavoriteData.fav_data</File></FavoriteData>", 1),
          Target::library, ReadErrorFailedToReadFavoriteData},
         {"2 preset records", listMore("<PresetInformation><File>a</File></PresetInformation>", 2),
@@ -310,7 +311,7 @@ TEST_F(ContainerFileTest, DamagedFilesGiveTheCodeOfTheirFault)
 
 TEST_F(ContainerFileTest, FavoritesAndPresetDocumentsFillOnlyWhatTheyHold)
 {
-    const auto path = writeLibrary(x58147_data::LibraryData());
+    const auto path = writeLibrary(data::LibraryData());
     rewrite(path,
             [](Members& m)
             {
@@ -320,16 +321,16 @@ TEST_F(ContainerFileTest, FavoritesAndPresetDocumentsFillOnlyWhatTheyHold)
                     "</Bank><Bank><Data>9</Data></Bank></selvarine_Favorite>";
                 member(m, "FavoriteData.fav_data") = juce::MemoryBlock(three.toRawUTF8(), three.length());
             });
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     ASSERT_EQ(LibraryFileReader(library.get()).read(path), ReadErrorNoError);
     const int expected[] = {5, 7, 0, 95, 108, 136, 151, 176};
     for (int slot = 0; slot < 8; ++slot)
         EXPECT_EQ(library->getFavoriteData().getFavorite(0, slot), expected[slot]) << slot;
 
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     preset->getPresetInformation().setNumOfProg(20);
     const auto presetPath = folder.file("p.slvrpreset");
-    ASSERT_EQ(PresetFileWriter(preset.get()).write(presetPath), WriteErrorNoError);
+    ASSERT_EQ(PresetFileWriter(preset.get()).write(presetPath), base::WriteErrorNoError);
     rewrite(presetPath, [](Members& m) { replaceText(m, "PresetInformation.xml", "NumOfProg", "Other"); });
     ASSERT_EQ(PresetFileReader(preset.get()).read(presetPath), ReadErrorNoError);
     EXPECT_EQ(preset->getPresetInformation().getNumOfProg(), 200);

@@ -15,13 +15,13 @@ namespace data_file_test_support
 using Members = std::vector<std::pair<juce::String, juce::MemoryBlock>>;
 
 // A library in which every program, tuning and text differs from the others.
-inline std::unique_ptr<x58147_data::LibraryData> makeDistinctLibrary()
+inline std::unique_ptr<data::LibraryData> makeDistinctLibrary()
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     juce::Random random(58147);
     for (int i = 0; i < library->numPrograms; ++i)
     {
-        std::uint8_t bytes[x58147_data::ProgramData::size];
+        std::uint8_t bytes[data::ProgramData::size];
         for (auto& byte : bytes)
             byte = static_cast<std::uint8_t>(random.nextInt(256));
         auto& program = library->getProgram(i);
@@ -33,10 +33,10 @@ inline std::unique_ptr<x58147_data::LibraryData> makeDistinctLibrary()
     }
     for (int i = 0; i < library->numTunings; ++i)
     {
-        library->getTuneScale(i).setCentL(i, 100 + i);
-        library->getTuneOct(i).setCentH(i, 50 + i);
+        library->getScaleTuning(i).setCentL(i, 100 + i);
+        library->getOctaveTuning(i).setCentH(i, 50 + i);
     }
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+    for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
         library->getFavoriteData().setFavorite(0, slot, 199 - slot);
     return library;
 }

@@ -20,7 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
-using x58147_file::PresetFileManager;
+using file::PresetFileManager;
 
 namespace
 {
@@ -44,12 +44,12 @@ protected:
     juce::File writePreset(const juce::String& dataID, const juce::String& firstName,
                            const juce::String& fileName = "in.slvrpreset")
     {
-        auto preset = std::make_unique<x58147_data::PresetData>();
+        auto preset = std::make_unique<data::PresetData>();
         preset->getPresetInformation().setDataID(dataID);
         preset->getPresetInformation().setName(firstName);
         preset->getProgram(0).setProgramName(firstName);
         const auto path = sources.file(fileName);
-        EXPECT_EQ(x58147_file::PresetFileWriter(preset.get()).write(path), x58147_file::WriteErrorNoError);
+        EXPECT_EQ(file::PresetFileWriter(preset.get()).write(path), base::WriteErrorNoError);
         return path;
     }
 
@@ -148,8 +148,8 @@ TEST_F(PresetFileManagerTest, ImportingAListedDataIDReplacesItsCopyInPlaceAndANe
 
     EXPECT_EQ("A,B,C", listedIDs());
     EXPECT_EQ(storedA, manager().getPresetFilePath(0));
-    ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    ASSERT_EQ(file::ReadErrorNoError, manager().reloadPresets());
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
     EXPECT_EQ("Newer A     ", presets.getPreset(0).getProgram(0).getProgramName());
 
     // The index is read back by the next run.
@@ -190,16 +190,16 @@ TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndKeepsAnUnre
 {
     importAll({"A", "B", "C"});
     PresetChangeCounter counter;
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
 
-    ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    ASSERT_EQ(file::ReadErrorNoError, manager().reloadPresets());
     test_support::pumpMessages();
     ASSERT_EQ(3, presets.getNumPresets());
     EXPECT_EQ("C", presets.getPreset(2).getPresetInformation().getName());
     EXPECT_EQ(1, counter.calls);
 
     ASSERT_TRUE(manager().getPresetFilePath(1).deleteFile());
-    EXPECT_NE(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    EXPECT_NE(file::ReadErrorNoError, manager().reloadPresets());
     test_support::pumpMessages();
     ASSERT_EQ(3, presets.getNumPresets());
     EXPECT_FALSE(presets.getPreset(0).isUnreadable());
@@ -211,7 +211,7 @@ TEST_F(PresetFileManagerTest, ReloadFillsTheDataCenterInIndexOrderAndKeepsAnUnre
     // The unreadable one can be removed, and then everything loads.
     manager().setPresetSelected(1, true);
     ASSERT_TRUE(manager().deleteSelectedPresets());
-    EXPECT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+    EXPECT_EQ(file::ReadErrorNoError, manager().reloadPresets());
     EXPECT_EQ("A,C", listedIDs());
 }
 
@@ -220,24 +220,24 @@ TEST_F(PresetFileManagerTest, DeletingPresetsNeverChangesWhatTheSynthesizerPlays
     struct Case
     {
         int deleted;
-        x58147_data::CurrentProgramData::Mode mode;
+        data::CurrentProgramData::Mode mode;
         int presetAfter;
     };
     // The current program is program 5 of preset 2 ("C").
-    for (const auto& c : {Case{1, x58147_data::CurrentProgramData::presetProgram, 1},
-                          Case{2, x58147_data::CurrentProgramData::noProgram, -1},
-                          Case{3, x58147_data::CurrentProgramData::presetProgram, 2}})
+    for (const auto& c : {Case{1, data::CurrentProgramData::presetProgram, 1},
+                          Case{2, data::CurrentProgramData::noProgram, -1},
+                          Case{3, data::CurrentProgramData::presetProgram, 2}})
     {
         const test_support::TemporaryApplicationFolder freshHome;
         importAll({"A", "B", "C", "D"});
-        ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
-        auto* current = x58147_data::CurrentProgramData::getInstance();
+        ASSERT_EQ(file::ReadErrorNoError, manager().reloadPresets());
+        auto* current = data::CurrentProgramData::getInstance();
         current->setPresetProgram(2, 5);
         const data_test::RecordingTransmitter transmitter;
 
         manager().setPresetSelected(c.deleted, true);
         ASSERT_TRUE(manager().deleteSelectedPresets());
-        ASSERT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
+        ASSERT_EQ(file::ReadErrorNoError, manager().reloadPresets());
         EXPECT_TRUE(transmitter.programs.empty()) << "deleting " << c.deleted;
         EXPECT_EQ(c.mode, current->getMode()) << "deleting " << c.deleted;
         EXPECT_EQ(c.presetAfter, current->getPresetNumber()) << "deleting " << c.deleted;
@@ -349,8 +349,8 @@ TEST_F(PresetFileManagerTest, AHostileDataIDFailsTheImportAndWritesNothingOutsid
 
     // Whatever was imported also loads from the folder at the next start.
     test_support::resetSingletons();
-    EXPECT_EQ(x58147_file::ReadErrorNoError, manager().reloadPresets());
-    EXPECT_EQ(4, x58147_data::DataCenter::getInstance()->getPresetLibrary().getNumPresets());
+    EXPECT_EQ(file::ReadErrorNoError, manager().reloadPresets());
+    EXPECT_EQ(4, data::DataCenter::getInstance()->getPresetLibrary().getNumPresets());
     previousWorkingFolder.setAsCurrentWorkingDirectory();
 }
 

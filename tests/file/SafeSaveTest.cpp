@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace x58147_file;
+using namespace file;
 
 namespace
 {
@@ -57,13 +57,13 @@ protected:
 
     TempFolder folder;
     juce::File target;
-    std::unique_ptr<x58147_data::LibraryData> library = std::make_unique<x58147_data::LibraryData>();
+    std::unique_ptr<data::LibraryData> library = std::make_unique<data::LibraryData>();
 };
 
 TEST_F(SafeSaveTest, ReplacesTheExistingFileOnSuccess)
 {
-    ASSERT_EQ(save(), WriteErrorNoError);
-    auto read = std::make_unique<x58147_data::LibraryData>();
+    ASSERT_EQ(save(), base::WriteErrorNoError);
+    auto read = std::make_unique<data::LibraryData>();
     ASSERT_EQ(LibraryFileReader(read.get()).read(target), ReadErrorNoError);
     EXPECT_EQ(read->getProgram(0).getProgramName(), "New         ");
     EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
@@ -73,11 +73,11 @@ TEST_F(SafeSaveTest, FailureWhileWritingKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     for (size_t allowed : {size_t(0), size_t(1000)})
     {
-        file::FileReplacer::ScopedHooks hooks({[allowed](const juce::File& temporary) {
+        base::FileReplacer::ScopedHooks hooks({[allowed](const juce::File& temporary) {
                                                    return std::make_unique<FailingStream>(temporary, allowed);
                                                },
                                                {}});
-        EXPECT_EQ(save(), WriteErrorWriteData);
+        EXPECT_EQ(save(), base::WriteErrorWriteData);
         expectOldFileAlone();
     }
 }
@@ -85,14 +85,14 @@ TEST_F(SafeSaveTest, FailureWhileWritingKeepsTheOldFileAndLeavesNoTemporaryFile)
 TEST_F(SafeSaveTest, TargetThatCannotBeReplacedIsKept)
 {
     {
-        file::FileReplacer::ScopedHooks hooks({{}, [](const juce::File&) { return false; }});
-        EXPECT_EQ(save(), WriteErrorDeleteFile);
+        base::FileReplacer::ScopedHooks hooks({{}, [](const juce::File&) { return false; }});
+        EXPECT_EQ(save(), base::WriteErrorDeleteFile);
         expectOldFileAlone();
     }
     if (geteuid() == 0)
         GTEST_SKIP() << "root ignores file permissions; the injected case above covers it";
     folder.get().setReadOnly(true);
-    EXPECT_EQ(save(), WriteErrorDeleteFile);
+    EXPECT_EQ(save(), base::WriteErrorDeleteFile);
     folder.get().setReadOnly(false);
     expectOldFileAlone();
 }
@@ -113,9 +113,9 @@ TEST_F(SafeSaveTest, SavingThroughALinkReplacesTheFileItNames)
     ASSERT_TRUE(target.moveFileTo(real));
     ASSERT_EQ(::symlink("real/lib.slvrlib", target.getFullPathName().toRawUTF8()), 0);
 
-    ASSERT_EQ(save(), WriteErrorNoError);
+    ASSERT_EQ(save(), base::WriteErrorNoError);
     EXPECT_TRUE(S_ISLNK(modeOf(target)));
-    auto read = std::make_unique<x58147_data::LibraryData>();
+    auto read = std::make_unique<data::LibraryData>();
     ASSERT_EQ(LibraryFileReader(read.get()).read(real), ReadErrorNoError);
     EXPECT_EQ(read->getProgram(0).getProgramName(), "New         ");
     EXPECT_EQ(real.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
@@ -126,7 +126,7 @@ TEST_F(SafeSaveTest, TheNewFileKeepsTheOldFilesMode)
     for (const mode_t mode : {mode_t(0600), mode_t(0664)})
     {
         ASSERT_EQ(::chmod(target.getFullPathName().toRawUTF8(), mode), 0);
-        ASSERT_EQ(save(), WriteErrorNoError);
+        ASSERT_EQ(save(), base::WriteErrorNoError);
         EXPECT_EQ(modeOf(target) & 07777, mode);
     }
 }
@@ -139,37 +139,37 @@ TEST_F(SafeSaveTest, ANewFileIsPrivateAndALinkAtTheTemporaryNameIsNotFollowed)
     const auto fresh = folder.file("fresh.slvrlib");
     const auto freshSaved = LibraryFileWriter(library.get()).write(fresh);
     ::umask(previousMask);
-    ASSERT_EQ(freshSaved, WriteErrorNoError);
+    ASSERT_EQ(freshSaved, base::WriteErrorNoError);
     EXPECT_EQ(modeOf(fresh) & 07777, mode_t(0600));
 
     const TempFolder elsewhere;
     const auto victim = elsewhere.file("victim");
     ASSERT_TRUE(victim.replaceWithText("someone else's file"));
-    const auto temporary = file::FileReplacer::getTemporaryFile(target);
+    const auto temporary = base::FileReplacer::getTemporaryFile(target);
     ASSERT_EQ(::symlink(victim.getFullPathName().toRawUTF8(), temporary.getFullPathName().toRawUTF8()), 0);
-    ASSERT_EQ(save(), WriteErrorNoError);
+    ASSERT_EQ(save(), base::WriteErrorNoError);
     EXPECT_EQ(victim.loadFileAsString(), "someone else's file");
     EXPECT_FALSE(temporary.exists() || temporary.isSymbolicLink());
-    auto read = std::make_unique<x58147_data::LibraryData>();
+    auto read = std::make_unique<data::LibraryData>();
     EXPECT_EQ(LibraryFileReader(read.get()).read(target), ReadErrorNoError);
 }
 
 TEST_F(SafeSaveTest, TemporaryFileLeftByACrashIsRemovedByTheNextSave)
 {
-    const auto leftover = file::FileReplacer::getTemporaryFile(target);
+    const auto leftover = base::FileReplacer::getTemporaryFile(target);
     ASSERT_TRUE(leftover.replaceWithText("half a save"));
-    ASSERT_EQ(save(), WriteErrorNoError);
+    ASSERT_EQ(save(), base::WriteErrorNoError);
     EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFilesAndDirectories, "*"), 1);
-    auto read = std::make_unique<x58147_data::LibraryData>();
+    auto read = std::make_unique<data::LibraryData>();
     EXPECT_EQ(LibraryFileReader(read.get()).read(target), ReadErrorNoError);
 }
 
 TEST_F(SafeSaveTest, MessagesComeFromTheStringTable)
 {
-    EXPECT_EQ(getWriteErrorMessage(WriteErrorDeleteFile), "Cannot delete the existing file.");
-    EXPECT_EQ(getWriteErrorMessage(WriteErrorWriteData), "Failed to write data to the file.");
+    EXPECT_EQ(getWriteErrorMessage(base::WriteErrorDeleteFile), "Cannot delete the existing file.");
+    EXPECT_EQ(getWriteErrorMessage(base::WriteErrorWriteData), "Failed to write data to the file.");
     EXPECT_EQ(getReadErrorMessage(ReadErrorDifferentTargetDevice), "This file is not a selvarine data file.");
-    EXPECT_EQ(getReadErrorMessage(ReadErrorFailedToReadTuneScaleInformation), "");
+    EXPECT_EQ(getReadErrorMessage(ReadErrorFailedToReadScaleTuningInformation), "");
     EXPECT_EQ(getReadErrorMessage(99), "");
 }
 

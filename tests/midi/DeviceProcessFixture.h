@@ -32,17 +32,17 @@ protected:
         peer = std::make_unique<SocketSelvarinePeer>(path.toStdString(), peerChannel(), peerMember());
         setenv("SELVARINE_MIDI_SOCKETS", path.toRawUTF8(), 1);
         auto* manager = midi::MidiDeviceManager::getInstance();
-        manager->SetFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
-        manager->SetAutoScan(false);
-        manager->SetMidiInPortName(path);
-        manager->SetMidiOutPortName(path);
-        ASSERT_TRUE(manager->OpenPorts());
-        x58147_midi::MidiCommunicationTask::SetTimeoutScale(0.05);
+        manager->setFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
+        manager->setAutoScan(false);
+        manager->setMidiInPortName(path);
+        manager->setMidiOutPortName(path);
+        ASSERT_TRUE(manager->openPorts());
+        midi::MidiCommunicationTask::setTimeoutScale(0.05);
     }
 
     void TearDown() override
     {
-        x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+        midi::MidiCommunicationTask::setTimeoutScale(1.0);
         resetDeviceManager();
         peer.reset();
         unsetenv("SELVARINE_MIDI_SOCKETS");
@@ -57,7 +57,7 @@ protected:
         thread = std::make_unique<midi::MidiCommunicationThread>(process);
         thread->startThread();
         EXPECT_TRUE(thread->waitForThreadToExit(60000));
-        const auto result = thread->GetResult();
+        const auto result = thread->getResult();
         thread.reset();
         return result;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 
 #include <chrono>
 #include <functional>
@@ -11,7 +11,7 @@
 
 // Records what a port layer delivers as readable lines ("short 90 3C 40",
 // "data 3", "sysex F0 7E F7", "sent 6").
-class MidiTestListener : public CQJEMidiListener
+class MidiTestListener : public midi::MidiPortListener
 {
 public:
     static std::string hex(const uint8_t* bytes, size_t length)
@@ -26,21 +26,21 @@ public:
         return text;
     }
 
-    void OnShortMessage(CQJEMidi&, const CQJEMidiMessage& message) override
+    void onShortMessage(midi::MidiPort&, const midi::MidiPortMessage& message) override
     {
-        record("short " + hex(message.GetData(), message.GetLength()));
+        record("short " + hex(message.getData(), message.getLength()));
     }
-    void OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message) override
+    void onSysExMessage(midi::MidiPort&, const midi::MidiPortMessage& message) override
     {
-        record("sysex " + hex(message.GetData(), message.GetLength()));
+        record("sysex " + hex(message.getData(), message.getLength()));
         if (onSysEx)
             onSysEx();
     }
-    void OnSysExData(CQJEMidi&, int byteCount, const uint8_t*) override
+    void onSysExData(midi::MidiPort&, int byteCount, const uint8_t*) override
     {
         record("data " + std::to_string(byteCount));
     }
-    void OnLongMessageSent(CQJEMidi&, int length) override
+    void onLongMessageSent(midi::MidiPort&, int length) override
     {
         {
             // Set before the line is there, so a test that has waited for the line may read it.

@@ -8,7 +8,7 @@
 #include "ui/MainAppWindow.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
-#include "ui/tuning/KbdDisplayComponent.h"
+#include "ui/tuning/KeyboardDisplayComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,10 @@ TEST(InterfaceScaleTest, TheDesktopSizeComesFromGdkScaleThenXftDpi)
 TEST(InterfaceScaleTest, AStoredSizeWinsOverTheDesktopAndAStrayOneIsIgnored)
 {
     const test_support::TemporaryApplicationFolder temporary;
-    auto* preferences = x58147_preferences::PreferencesData::getInstance();
-    preferences->setInt(x58147_preferences::keys::interfaceSize, 150);
+    auto* preferences = base::PreferencesData::getInstance();
+    preferences->setInt(base::keys::interfaceSize, 150);
     EXPECT_EQ(150, InterfaceScale::chosenPercent());
-    preferences->setInt(x58147_preferences::keys::interfaceSize, 170);
+    preferences->setInt(base::keys::interfaceSize, 170);
     EXPECT_EQ(InterfaceScale::desktopPercent(), InterfaceScale::chosenPercent());
 }
 
@@ -68,11 +68,11 @@ double blurredShare(const juce::Image& image)
 
 TEST(InterfaceScaleTest, AnOctaveBlockDrawnAtTwiceItsSizeKeepsHardEdges)
 {
-    x58147_ui::KbdDisplayComponent block(0);
+    ui::KeyboardDisplayComponent block(0);
     block.setLit(true);
-    block.setBounds(0, 0, x58147_ui::KbdDisplayComponent::width, x58147_ui::KbdDisplayComponent::height);
+    block.setBounds(0, 0, ui::KeyboardDisplayComponent::width, ui::KeyboardDisplayComponent::height);
     const auto twice = block.createComponentSnapshot(block.getLocalBounds(), true, 2.0f);
-    ASSERT_EQ(2 * x58147_ui::KbdDisplayComponent::width, twice.getWidth());
+    ASSERT_EQ(2 * ui::KeyboardDisplayComponent::width, twice.getWidth());
     // The image enlarged would blur every half-pixel key edge over a quarter of the block.
     const auto enlarged = ui::BuiltInImages::get("OctaveBlock").rescaled(twice.getWidth(), twice.getHeight());
     EXPECT_GT(blurredShare(enlarged), 0.1);
@@ -86,9 +86,9 @@ class InterfaceScaleWindowTest : public test_support::MainWindowFixture
 
 TEST_F(InterfaceScaleWindowTest, TheWindowDecodesOnlyThePicturesItShows)
 {
-    x58147_menu::ApplicationMenuManager::getInstance();
-    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-    auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+    application::ApplicationMenuManager::getInstance();
+    ui::MainWindowManager::getInstance()->createMainWindow();
+    auto* window = ui::MainWindowManager::getInstance()->getMainWindow();
     window->createComponentSnapshot(window->getLocalBounds());
     EXPECT_TRUE(ui::BuiltInImages::isDecoded("BackgroundLight"));
     for (const auto* unseen : {"BackgroundDark", "TuningDecorationLight", "TuningEditorLight",

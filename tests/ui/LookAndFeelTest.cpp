@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using x58147_ui::DefaultLookAndFeel;
+using ui::DefaultLookAndFeel;
 
 namespace
 {
@@ -35,8 +35,8 @@ TEST_F(LookAndFeelTest, ListFontsFollowTheRowHeightAndTheOthersKeepTheirs)
     };
     for (const auto [rowHeight, listHeight] : {Case{25, 15.0f}, Case{30, 18.0f}})
     {
-        x58147_preferences::PreferencesData::getInstance()->setInt("ProgramListHeight", rowHeight);
-        x58147_preferences::PreferencesDataUpdater().applyListFontSize();
+        base::PreferencesData::getInstance()->setInt("ProgramListHeight", rowHeight);
+        application::PreferencesDataUpdater().applyListFontSize();
         for (const auto* key :
              {"ProgramListNumber", "ProgramListName", "ProgramListCategory", "PresetListItemPresetData",
               "PresetListItemProgram", "ProgramListVoiceMode", "ProgramListSliderAssign",
@@ -51,12 +51,12 @@ TEST_F(LookAndFeelTest, ListFontsFollowTheRowHeightAndTheOthersKeepTheirs)
 TEST_F(LookAndFeelTest, MemberCodeEightIsDarkAndEverythingElseLight)
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    ASSERT_EQ(-1, manager->GetMemberCode());
+    ASSERT_EQ(-1, manager->getMemberCode());
     DefaultLookAndFeel light;
     EXPECT_EQ(juce::Colour(0x99999999), light.findColour(juce::PopupMenu::backgroundColourId));
     EXPECT_EQ(juce::Colour(0xff8e989b), light.findColour(juce::GroupComponent::outlineColourId));
 
-    manager->SetMemberCode(8);
+    manager->setMemberCode(8);
     DefaultLookAndFeel dark;
     EXPECT_EQ(juce::Colour(0xff333333), dark.findColour(juce::PopupMenu::backgroundColourId));
     EXPECT_EQ(juce::Colour(0x49666666), dark.findColour(juce::TextButton::buttonColourId));
@@ -103,7 +103,7 @@ TEST_F(LookAndFeelTest, MenuBarItemWidthsAndColours)
     for (const auto& [language, firstWidth] : {std::pair{"ja_JP.UTF-8", 60}, std::pair{"en_US.UTF-8", 40}})
     {
         locale.set(language);
-        x58147_application::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
+        base::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
         DefaultLookAndFeel lookAndFeel;
         EXPECT_EQ(firstWidth, lookAndFeel.getMenuBarItemWidth(bar, 0, "File")) << language;
         EXPECT_EQ(40, lookAndFeel.getMenuBarItemWidth(bar, 1, "Edit"));
@@ -115,7 +115,7 @@ TEST_F(LookAndFeelTest, MenuBarItemWidthsAndColours)
     for (const auto& [memberCode, fill] :
          {std::pair{0, juce::Colour(0xff440404)}, std::pair{8, juce::Colour(0xff333333)}})
     {
-        midi::MidiDeviceManager::getInstance()->SetMemberCode(memberCode);
+        midi::MidiDeviceManager::getInstance()->setMemberCode(memberCode);
         DefaultLookAndFeel lookAndFeel;
         juce::Image image(juce::Image::RGB, 40, 20, true);
         juce::Graphics g(image);

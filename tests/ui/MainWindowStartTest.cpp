@@ -57,8 +57,8 @@ TEST_F(MainWindowStartTest, OnlyTheFinishedMainWindowIsEverShown)
     ASSERT_TRUE(watcher.isOpen());
     watcher.takeMapped();
 
-    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-    auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+    ui::MainWindowManager::getInstance()->createMainWindow();
+    auto* window = ui::MainWindowManager::getInstance()->getMainWindow();
     test_support::pumpUntil([&] { return window->getPeer() != nullptr && window->isShowing(); });
     test_support::pumpMessages(200);
 

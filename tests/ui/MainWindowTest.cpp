@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-using x58147_ui::MainWindowManager;
-using x58147_ui::ProgramNameDisplayComponent;
+using ui::MainWindowManager;
+using ui::ProgramNameDisplayComponent;
 
 namespace
 {
@@ -35,9 +35,9 @@ TEST(ProgramNameDisplay, LinesArePaddedToSitCentredInSixteenCharacters)
 class MainWindowTest : public test_support::MainWindowFixture
 {
 protected:
-    x58147_ui::MainAppWindow& openWindow()
+    ui::MainAppWindow& openWindow()
     {
-        x58147_menu::ApplicationMenuManager::getInstance();
+        application::ApplicationMenuManager::getInstance();
         MainWindowManager::getInstance()->createMainWindow();
         return *MainWindowManager::getInstance()->getMainWindow();
     }
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, EveryChildSitsAtItsPlace)
     EXPECT_EQ(juce::Rectangle<int>(0, 0, 840, 520), main->getBounds().withPosition(0, 0));
     EXPECT_NE(nullptr, window.getMenuBarComponent());
     EXPECT_EQ(20, window.getMenuBarComponent()->getHeight());
-    EXPECT_NE(nullptr, x58147_ui::TooltipWindowManager::getInstance()->getTooltipWindow());
+    EXPECT_NE(nullptr, ui::TooltipWindowManager::getInstance()->getTooltipWindow());
 
     auto& header = main->getHeader();
     EXPECT_EQ(juce::Rectangle<int>(0, 0, 840, 70), header.getBounds());
@@ -89,9 +89,9 @@ TEST_F(MainWindowTest, EveryChildSitsAtItsPlace)
 TEST_F(MainWindowTest, AKeyboardShortcutReachesItsCommand)
 {
     auto& window = openWindow();
-    auto& manager = x58147_menu::ApplicationMenuManager::getInstance()->getCommandManager();
-    ASSERT_TRUE(manager.invokeDirectly(x58147_menu::editClear, false));
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto& manager = application::ApplicationMenuManager::getInstance()->getCommandManager();
+    ASSERT_TRUE(manager.invokeDirectly(ui::editClear, false));
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     ASSERT_TRUE(undoManager->canUndo());
 
     window.toFront(true);
@@ -107,19 +107,19 @@ TEST_F(MainWindowTest, TitleAndDisplayFollowTheirModels)
     locale.set("en_US.UTF-8");
     auto& window = openWindow();
     EXPECT_EQ("selvarine Sound Librarian - Untitled", window.getName());
-    application::LastSavedFileStatus::getInstance()->setPath("/data/My.slvrlib");
-    application::DataEditStatus::getInstance()->setEdited(true);
+    editing::LastSavedFileStatus::getInstance()->setPath("/data/My.slvrlib");
+    editing::DataEditStatus::getInstance()->setEdited(true);
     EXPECT_TRUE(test_support::pumpUntil(
         [&] { return window.getName() == "selvarine Sound Librarian - My.slvrlib*"; }));
 
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
     library.getProgram(6).setProgramName("  Bass Lead  ");
-    x58147_data::CurrentProgramData::getInstance()->setLibraryProgram(6);
+    data::CurrentProgramData::getInstance()->setLibraryProgram(6);
     const auto& display = window.getMainComponent()->getHeader().getDisplay();
     EXPECT_TRUE(test_support::pumpUntil([&] { return display.getFirstLine() == "    Prog 007"; }));
     EXPECT_EQ("   Bass Lead", display.getSecondLine());
 
-    x58147_data::CurrentProgramData::getInstance()->clear();
+    data::CurrentProgramData::getInstance()->clear();
     EXPECT_TRUE(test_support::pumpUntil([&] { return display.getFirstLine() == "    Prog ---"; }));
     EXPECT_EQ("----------------", display.getSecondLine());
     // Before the locale's end deletes the singletons under it.
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, AnInquiryAnswerFromAWorkerTurnsTheSchemeDark)
         Worker() : juce::Thread("InquiryWorker") {}
         void run() override
         {
-            midi::MidiDeviceManager::getInstance()->SetMemberCode(8);
+            midi::MidiDeviceManager::getInstance()->setMemberCode(8);
             midi::ColourSchemeHook::notifyMemberCodeKnown();
         }
     } worker;
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, AnInquiryAnswerFromAWorkerTurnsTheSchemeDark)
         void run() override
         {
             signalThreadShouldExit();
-            midi::MidiDeviceManager::getInstance()->SetMemberCode(0);
+            midi::MidiDeviceManager::getInstance()->setMemberCode(0);
             midi::ColourSchemeHook::notifyMemberCodeKnown();
         }
     } stopped;

@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
-using x58147_preferences::PreferencesData;
-using x58147_ui::MainWindowManager;
-using x58147_ui::PresetDataItem;
-using x58147_ui::PresetListComponent;
-using x58147_ui::PresetRootItem;
-using x58147_ui::PresetWindowManager;
+using base::PreferencesData;
+using ui::MainWindowManager;
+using ui::PresetDataItem;
+using ui::PresetListComponent;
+using ui::PresetRootItem;
+using ui::PresetWindowManager;
 
 namespace
 {
@@ -46,18 +46,18 @@ protected:
     // Preset i is named "Preset i", its programs "i:j".
     static void addPreset(int numOfProg)
     {
-        auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
+        auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
         const auto i = presets.getNumPresets();
-        auto preset = std::make_unique<x58147_data::PresetData>();
+        auto preset = std::make_unique<data::PresetData>();
         preset->getPresetInformation().setDataID("ID" + juce::String(i));
         preset->getPresetInformation().setName("Preset " + juce::String(i));
         preset->getPresetInformation().setNumOfProg(numOfProg);
-        for (int j = 0; j < x58147_data::PresetData::numPrograms; ++j)
+        for (int j = 0; j < data::PresetData::numPrograms; ++j)
             preset->getProgram(j).setProgramName(juce::String(i) + ":" + juce::String(j));
         presets.addPreset(*preset);
     }
 
-    static x58147_ui::PresetWindow& openWindow()
+    static ui::PresetWindow& openWindow()
     {
         PresetWindowManager::getInstance()->openPresetWindow();
         return *PresetWindowManager::getInstance()->getPresetWindow();
@@ -148,17 +148,17 @@ TEST_F(PresetWindowTest, ClickingALeafAuditionsItOnceAndClearsTheLibrarySelectio
     addPreset(100);
     MainWindowManager::getInstance()->createMainWindow();
     openWindow();
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({3});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({3});
     data_test::RecordingTransmitter transmitter;
     branch(1).setOpen(true);
 
     ASSERT_TRUE(press(leaf(1, 4)));
     release();
-    auto* current = x58147_data::CurrentProgramData::getInstance();
-    EXPECT_EQ(x58147_data::CurrentProgramData::presetProgram, current->getMode());
+    auto* current = data::CurrentProgramData::getInstance();
+    EXPECT_EQ(data::CurrentProgramData::presetProgram, current->getMode());
     EXPECT_EQ(1, current->getPresetNumber());
     EXPECT_EQ(4, current->getProgramNumber());
-    EXPECT_EQ(0, ui::SelectedProgramStatus::getInstance()->getNumSelected());
+    EXPECT_EQ(0, data::SelectedProgramStatus::getInstance()->getNumSelected());
     ASSERT_EQ(1u, transmitter.programs.size());
     EXPECT_EQ("1:4", transmitter.programs[0].getProgramName().trim());
     const auto& display =
@@ -176,7 +176,7 @@ TEST_F(PresetWindowTest, SelectingABranchMarksItsPresetForDeletion)
     addPreset(10);
     addPreset(10);
     openWindow();
-    auto* files = x58147_file::PresetFileManager::getInstance();
+    auto* files = file::PresetFileManager::getInstance();
     ASSERT_TRUE(press(branch(1)));
     release();
     EXPECT_TRUE(files->isPresetSelected(1));
@@ -228,14 +228,14 @@ TEST_F(PresetWindowTest, PreferencesChangeRebuildsTheTreeClosedUnselectedWithNew
     branch(0).setOpen(true);
     leaf(0, 3).setSelected(true, false);
     branch(1).setSelected(true, false);
-    ASSERT_TRUE(x58147_file::PresetFileManager::getInstance()->isPresetSelected(1));
+    ASSERT_TRUE(file::PresetFileManager::getInstance()->isPresetSelected(1));
 
     PreferencesData::getInstance()->setInt("ProgramListHeight", 40);
-    application::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
+    base::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
     test_support::pumpMessages();
 
     EXPECT_EQ(0, list().getTreeView().getNumSelectedItems());
-    EXPECT_FALSE(x58147_file::PresetFileManager::getInstance()->isPresetSelected(1));
+    EXPECT_FALSE(file::PresetFileManager::getInstance()->isPresetSelected(1));
     for (int i = 0; i < 2; ++i)
     {
         EXPECT_FALSE(branch(i).isOpen());

@@ -28,9 +28,9 @@ protected:
         test_support::resetSingletons();
         for (int i = 0; i < 200; ++i)
             library().getProgram(i).setProgramName("P" + juce::String(i));
-        view = std::make_unique<x58147_ui::ProgramListView>(library());
-        controller = std::make_unique<x58147_ui::ProgramListController>(
-            x58147_data::DataCenter::getInstance()->getPresetLibrary());
+        view = std::make_unique<ui::ProgramListView>(library());
+        controller =
+            std::make_unique<ui::ProgramListController>(data::DataCenter::getInstance()->getPresetLibrary());
     }
     void TearDown() override
     {
@@ -40,13 +40,10 @@ protected:
         test_support::resetSingletons();
     }
 
-    static x58147_data::LibraryData& library()
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
+    static editing::ApplicationUndoManager& undoManager()
     {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
-    static application::ApplicationUndoManager& undoManager()
-    {
-        return *application::ApplicationUndoManager::getInstance();
+        return *editing::ApplicationUndoManager::getInstance();
     }
     static juce::String name(int program) { return library().getProgram(program).getProgramName().trimEnd(); }
     static int favorite(int slot) { return library().getFavoriteData().getFavorite(0, slot); }
@@ -59,8 +56,8 @@ protected:
     }
 
     // Made after the singletons are reset, on the fresh library.
-    std::unique_ptr<x58147_ui::ProgramListView> view;
-    std::unique_ptr<x58147_ui::ProgramListController> controller;
+    std::unique_ptr<ui::ProgramListView> view;
+    std::unique_ptr<ui::ProgramListController> controller;
 };
 
 TEST_F(ProgramListEditTest, RenamingKeepsAllowedCharactersInOneStep)
@@ -104,8 +101,8 @@ TEST_F(ProgramListEditTest, RenamingKeepsAllowedCharactersInOneStep)
 TEST_F(ProgramListEditTest, TheNameLabelShowsTheStoredNameAtOnce)
 {
     std::unique_ptr<juce::Component> cell(
-        view->refreshComponentForCell(7, x58147_ui::ProgramListView::nameColumn, false, nullptr));
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(cell.get());
+        view->refreshComponentForCell(7, ui::ProgramListView::nameColumn, false, nullptr));
+    auto* wrapper = dynamic_cast<ui::ProgramListItemComponentWrapper*>(cell.get());
     ASSERT_NE(nullptr, wrapper);
     wrapper->getLabel().setText(juce::CharPointer_UTF8("M\xc3\xbcller"), juce::sendNotificationSync);
     EXPECT_EQ("Muller", wrapper->getLabel().getText().trimEnd());
@@ -115,7 +112,7 @@ TEST_F(ProgramListEditTest, TheNameLabelShowsTheStoredNameAtOnce)
 TEST_F(ProgramListEditTest, ChoosingATuningStoresItsRawValueOnce)
 {
     EXPECT_TRUE(view->setProgramTuning(4, 32)); // "User Octave 3"
-    EXPECT_EQ(136, library().getProgram(4).getByte(x58147_data::ProgramData::tuningOffset));
+    EXPECT_EQ(136, library().getProgram(4).getByte(data::ProgramData::tuningOffset));
     EXPECT_EQ("PasteProgramTuning", undoManager().getUndoDescription());
     EXPECT_FALSE(view->setProgramTuning(4, 32));
     EXPECT_EQ(1, undoSteps());
@@ -132,7 +129,7 @@ TEST_F(ProgramListEditTest, MovingProgramsTakesTheFavoritesAlongInOneStep)
     library().getFavoriteData().setFavorite(0, 2, 5);
     library().getFavoriteData().setFavorite(0, 3, 1);
     const auto before = favorite(0);
-    controller->insertPrograms(ui::DragInsertOrder(0, {2, 5}).getOrder());
+    controller->insertPrograms(editing::DragInsertOrder(0, {2, 5}).getOrder());
     EXPECT_EQ((juce::StringArray{"P2", "P5", "P0", "P1", "P3", "P4", "P6"}),
               (juce::StringArray{name(0), name(1), name(2), name(3), name(4), name(5), name(6)}));
     EXPECT_EQ(1, favorite(2));
@@ -154,8 +151,8 @@ TEST_F(ProgramListEditTest, CopiesTakeTheOldContentsInOneStep)
         EXPECT_EQ("P" + juce::String(row - 2), name(row));
     EXPECT_EQ("DragCopy", undoManager().getUndoDescription());
 
-    auto& presets = x58147_data::DataCenter::getInstance()->getPresetLibrary();
-    x58147_data::PresetData preset;
+    auto& presets = data::DataCenter::getInstance()->getPresetLibrary();
+    data::PresetData preset;
     for (int i = 0; i < 5; ++i)
         preset.getProgram(i).setProgramName("Preset " + juce::String(i));
     presets.addPreset(preset);
@@ -175,8 +172,8 @@ TEST_F(ProgramListEditTest, CopiesTakeTheOldContentsInOneStep)
 
 TEST_F(ProgramListEditTest, FavoriteDropsAreOneStepEach)
 {
-    x58147_ui::FavoriteDisplayComponent pad1(0, 1);
-    x58147_ui::FavoriteDisplayComponent pad5(0, 5);
+    ui::FavoriteDisplayComponent pad1(0, 1);
+    ui::FavoriteDisplayComponent pad5(0, 5);
     EXPECT_EQ("036", pad1.getNumberText());
     EXPECT_EQ("P35", pad1.getNameText().trimEnd());
     const auto fromPad = [](int slot) {
@@ -218,7 +215,7 @@ TEST_F(ProgramListEditTest, FavoriteDropsAreOneStepEach)
 TEST_F(ProgramListEditTest, AnOutOfRangeSlotShowsTheSpareProgram)
 {
     library().getFavoriteData().setFavorite(0, 0, 200);
-    x58147_ui::FavoriteDisplayComponent pad(0, 0);
+    ui::FavoriteDisplayComponent pad(0, 0);
     EXPECT_EQ("201", pad.getNumberText());
     EXPECT_EQ("Init Program", pad.getNameText().trimEnd());
 }

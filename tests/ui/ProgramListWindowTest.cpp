@@ -31,9 +31,9 @@ protected:
             return;
         for (int i = 0; i < 200; ++i)
             library().getProgram(i).setProgramName("P" + juce::String(i));
-        x58147_menu::ApplicationMenuManager::getInstance();
-        x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-        window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+        application::ApplicationMenuManager::getInstance();
+        ui::MainWindowManager::getInstance()->createMainWindow();
+        window = ui::MainWindowManager::getInstance()->getMainWindow();
         window->toFront(true);
         main = window->getMainComponent();
         pane = main->getProgramPane();
@@ -41,10 +41,7 @@ protected:
         test_support::pumpMessages();
     }
 
-    static x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
     static juce::String name(int program) { return library().getProgram(program).getProgramName().trimEnd(); }
     ui::DraggableTableListBox& table() { return list->getTable(); }
 
@@ -77,10 +74,10 @@ protected:
         mouse(position, false);
     }
 
-    x58147_ui::MainAppWindow* window = nullptr;
-    x58147_ui::MainComponent* main = nullptr;
-    x58147_ui::ProgramPaneComponent* pane = nullptr;
-    x58147_ui::ProgramListComponent* list = nullptr;
+    ui::MainAppWindow* window = nullptr;
+    ui::MainComponent* main = nullptr;
+    ui::ProgramPaneComponent* pane = nullptr;
+    ui::ProgramListComponent* list = nullptr;
     juce::int64 time = juce::Time::currentTimeMillis();
 };
 
@@ -95,16 +92,15 @@ TEST_F(ProgramListWindowTest, ColumnsRowsAndCellComponents)
     EXPECT_EQ(200, table().getNumRows());
     EXPECT_EQ(28, table().getHeaderHeight());
     EXPECT_EQ(25, table().getRowHeight());
-    EXPECT_EQ(nullptr,
-              dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(1, 0)));
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 3));
+    EXPECT_EQ(nullptr, dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(1, 0)));
+    auto* wrapper = dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 3));
     ASSERT_NE(nullptr, wrapper);
     EXPECT_EQ("P3", wrapper->getLabel().getText().trimEnd());
 
     // Scrolling reuses the cell components rather than making new ones.
     table().scrollToEnsureRowIsOnscreen(199);
     test_support::pumpMessages();
-    auto* last = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 199));
+    auto* last = dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 199));
     ASSERT_NE(nullptr, last);
     EXPECT_EQ("P199", last->getLabel().getText().trimEnd());
     EXPECT_EQ(nullptr, table().getComponentForRowNumber(3));
@@ -112,24 +108,23 @@ TEST_F(ProgramListWindowTest, ColumnsRowsAndCellComponents)
 
 TEST_F(ProgramListWindowTest, MicrotuningPopupTakesTheSchemeInUseWhenItOpens)
 {
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 0));
+    auto* wrapper = dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 0));
     ASSERT_NE(nullptr, wrapper);
     auto& box = wrapper->getComboBox();
     const auto popupBackground = [&]
     { return box.getLookAndFeel().findColour(juce::PopupMenu::backgroundColourId); };
     EXPECT_EQ(juce::Colours::white, popupBackground());
-    midi::MidiDeviceManager::getInstance()->SetMemberCode(8);
+    midi::MidiDeviceManager::getInstance()->setMemberCode(8);
     box.showPopup();
     EXPECT_EQ(juce::Colour(0xff333333), popupBackground());
     box.hidePopup();
-    midi::MidiDeviceManager::getInstance()->SetMemberCode(-1);
+    midi::MidiDeviceManager::getInstance()->setMemberCode(-1);
 }
 
 TEST_F(ProgramListWindowTest, RowHeightPreferenceSetsRowsAndListFonts)
 {
-    x58147_preferences::PreferencesData::getInstance()->setInt(x58147_preferences::keys::programListHeight,
-                                                               30);
-    x58147_preferences::PreferencesDataUpdater().applyListFontSize();
+    base::PreferencesData::getInstance()->setInt(base::keys::programListHeight, 30);
+    application::PreferencesDataUpdater().applyListFontSize();
     EXPECT_TRUE(test_support::pumpUntil([&] { return table().getRowHeight() == 30; }));
     EXPECT_EQ(18.0f, ui::FontLibrary::getInstance()->getFont("ProgramListName").getHeight());
     EXPECT_EQ(18.0f, ui::FontLibrary::getInstance()->getFont("ProgramListScaleSet").getHeight());
@@ -137,35 +132,35 @@ TEST_F(ProgramListWindowTest, RowHeightPreferenceSetsRowsAndListFonts)
 
 TEST_F(ProgramListWindowTest, OneSelectedRowIsTheCurrentProgramUntilTheProgramTabIsShownAgain)
 {
-    auto* current = x58147_data::CurrentProgramData::getInstance();
+    auto* current = data::CurrentProgramData::getInstance();
     const auto& display = main->getHeader().getDisplay();
     table().selectRow(6);
-    EXPECT_EQ((std::vector<int>{6}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    EXPECT_EQ((std::vector<int>{6}), data::SelectedProgramStatus::getInstance()->getSelectedPrograms());
     EXPECT_EQ(6, current->getProgramNumber());
     EXPECT_TRUE(test_support::pumpUntil([&] { return display.getFirstLine() == "    Prog 007"; }));
 
     table().selectRow(8, false, false);
-    EXPECT_EQ((std::vector<int>{6, 8}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
-    EXPECT_EQ(x58147_data::CurrentProgramData::noProgram, current->getMode());
+    EXPECT_EQ((std::vector<int>{6, 8}), data::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    EXPECT_EQ(data::CurrentProgramData::noProgram, current->getMode());
 
     table().selectRow(9);
     EXPECT_EQ(9, current->getProgramNumber());
-    x58147_data::TuningEditStatus::getInstance()->setTransmissionPaused(false);
+    data::TuningEditStatus::getInstance()->setTransmissionPaused(false);
     main->getTabs().setCurrentTabIndex(1);
     test_support::pumpMessages();
     main->getTabs().setCurrentTabIndex(0);
-    EXPECT_TRUE(test_support::pumpUntil(
-        [&] { return current->getMode() == x58147_data::CurrentProgramData::noProgram; }));
-    EXPECT_TRUE(x58147_data::TuningEditStatus::getInstance()->isTransmissionPaused());
+    EXPECT_TRUE(
+        test_support::pumpUntil([&] { return current->getMode() == data::CurrentProgramData::noProgram; }));
+    EXPECT_TRUE(data::TuningEditStatus::getInstance()->isTransmissionPaused());
     EXPECT_TRUE(table().isRowSelected(9));
 
     // The row still shown selected becomes current again with a click.
     click(cellCentre(9, 1));
-    EXPECT_EQ(x58147_data::CurrentProgramData::libraryProgram, current->getMode());
+    EXPECT_EQ(data::CurrentProgramData::libraryProgram, current->getMode());
     EXPECT_EQ(9, current->getProgramNumber());
 
     // A selection set elsewhere is taken over.
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({1, 2});
     EXPECT_TRUE(test_support::pumpUntil([&] { return table().getNumSelectedRows() == 2; }));
 }
 
@@ -190,8 +185,8 @@ TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
     EXPECT_EQ("P1", name(2));
     EXPECT_EQ("P4", name(5));
     EXPECT_EQ(1, library().getFavoriteData().getFavorite(0, 0));
-    EXPECT_EQ((std::vector<int>{1}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    EXPECT_EQ((std::vector<int>{1}), data::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     EXPECT_EQ("DragInsert", undoManager->getUndoDescription());
     undoManager->undo();
     EXPECT_EQ("P5", name(5));
@@ -202,7 +197,7 @@ TEST_F(ProgramListWindowTest, ThreeRowsDraggedAShortWayDownLandAsOneBlockUnderTh
 {
     table().selectRow(5);
     table().selectRangeOfRows(5, 7);
-    ASSERT_EQ((std::vector<int>{5, 6, 7}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    ASSERT_EQ((std::vector<int>{5, 6, 7}), data::SelectedProgramStatus::getInstance()->getSelectedPrograms());
 
     // From row 7 to the line between rows 9 and 10 (shown 1-based), two rows down.
     const auto from = cellCentre(6, 1);
@@ -219,7 +214,7 @@ TEST_F(ProgramListWindowTest, ThreeRowsDraggedAShortWayDownLandAsOneBlockUnderTh
     for (int row = 4; row <= 10; ++row)
         rows.add(name(row));
     EXPECT_EQ("P4,P8,P5,P6,P7,P9,P10", rows.joinIntoString(","));
-    EXPECT_EQ((std::vector<int>{6, 7, 8}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    EXPECT_EQ((std::vector<int>{6, 7, 8}), data::SelectedProgramStatus::getInstance()->getSelectedPrograms());
 }
 
 TEST_F(ProgramListWindowTest, TheDropIsWhereThePointerIsAfterAutoScrollAndCtrlRepaints)
@@ -261,12 +256,13 @@ TEST_F(ProgramListWindowTest, TheDropIsWhereThePointerIsAfterAutoScrollAndCtrlRe
     table().itemDropped(details);
     test_support::pumpMessages();
     EXPECT_EQ("P0", name(index - 1));
-    EXPECT_EQ((std::vector<int>{index - 1}), ui::SelectedProgramStatus::getInstance()->getSelectedPrograms());
+    EXPECT_EQ((std::vector<int>{index - 1}),
+              data::SelectedProgramStatus::getInstance()->getSelectedPrograms());
 }
 
 TEST_F(ProgramListWindowTest, ARenameKeepsWhatWasTypedAndAClickElsewhereTakesIt)
 {
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
+    auto* wrapper = dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
     ASSERT_NE(nullptr, wrapper);
     auto& label = wrapper->getLabel();
     label.showEditor();
@@ -283,7 +279,7 @@ TEST_F(ProgramListWindowTest, ARenameKeepsWhatWasTypedAndAClickElsewhereTakesIt)
 
 TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection)
 {
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 3));
+    auto* wrapper = dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(7, 3));
     ASSERT_NE(nullptr, wrapper);
     auto& box = wrapper->getComboBox();
     click(cellCentre(3, 1));
@@ -306,12 +302,12 @@ TEST_F(ProgramListWindowTest, AfterChoosingAMicrotuningUpAndDownMoveTheSelection
 
 TEST_F(ProgramListWindowTest, AFavoritePadCountsItsDragFromThePress)
 {
-    std::function<x58147_ui::FavoriteDisplayComponent*(juce::Component&)> findPad =
-        [&](juce::Component& parent) -> x58147_ui::FavoriteDisplayComponent*
+    std::function<ui::FavoriteDisplayComponent*(juce::Component&)> findPad =
+        [&](juce::Component& parent) -> ui::FavoriteDisplayComponent*
     {
         for (auto* child : parent.getChildren())
         {
-            if (auto* pad = dynamic_cast<x58147_ui::FavoriteDisplayComponent*>(child))
+            if (auto* pad = dynamic_cast<ui::FavoriteDisplayComponent*>(child))
                 return pad;
             if (auto* found = findPad(*child))
                 return found;
@@ -336,7 +332,7 @@ TEST_F(ProgramListWindowTest, AFavoritePadCountsItsDragFromThePress)
 
 TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)
 {
-    auto* wrapper = dynamic_cast<x58147_ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
+    auto* wrapper = dynamic_cast<ui::ProgramListItemComponentWrapper*>(table().getCellComponent(2, 2));
     ASSERT_NE(nullptr, wrapper);
     auto& label = wrapper->getLabel();
     const auto at = cellCentre(2, 2);
@@ -353,7 +349,7 @@ TEST_F(ProgramListWindowTest, DoubleClickRenameReachesTheLibrary)
     editor->insertTextAtCaret("Brass Stab");
     window->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
     EXPECT_TRUE(test_support::pumpUntil([&] { return name(2) == "Brass Stab"; }));
-    EXPECT_EQ("PasteProgramName", application::ApplicationUndoManager::getInstance()->getUndoDescription());
+    EXPECT_EQ("PasteProgramName", editing::ApplicationUndoManager::getInstance()->getUndoDescription());
 }
 
 } // namespace

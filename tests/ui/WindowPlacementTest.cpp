@@ -41,12 +41,12 @@ class MainWindowPlacementTest : public test_support::MainWindowFixture
 
 TEST_F(MainWindowPlacementTest, AMainWindowStoredOffScreenOpensOnScreen)
 {
-    auto* preferences = x58147_preferences::PreferencesData::getInstance();
+    auto* preferences = base::PreferencesData::getInstance();
     preferences->setInt("MainWindowPositionX", 50000);
     preferences->setInt("MainWindowPositionY", -50000);
     preferences->setInt("MainWindowHeight", 700);
-    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-    const auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+    ui::MainWindowManager::getInstance()->createMainWindow();
+    const auto* window = ui::MainWindowManager::getInstance()->getMainWindow();
     const auto screen = juce::Desktop::getInstance().getDisplays().getTotalBounds(true);
     EXPECT_TRUE(screen.contains(window->getBounds())) << window->getBounds().toString();
     EXPECT_EQ(700, window->getHeight());

@@ -188,16 +188,16 @@ template <typename T> const T& pick(const std::vector<T>& values, size_t i)
     return values[i % values.size()];
 }
 
-x58147_data::ProgramData makeProgram(const Family& family, size_t i)
+data::ProgramData makeProgram(const Family& family, size_t i)
 {
-    auto bytes = x58147_data::ProgramData::getInitProgram();
+    auto bytes = data::ProgramData::getInitProgram();
     const auto [wave1, wave2] = pick(family.waves, i);
     bytes[52] = static_cast<std::uint8_t>((bytes[52] & 0x3f) | (wave1 << 6));
     bytes[53] = static_cast<std::uint8_t>((bytes[53] & 0x3f) | (wave2 << 6));
     bytes[64] = static_cast<std::uint8_t>((bytes[64] & 0xf8) | pick(family.voiceModes, i));
     bytes[72] = static_cast<std::uint8_t>(pick(family.sliders, i));
 
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     program.setBytes(bytes.data(), bytes.size());
     program.setProgramName(family.names[i]);
     program.setTuning(pick(family.tunings, i));
@@ -210,12 +210,12 @@ bool checkNames(const std::vector<Family>& all)
     std::set<std::string> seen;
     for (const auto& family : all)
         for (const auto* name : family.names)
-            if (std::string(name).size() > x58147_data::ProgramData::nameLength || !seen.insert(name).second)
+            if (std::string(name).size() > data::ProgramData::nameLength || !seen.insert(name).second)
             {
                 std::fprintf(stderr, "unusable program name: %s\n", name);
                 return false;
             }
-    return seen.size() == x58147_data::PresetData::numPrograms;
+    return seen.size() == data::PresetData::numPrograms;
 }
 
 } // namespace
@@ -230,7 +230,7 @@ int main(int argc, char* argv[])
     if (!checkNames(families()))
         return 1;
 
-    auto preset = std::make_unique<x58147_data::PresetData>();
+    auto preset = std::make_unique<data::PresetData>();
     auto& information = preset->getPresetInformation();
     information.setDataID("Factory Preset");
     information.setName("Factory Preset");
@@ -247,8 +247,8 @@ int main(int argc, char* argv[])
 
     const auto output =
         juce::File::getCurrentWorkingDirectory().getChildFile(juce::String::fromUTF8(argv[1]));
-    const auto result = x58147_file::PresetFileWriter(preset.get()).write(output);
-    if (result != x58147_file::WriteErrorNoError)
+    const auto result = file::PresetFileWriter(preset.get()).write(output);
+    if (result != base::WriteErrorNoError)
     {
         std::fprintf(stderr, "cannot write %s (write error %d)\n", output.getFullPathName().toRawUTF8(),
                      result);

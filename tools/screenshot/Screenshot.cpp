@@ -10,9 +10,9 @@
 #include "application/ApplicationStartupProcess.h"
 #include "application/HistoryCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
-#include "base/CQJEResource.h"
 #include "base/CurrentLanguageModel.h"
 #include "base/PreferencesData.h"
+#include "base/StringTable.h"
 #include "data/DataCenter.h"
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
@@ -52,7 +52,7 @@ int ignoreXError(Display*, XErrorEvent*)
 
 juce::String text(const char* key)
 {
-    return CQJEResource::getInstance()->getLocalizedText(key);
+    return base::StringTable::getInstance()->getLocalizedText(key);
 }
 
 struct Dialog
@@ -62,18 +62,18 @@ struct Dialog
 };
 
 // A synthesizer whose memory differs from the library in a few records.
-const history::HistoryState& differingSynthesizer()
+const file::HistoryState& differingSynthesizer()
 {
     static const auto state = []
     {
-        auto synthesizer = std::make_unique<history::HistoryState>();
+        auto synthesizer = std::make_unique<file::HistoryState>();
         synthesizer->programKnown.fill(true);
         synthesizer->scaleKnown.fill(true);
         synthesizer->octaveKnown.fill(true);
         synthesizer->favoritesKnown = true;
         for (const auto& [slot, name] : {std::pair{2, "Glass Bells"}, {17, "Warm Pad"}, {64, "Sync Lead"}})
             synthesizer->library.getProgram(slot).setProgramName(name);
-        synthesizer->library.getTuneScale(1).setNote(0, 3);
+        synthesizer->library.getScaleTuning(1).setNote(0, 3);
         synthesizer->library.getFavoriteData().setFavorite(0, 7, 9);
         return synthesizer;
     }();
@@ -141,27 +141,27 @@ juce::Image pictureWindow(juce::DocumentWindow& window, juce::Component& content
 // program uses, with the library as the write left it but for one program.
 void addSampleHistory()
 {
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
     const char* names[] = {"Glass Bells", "Warm Strings", "Brass Stab", "Deep Bass", "Soft Pad", "Lead Saw"};
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         library.getProgram(n).setProgramName(juce::String(names[n % 6]) + " " + juce::String(n / 6 + 1));
-    history::HistoryDatabase database;
-    if (!database.open(history::HistoryRecorder::getInstance()->getFile()))
+    file::HistoryDatabase database;
+    if (!database.open(file::HistoryRecorder::getInstance()->getFile()))
         return;
-    const auto add = [&](history::HistoryEntry entry, const char* source, const char* time)
+    const auto add = [&](file::HistoryEntry entry, const char* source, const char* time)
     {
         entry.source = source;
         entry.time = time;
         database.add(entry);
     };
-    add(history::HistoryEntry::ofLibrary(history::EntryKind::receive, library), "selvarine Virtual",
+    add(file::HistoryEntry::ofLibrary(file::EntryKind::receive, library), "selvarine Virtual",
         "2026-03-02T09:15:04.120Z");
     library.getProgram(1).setProgramName("Warm Str Old");
     library.getProgram(4).setProgramName("Soft Pad Dark");
-    add(history::HistoryEntry::ofPrograms(history::EntryKind::write, library, {1, 4}), "selvarine Virtual",
+    add(file::HistoryEntry::ofPrograms(file::EntryKind::write, library, {1, 4}), "selvarine Virtual",
         "2026-03-02T09:40:51.007Z");
-    add(history::HistoryEntry::ofLibrary(history::EntryKind::save, library),
-        "/home/musician/Live Set.slvrlib", "2026-03-02T10:02:33.500Z");
+    add(file::HistoryEntry::ofLibrary(file::EntryKind::save, library), "/home/musician/Live Set.slvrlib",
+        "2026-03-02T10:02:33.500Z");
     library.getProgram(4).setProgramName("Soft Pad 1");
 }
 
@@ -177,27 +177,27 @@ juce::Image pictureDialog(Dialog dialog)
 class HalfwayReceiveProcess : public midi::MidiCommunicationProcess
 {
 public:
-    int Execute() override
+    int execute() override
     {
-        SetMessageText(text("CommunicationProcessReceiveLibrary"));
-        SetProgress(0.35f);
-        while (!ShouldStop())
+        setMessageText(text("CommunicationProcessReceiveLibrary"));
+        setProgress(0.35f);
+        while (!shouldStop())
             juce::Thread::sleep(10);
         return midi::resultCanceled;
     }
-    juce::String GetTitle() const override { return text("ConnectionReceiveLibraryTitle"); }
-    bool IsCancelable() const override { return true; }
+    juce::String getTitle() const override { return text("ConnectionReceiveLibraryTitle"); }
+    bool isCancelable() const override { return true; }
 };
 
 // The transfer dialog as the program shows it, talking to the virtual synthesizer.
 juce::Image pictureCommunicationDialog(bool dark)
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->SetMidiInPortName(midi::VirtualSynthBackend::deviceName);
-    manager->SetMidiOutPortName(midi::VirtualSynthBackend::deviceName);
+    manager->setMidiInPortName(midi::VirtualSynthBackend::deviceName);
+    manager->setMidiOutPortName(midi::VirtualSynthBackend::deviceName);
     HalfwayReceiveProcess process;
-    midi::MidiCommunicationDialog dialog(process);
-    midi::DialogWithNoCloseButton window(process.GetTitle(), juce::Colour(dark ? 0xFF333333 : 0xFFFFFFFF));
+    ui::MidiCommunicationDialog dialog(process);
+    ui::DialogWithNoCloseButton window(process.getTitle(), juce::Colour(dark ? 0xFF333333 : 0xFFFFFFFF));
     return pictureWindow(window, dialog);
 }
 
@@ -242,17 +242,17 @@ int main(int argc, char* argv[])
     // The port layer lists its devices when it is made.
     if (dialogName == "communication")
         midi::VirtualSynthBackend::switchOn(std::make_shared<midi::VirtualSelvarine>());
-    CQJEResource::getInstance();
-    x58147_application::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
-    x58147_application::ApplicationStartupProcess::chooseFont();
-    x58147_preferences::PreferencesData::getInstance()->insertDefaults();
+    base::StringTable::getInstance();
+    base::CurrentLanguageModel::getInstance()->setLanguageFromStringTable();
+    application::ApplicationStartupProcess::chooseFont();
+    base::PreferencesData::getInstance()->insertDefaults();
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->SetAutoScan(false);
+    manager->setAutoScan(false);
     if (dark)
-        manager->SetMemberCode(8);
+        manager->setMemberCode(8);
     ui::FontLibrary::getInstance()->buildTable();
-    x58147_preferences::PreferencesDataUpdater().applyListFontSize();
-    x58147_menu::ApplicationMenuManager::getInstance();
+    application::PreferencesDataUpdater().applyListFontSize();
+    application::ApplicationMenuManager::getInstance();
     ui::InterfaceScale::apply(percent);
 
     if (dialogName.isNotEmpty())
@@ -279,7 +279,7 @@ int main(int argc, char* argv[])
         return written ? 0 : 1;
     }
 
-    auto* windows = x58147_ui::MainWindowManager::getInstance();
+    auto* windows = ui::MainWindowManager::getInstance();
     windows->createMainWindow();
     windows->applyColourScheme();
     if (tuning)
@@ -289,7 +289,7 @@ int main(int argc, char* argv[])
     if (historyWindow)
     {
         addSampleHistory();
-        const x58147_application::HistoryCommandProcessor opener;
+        const application::HistoryCommandProcessor opener;
         auto* historyWindows = ui::HistoryWindowManager::getInstance();
         historyWindows->openHistoryWindow();
         auto* shown = historyWindows->getHistoryWindow();

@@ -5,12 +5,12 @@
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
 
-namespace x58147_data
+namespace data
 {
 
-bool FavoriteDataDeserializer::deserialize(FavoriteData& favorites, const data::SerializedData& block)
+bool FavoriteDataDeserializer::deserialize(FavoriteData& favorites, const SerializedData& block)
 {
-    data::SerializedSectionDataReader reader(block);
+    SerializedSectionDataReader reader(block);
     if (!reader.readContainer(FavoriteDataSerializer::containerTag))
         return false;
 
@@ -19,11 +19,11 @@ bool FavoriteDataDeserializer::deserialize(FavoriteData& favorites, const data::
     {
         if (section.tag != FavoriteDataSerializer::dataTag)
             continue;
-        const auto document = file::XmlText::parse(section.data);
+        const auto document = base::XmlText::parse(section.data);
         if (document == nullptr || !FavoriteDataXmlReaderWriter::readXml(favorites, *document))
             return false;
     }
     return true;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -3,14 +3,14 @@
 #include "data/FavoriteData.h"
 #include "data/serialization/SerializedData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // Reads a favorites block back; the favorites restart from their defaults first.
 class FavoriteDataDeserializer
 {
 public:
-    static bool deserialize(FavoriteData& favorites, const data::SerializedData& block);
+    static bool deserialize(FavoriteData& favorites, const SerializedData& block);
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -4,17 +4,17 @@
 #include "data/serialization/SerializedSectionDataWriter.h"
 #include "data/xml/FavoriteDataXmlReaderWriter.h"
 
-namespace x58147_data
+namespace data
 {
 
-data::SerializedData FavoriteDataSerializer::serialize(const FavoriteData& favorites)
+SerializedData FavoriteDataSerializer::serialize(const FavoriteData& favorites)
 {
-    data::SerializedData block;
-    data::SerializedSectionDataWriter writer(block);
+    SerializedData block;
+    SerializedSectionDataWriter writer(block);
     writer.writeTextSection(dataTag,
-                            file::XmlText::toText(*FavoriteDataXmlReaderWriter::createXml(favorites)));
+                            base::XmlText::toText(*FavoriteDataXmlReaderWriter::createXml(favorites)));
     writer.finish(containerTag);
     return block;
 }
 
-} // namespace x58147_data
+} // namespace data

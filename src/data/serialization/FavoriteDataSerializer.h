@@ -3,7 +3,7 @@
 #include "data/FavoriteData.h"
 #include "data/serialization/SerializedData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // The favorites as a block: "slvrFavS" with the favorite XML ("slvrFavD").
@@ -13,7 +13,7 @@ public:
     static constexpr const char* containerTag = "slvrFavS";
     static constexpr const char* dataTag = "slvrFavD";
 
-    static data::SerializedData serialize(const FavoriteData& favorites);
+    static SerializedData serialize(const FavoriteData& favorites);
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -3,12 +3,12 @@
 #include "data/serialization/LibraryDataSerializer.h"
 #include "data/serialization/SerializedSectionDataReader.h"
 
-namespace x58147_data
+namespace data
 {
 
-bool LibraryDataDeserializer::deserialize(LibraryData& library, const data::SerializedData& block)
+bool LibraryDataDeserializer::deserialize(LibraryData& library, const SerializedData& block)
 {
-    data::SerializedSectionDataReader reader(block);
+    SerializedSectionDataReader reader(block);
     if (!reader.readContainer(LibraryDataSerializer::containerTag))
         return false;
 
@@ -17,7 +17,7 @@ bool LibraryDataDeserializer::deserialize(LibraryData& library, const data::Seri
     int program = 0, tuning = 0;
     for (const auto& section : reader.getSections())
     {
-        const data::SerializedData nested(section.data);
+        const SerializedData nested(section.data);
         bool ok = true;
         if (section.tag == LibraryDataSerializer::programTag)
         {
@@ -29,9 +29,9 @@ bool LibraryDataDeserializer::deserialize(LibraryData& library, const data::Seri
         else if (section.tag == tuningTag)
         {
             if (tuning < LibraryData::numTunings)
-                ok = library.getTuneScale(tuning).deserialize(nested);
+                ok = library.getScaleTuning(tuning).deserialize(nested);
             else if (tuning < 2 * LibraryData::numTunings)
-                ok = library.getTuneOct(tuning - LibraryData::numTunings).deserialize(nested);
+                ok = library.getOctaveTuning(tuning - LibraryData::numTunings).deserialize(nested);
             ++tuning;
         }
         if (!ok)
@@ -40,4 +40,4 @@ bool LibraryDataDeserializer::deserialize(LibraryData& library, const data::Seri
     return true;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -3,7 +3,7 @@
 #include "data/LibraryData.h"
 #include "data/serialization/SerializedData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // Reads a library block back. The scale and octave sections share one stored tag, so
@@ -11,7 +11,7 @@ namespace x58147_data
 class LibraryDataDeserializer
 {
 public:
-    static bool deserialize(LibraryData& library, const data::SerializedData& block);
+    static bool deserialize(LibraryData& library, const SerializedData& block);
 };
 
-} // namespace x58147_data
+} // namespace data

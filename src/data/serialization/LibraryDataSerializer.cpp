@@ -2,22 +2,22 @@
 
 #include "data/serialization/SerializedSectionDataWriter.h"
 
-namespace x58147_data
+namespace data
 {
 
-data::SerializedData LibraryDataSerializer::serialize(const LibraryData& library)
+SerializedData LibraryDataSerializer::serialize(const LibraryData& library)
 {
-    data::SerializedData block;
-    data::SerializedSectionDataWriter writer(block);
+    SerializedData block;
+    SerializedSectionDataWriter writer(block);
     for (int i = 0; i < LibraryData::numPrograms; ++i)
         writer.writeSection(programTag, library.getProgram(i).serialize());
     writer.writeSection(favoritesTag, library.getFavoriteData().serialize());
     for (int i = 0; i < LibraryData::numTunings; ++i)
-        writer.writeSection(scaleTag, library.getTuneScale(i).serialize());
+        writer.writeSection(scaleTag, library.getScaleTuning(i).serialize());
     for (int i = 0; i < LibraryData::numTunings; ++i)
-        writer.writeSection(octaveTag, library.getTuneOct(i).serialize());
+        writer.writeSection(octaveTag, library.getOctaveTuning(i).serialize());
     writer.finish(containerTag);
     return block;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -3,7 +3,7 @@
 #include "data/LibraryData.h"
 #include "data/serialization/SerializedData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // The library as a block: "slvrLibD" holding the blocks of the 200 programs ("slvrLibP"),
@@ -17,7 +17,7 @@ public:
     static constexpr const char* scaleTag = "tvndLibTS";
     static constexpr const char* octaveTag = "tvndLibTO";
 
-    static data::SerializedData serialize(const LibraryData& library);
+    static SerializedData serialize(const LibraryData& library);
 };
 
-} // namespace x58147_data
+} // namespace data

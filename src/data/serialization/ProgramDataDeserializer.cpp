@@ -5,12 +5,12 @@
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/xml/ProgramInformationXmlReaderWriter.h"
 
-namespace x58147_data
+namespace data
 {
 
-bool ProgramDataDeserializer::deserialize(ProgramData& program, const data::SerializedData& block)
+bool ProgramDataDeserializer::deserialize(ProgramData& program, const SerializedData& block)
 {
-    data::SerializedSectionDataReader reader(block);
+    SerializedSectionDataReader reader(block);
     if (!reader.readContainer(ProgramDataSerializer::containerTag))
         return false;
 
@@ -22,7 +22,7 @@ bool ProgramDataDeserializer::deserialize(ProgramData& program, const data::Seri
                              section.data.getSize());
         else if (section.tag == ProgramDataSerializer::informationTag)
         {
-            const auto document = file::XmlText::parse(section.data);
+            const auto document = base::XmlText::parse(section.data);
             auto information = program.getInformation();
             if (document == nullptr || !ProgramInformationXmlReaderWriter::readXml(information, *document))
                 return false;
@@ -32,4 +32,4 @@ bool ProgramDataDeserializer::deserialize(ProgramData& program, const data::Seri
     return true;
 }
 
-} // namespace x58147_data
+} // namespace data

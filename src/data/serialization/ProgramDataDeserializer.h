@@ -3,7 +3,7 @@
 #include "data/ProgramData.h"
 #include "data/serialization/SerializedData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // Reads a program block back. A block that cannot be read or is no program block
@@ -12,7 +12,7 @@ namespace x58147_data
 class ProgramDataDeserializer
 {
 public:
-    static bool deserialize(ProgramData& program, const data::SerializedData& block);
+    static bool deserialize(ProgramData& program, const SerializedData& block);
 };
 
-} // namespace x58147_data
+} // namespace data

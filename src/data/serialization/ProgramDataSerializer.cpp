@@ -4,19 +4,19 @@
 #include "data/serialization/SerializedSectionDataWriter.h"
 #include "data/xml/ProgramInformationXmlReaderWriter.h"
 
-namespace x58147_data
+namespace data
 {
 
-data::SerializedData ProgramDataSerializer::serialize(const ProgramData& program)
+SerializedData ProgramDataSerializer::serialize(const ProgramData& program)
 {
-    data::SerializedData block;
-    data::SerializedSectionDataWriter writer(block);
+    SerializedData block;
+    SerializedSectionDataWriter writer(block);
     writer.writeSection(bytesTag, program.getBytes(), ProgramData::size);
     writer.writeTextSection(
         informationTag,
-        file::XmlText::toText(*ProgramInformationXmlReaderWriter::createXml(program.getInformation())));
+        base::XmlText::toText(*ProgramInformationXmlReaderWriter::createXml(program.getInformation())));
     writer.finish(containerTag);
     return block;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -3,7 +3,7 @@
 #include "data/ProgramData.h"
 #include "data/serialization/SerializedData.h"
 
-namespace x58147_data
+namespace data
 {
 
 // A program as a block: "slvrProg" with the 448 bytes ("slvrPrgD") and the information XML ("slvrPrgI").
@@ -14,7 +14,7 @@ public:
     static constexpr const char* bytesTag = "slvrPrgD";
     static constexpr const char* informationTag = "slvrPrgI";
 
-    static data::SerializedData serialize(const ProgramData& program);
+    static SerializedData serialize(const ProgramData& program);
 };
 
-} // namespace x58147_data
+} // namespace data

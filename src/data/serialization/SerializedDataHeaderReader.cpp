@@ -11,7 +11,7 @@ bool SerializedDataHeaderReader::read(juce::InputStream& in, SerializedDataHeade
     juce::uint8 tag[SerializedDataHeader::tagLength] = {};
     if (in.read(tag, SerializedDataHeader::tagLength) != SerializedDataHeader::tagLength)
         return false;
-    header.tag = file::TextDecoder::latin1(tag, sizeof(tag));
+    header.tag = base::TextDecoder::latin1(tag, sizeof(tag));
     header.headerSize = static_cast<juce::uint16>(in.readShort());
     header.contentSize = in.readInt();
     header.reserved1 = static_cast<juce::uint16>(in.readShort());

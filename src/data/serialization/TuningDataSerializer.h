@@ -4,7 +4,7 @@
 #include "data/serialization/SerializedSectionDataReader.h"
 #include "data/serialization/SerializedSectionDataWriter.h"
 
-namespace x58147_data
+namespace data
 {
 
 // The block of a scale or octave tuning. The bytes and information section names have
@@ -13,22 +13,22 @@ namespace x58147_data
 template <typename Tuning, typename InformationXml> class TuningDataSerializer
 {
 public:
-    static data::SerializedData serialize(const Tuning& tuning, const juce::String& containerTag,
-                                          const juce::String& bytesTag, const juce::String& informationTag)
+    static SerializedData serialize(const Tuning& tuning, const juce::String& containerTag,
+                                    const juce::String& bytesTag, const juce::String& informationTag)
     {
-        data::SerializedData block;
-        data::SerializedSectionDataWriter writer(block);
+        SerializedData block;
+        SerializedSectionDataWriter writer(block);
         writer.writeSection(bytesTag, tuning.getBytes(), Tuning::size);
         writer.writeTextSection(informationTag,
-                                file::XmlText::toText(*InformationXml::createXml(tuning.getInformation())));
+                                base::XmlText::toText(*InformationXml::createXml(tuning.getInformation())));
         writer.finish(containerTag);
         return block;
     }
 
-    static bool deserialize(Tuning& tuning, const data::SerializedData& block,
-                            const juce::String& containerTag, const juce::String& sectionTag)
+    static bool deserialize(Tuning& tuning, const SerializedData& block, const juce::String& containerTag,
+                            const juce::String& sectionTag)
     {
-        data::SerializedSectionDataReader reader(block);
+        SerializedSectionDataReader reader(block);
         if (!reader.readContainer(containerTag))
             return false;
 
@@ -46,7 +46,7 @@ public:
             }
             if (found > 2)
                 break;
-            const auto document = file::XmlText::parse(section.data);
+            const auto document = base::XmlText::parse(section.data);
             auto information = tuning.getInformation();
             if (document == nullptr || !InformationXml::readXml(information, *document))
                 return false;
@@ -56,4 +56,4 @@ public:
     }
 };
 
-} // namespace x58147_data
+} // namespace data

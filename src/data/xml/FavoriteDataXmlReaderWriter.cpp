@@ -3,7 +3,7 @@
 #include "base/XmlChildText.h"
 #include "data/LibraryData.h"
 
-namespace x58147_data
+namespace data
 {
 
 std::unique_ptr<juce::XmlElement> FavoriteDataXmlReaderWriter::createXml(const FavoriteData& favorites)
@@ -11,7 +11,7 @@ std::unique_ptr<juce::XmlElement> FavoriteDataXmlReaderWriter::createXml(const F
     auto root = std::make_unique<juce::XmlElement>(rootName);
     auto* bank = root->createNewChildElement("Bank");
     for (int slot = 0; slot < FavoriteData::numSlots; ++slot)
-        file::XmlChildText::add(*bank, "Data", juce::String(favorites.getFavorite(0, slot)));
+        base::XmlChildText::add(*bank, "Data", juce::String(favorites.getFavorite(0, slot)));
     return root;
 }
 
@@ -31,7 +31,7 @@ bool FavoriteDataXmlReaderWriter::readXml(FavoriteData& favorites, const juce::X
                 break;
             // A number beyond the programs would reach the synthesizer as some other program:
             // that slot keeps its starting value, and the rest of the file still opens.
-            const auto program = file::XmlChildText::toInt(data->getAllSubText());
+            const auto program = base::XmlChildText::toInt(data->getAllSubText());
             if (juce::isPositiveAndBelow(program, LibraryData::numPrograms))
                 favorites.setFavorite(bankNumber, slot, program);
             ++slot;
@@ -41,4 +41,4 @@ bool FavoriteDataXmlReaderWriter::readXml(FavoriteData& favorites, const juce::X
     return true;
 }
 
-} // namespace x58147_data
+} // namespace data

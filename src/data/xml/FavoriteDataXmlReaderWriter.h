@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace x58147_data
+namespace data
 {
 
 // The favorite document: root "selvarine_Favorite", one Bank of eight Data.
@@ -20,4 +20,4 @@ public:
     static bool readXml(FavoriteData& favorites, const juce::XmlElement& element);
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -2,10 +2,10 @@
 
 #include "base/XmlChildText.h"
 
-namespace x58147_data
+namespace data
 {
 
-using file::XmlChildText;
+using base::XmlChildText;
 
 std::unique_ptr<juce::XmlElement>
 PresetInformationXmlReaderWriter::createXml(const PresetInformation& information)
@@ -41,4 +41,4 @@ bool PresetInformationXmlReaderWriter::readXml(PresetInformation& information,
     return true;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace x58147_data
+namespace data
 {
 
 // The preset information document, root "selvarine_Preset".
@@ -19,4 +19,4 @@ public:
     static bool readXml(PresetInformation& information, const juce::XmlElement& element);
 };
 
-} // namespace x58147_data
+} // namespace data

@@ -2,15 +2,15 @@
 
 #include "base/XmlChildText.h"
 
-namespace x58147_data
+namespace data
 {
 
 std::unique_ptr<juce::XmlElement>
 ProgramInformationXmlReaderWriter::createXml(const ProgramInformation& information)
 {
     auto root = std::make_unique<juce::XmlElement>(rootName);
-    file::XmlChildText::add(*root, "Programmer", information.getProgrammer());
-    file::XmlChildText::add(*root, "Comment", information.getComment());
+    base::XmlChildText::add(*root, "Programmer", information.getProgrammer());
+    base::XmlChildText::add(*root, "Comment", information.getComment());
     return root;
 }
 
@@ -19,14 +19,14 @@ bool ProgramInformationXmlReaderWriter::readXml(ProgramInformation& information,
 {
     if (!element.hasTagName(rootName))
         return false;
-    file::XmlChildText::read(element, "Programmer",
+    base::XmlChildText::read(element, "Programmer",
                              [&](const juce::String& t) { information.setProgrammer(t); });
-    file::XmlChildText::read(element, "Comment", [&](const juce::String& t) { information.setComment(t); });
-    file::XmlChildText::read(element, "PlayListID",
+    base::XmlChildText::read(element, "Comment", [&](const juce::String& t) { information.setComment(t); });
+    base::XmlChildText::read(element, "PlayListID",
                              [&](const juce::String& t) { information.setPlayListID(t); });
-    file::XmlChildText::read(element, "SearchWord",
+    base::XmlChildText::read(element, "SearchWord",
                              [&](const juce::String& t) { information.setSearchWord(t); });
     return true;
 }
 
-} // namespace x58147_data
+} // namespace data

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace x58147_data
+namespace data
 {
 
 // The program information document: root "selvarine_ProgramInformation" with Programmer and Comment.
@@ -18,4 +18,4 @@ public:
     static bool readXml(ProgramInformation& information, const juce::XmlElement& element);
 };
 
-} // namespace x58147_data
+} // namespace data

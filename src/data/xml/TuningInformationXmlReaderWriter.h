@@ -4,19 +4,19 @@
 
 #include <memory>
 
-namespace x58147_data
+namespace data
 {
 
 // The information document of one kind of tuning: Programmer and Comment under a root
-// that names the product and the kind ("TuneScaleInformation" or "TuneOctInformation").
+// that names the product and the kind ("ScaleTuningInformation" or "OctaveTuningInformation").
 template <typename Information, const char* kind> class TuningInformationXmlReaderWriter
 {
 public:
     static std::unique_ptr<juce::XmlElement> createXml(const Information& information)
     {
         auto root = std::make_unique<juce::XmlElement>(juce::String("selvarine_") + kind);
-        file::XmlChildText::add(*root, "Programmer", information.getProgrammer());
-        file::XmlChildText::add(*root, "Comment", information.getComment());
+        base::XmlChildText::add(*root, "Programmer", information.getProgrammer());
+        base::XmlChildText::add(*root, "Comment", information.getComment());
         return root;
     }
 
@@ -27,12 +27,12 @@ public:
             !element.hasTagName(juce::String("tavernode_") + kind) &&
             !element.hasTagName(juce::String("selvarine_") + kind))
             return false;
-        file::XmlChildText::read(element, "Programmer",
+        base::XmlChildText::read(element, "Programmer",
                                  [&](const juce::String& t) { information.setProgrammer(t); });
-        file::XmlChildText::read(element, "Comment",
+        base::XmlChildText::read(element, "Comment",
                                  [&](const juce::String& t) { information.setComment(t); });
         return true;
     }
 };
 
-} // namespace x58147_data
+} // namespace data

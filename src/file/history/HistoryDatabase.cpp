@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace history
+namespace file
 {
 
 namespace
@@ -70,10 +70,10 @@ juce::String compactTime()
     return HistoryEntry::currentTime().removeCharacters("-:").upToFirstOccurrenceOf(".", false, false) + "Z";
 }
 
-juce::String favoritesText(const x58147_data::FavoriteData& favorites)
+juce::String favoritesText(const data::FavoriteData& favorites)
 {
     juce::StringArray numbers;
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+    for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
         numbers.add(juce::String(favorites.getFavorite(0, slot)));
     return numbers.joinIntoString(" ");
 }
@@ -306,17 +306,17 @@ std::int64_t HistoryDatabase::insertEntry(const HistoryEntry& entry)
     for (const auto& [slot, program] : entry.programs)
     {
         const auto* bytes = program.getBytes();
-        const auto hash = Sha256::of(bytes, program.size);
+        const auto hash = base::Sha256::of(bytes, program.size);
         findProgram.bind(1, hash.data(), static_cast<int>(hash.size()));
         auto programId = findProgram.step() == SQLITE_ROW ? findProgram.integer(0) : 0;
         findProgram.reset();
         if (programId == 0)
         {
-            std::array<std::uint8_t, x58147_data::ProgramData::size> blanked;
+            std::array<std::uint8_t, data::ProgramData::size> blanked;
             std::copy(bytes, bytes + blanked.size(), blanked.begin());
-            std::fill_n(blanked.begin() + x58147_data::ProgramData::nameOffset,
-                        x58147_data::ProgramData::nameAreaLength, std::uint8_t{0});
-            const auto sound = Sha256::of(blanked.data(), blanked.size());
+            std::fill_n(blanked.begin() + data::ProgramData::nameOffset, data::ProgramData::nameAreaLength,
+                        std::uint8_t{0});
+            const auto sound = base::Sha256::of(blanked.data(), blanked.size());
             addProgram.bind(1, hash.data(), static_cast<int>(hash.size()))
                 .bind(2, sound.data(), static_cast<int>(sound.size()))
                 .bind(3, program.getProgramName().trimEnd())
@@ -339,7 +339,7 @@ std::int64_t HistoryDatabase::insertEntry(const HistoryEntry& entry)
     SqliteStatement addTuningSlot(database, "INSERT INTO entry_tunings VALUES(?, ?, ?, ?)");
     const auto storeTuning = [&](int kind, int slot, const std::uint8_t* bytes, size_t size)
     {
-        const auto hash = Sha256::of(bytes, size);
+        const auto hash = base::Sha256::of(bytes, size);
         findTuning.bind(1, hash.data(), static_cast<int>(hash.size()));
         auto tuningId = findTuning.step() == SQLITE_ROW ? findTuning.integer(0) : 0;
         findTuning.reset();
@@ -409,7 +409,7 @@ std::optional<EntrySummary> HistoryDatabase::entry(std::int64_t id)
 
 void HistoryDatabase::apply(std::int64_t entryId, HistoryState& state)
 {
-    using x58147_data::LibraryData;
+    using data::LibraryData;
     SqliteStatement programs(database,
                              "SELECT s.slot, p.bytes, s.programmer, s.comment FROM entry_programs s "
                              "JOIN programs p ON p.id = s.program WHERE s.entry = ?");
@@ -422,7 +422,7 @@ void HistoryDatabase::apply(std::int64_t entryId, HistoryState& state)
         const auto bytes = programs.blob(1);
         auto& program = state.library.getProgram(slot);
         program.setBytes(static_cast<const std::uint8_t*>(bytes.getData()), bytes.getSize());
-        x58147_data::ProgramInformation information;
+        data::ProgramInformation information;
         information.setProgrammer(programs.text(2));
         information.setComment(programs.text(3));
         program.setInformation(information);
@@ -441,12 +441,12 @@ void HistoryDatabase::apply(std::int64_t entryId, HistoryState& state)
         const auto* data = static_cast<const std::uint8_t*>(bytes.getData());
         if (tunings.integer(0) == scaleKind)
         {
-            state.library.getTuneScale(slot).setBytes(data, bytes.getSize());
+            state.library.getScaleTuning(slot).setBytes(data, bytes.getSize());
             state.scaleKnown[static_cast<size_t>(slot)] = true;
         }
         else
         {
-            state.library.getTuneOct(slot).setBytes(data, bytes.getSize());
+            state.library.getOctaveTuning(slot).setBytes(data, bytes.getSize());
             state.octaveKnown[static_cast<size_t>(slot)] = true;
         }
     }
@@ -457,7 +457,7 @@ void HistoryDatabase::apply(std::int64_t entryId, HistoryState& state)
     if (favorites.step() == SQLITE_ROW)
     {
         const auto numbers = juce::StringArray::fromTokens(favorites.text(0), " ", "");
-        for (int slot = 0; slot < juce::jmin(numbers.size(), x58147_data::FavoriteData::numSlots); ++slot)
+        for (int slot = 0; slot < juce::jmin(numbers.size(), data::FavoriteData::numSlots); ++slot)
             state.library.getFavoriteData().setFavorite(0, slot, numbers[slot].getIntValue());
         state.favoritesKnown = true;
     }
@@ -573,4 +573,4 @@ bool HistoryDatabase::backupTo(const juce::File& destination)
     return true;
 }
 
-} // namespace history
+} // namespace file

@@ -8,7 +8,7 @@
 #include <memory>
 #include <span>
 
-namespace history
+namespace file
 {
 
 // One line of the history's list.
@@ -27,10 +27,10 @@ struct HistoryState
 {
     std::int64_t entry = 0;
     juce::String source;
-    x58147_data::LibraryData library;
-    std::array<bool, x58147_data::LibraryData::numPrograms> programKnown{};
-    std::array<bool, x58147_data::LibraryData::numTunings> scaleKnown{};
-    std::array<bool, x58147_data::LibraryData::numTunings> octaveKnown{};
+    data::LibraryData library;
+    std::array<bool, data::LibraryData::numPrograms> programKnown{};
+    std::array<bool, data::LibraryData::numTunings> scaleKnown{};
+    std::array<bool, data::LibraryData::numTunings> octaveKnown{};
     bool favoritesKnown = false;
 };
 
@@ -116,4 +116,4 @@ private:
     int failedCode = 0;
 };
 
-} // namespace history
+} // namespace file

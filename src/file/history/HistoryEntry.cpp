@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-namespace history
+namespace file
 {
 
 namespace
@@ -39,21 +39,21 @@ bool HistoryEntry::isWhole() const
     return scope == scope::library;
 }
 
-HistoryEntry HistoryEntry::ofLibrary(EntryKind kind, const x58147_data::LibraryData& library)
+HistoryEntry HistoryEntry::ofLibrary(EntryKind kind, const data::LibraryData& library)
 {
     auto entry = emptyEntry(kind, scope::library);
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         entry.programs.emplace_back(n, library.getProgram(n));
-    for (int n = 0; n < x58147_data::LibraryData::numTunings; ++n)
+    for (int n = 0; n < data::LibraryData::numTunings; ++n)
     {
-        entry.scales.emplace_back(n, library.getTuneScale(n));
-        entry.octaves.emplace_back(n, library.getTuneOct(n));
+        entry.scales.emplace_back(n, library.getScaleTuning(n));
+        entry.octaves.emplace_back(n, library.getOctaveTuning(n));
     }
     entry.favorites = library.getFavoriteData();
     return entry;
 }
 
-HistoryEntry HistoryEntry::ofPrograms(EntryKind kind, const x58147_data::LibraryData& library,
+HistoryEntry HistoryEntry::ofPrograms(EntryKind kind, const data::LibraryData& library,
                                       const std::vector<int>& numbers)
 {
     auto entry = emptyEntry(kind, scope::programs);
@@ -62,29 +62,29 @@ HistoryEntry HistoryEntry::ofPrograms(EntryKind kind, const x58147_data::Library
     return entry;
 }
 
-HistoryEntry HistoryEntry::ofPreset(EntryKind kind, const x58147_data::PresetData& preset)
+HistoryEntry HistoryEntry::ofPreset(EntryKind kind, const data::PresetData& preset)
 {
     auto entry = emptyEntry(kind, scope::preset);
-    for (int n = 0; n < x58147_data::PresetData::numPrograms; ++n)
+    for (int n = 0; n < data::PresetData::numPrograms; ++n)
         entry.programs.emplace_back(n, preset.getProgram(n));
     return entry;
 }
 
-HistoryEntry HistoryEntry::ofProgram(EntryKind kind, const x58147_data::ProgramData& program)
+HistoryEntry HistoryEntry::ofProgram(EntryKind kind, const data::ProgramData& program)
 {
     auto entry = emptyEntry(kind, scope::program);
     entry.programs.emplace_back(0, program);
     return entry;
 }
 
-HistoryEntry HistoryEntry::ofScale(EntryKind kind, int slot, const x58147_data::TuneScaleData& scale)
+HistoryEntry HistoryEntry::ofScale(EntryKind kind, int slot, const data::ScaleTuningData& scale)
 {
     auto entry = emptyEntry(kind, scope::scale);
     entry.scales.emplace_back(slot, scale);
     return entry;
 }
 
-HistoryEntry HistoryEntry::ofOctave(EntryKind kind, int slot, const x58147_data::TuneOctData& octave)
+HistoryEntry HistoryEntry::ofOctave(EntryKind kind, int slot, const data::OctaveTuningData& octave)
 {
     auto entry = emptyEntry(kind, scope::octave);
     entry.octaves.emplace_back(slot, octave);
@@ -104,4 +104,4 @@ juce::String HistoryEntry::currentTime()
     return text;
 }
 
-} // namespace history
+} // namespace file

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "data/FavoriteData.h"
+#include "data/OctaveTuningData.h"
 #include "data/ProgramData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/ScaleTuningData.h"
 
 #include <optional>
 #include <vector>
 
-namespace x58147_data
+namespace data
 {
 class LibraryData;
 class PresetData;
-} // namespace x58147_data
+} // namespace data
 
-namespace history
+namespace file
 {
 
 // What brought records into the history.
@@ -57,24 +57,24 @@ struct HistoryEntry
     juce::String device;
     // ISO 8601 UTC; the moment of recording when left empty.
     juce::String time;
-    std::vector<std::pair<int, x58147_data::ProgramData>> programs;
-    std::vector<std::pair<int, x58147_data::TuneScaleData>> scales;
-    std::vector<std::pair<int, x58147_data::TuneOctData>> octaves;
-    std::optional<x58147_data::FavoriteData> favorites;
+    std::vector<std::pair<int, data::ProgramData>> programs;
+    std::vector<std::pair<int, data::ScaleTuningData>> scales;
+    std::vector<std::pair<int, data::OctaveTuningData>> octaves;
+    std::optional<data::FavoriteData> favorites;
 
     // A whole library: every program, the favorites and every tuning.
     bool isWhole() const;
 
-    static HistoryEntry ofLibrary(EntryKind kind, const x58147_data::LibraryData& library);
-    static HistoryEntry ofPrograms(EntryKind kind, const x58147_data::LibraryData& library,
+    static HistoryEntry ofLibrary(EntryKind kind, const data::LibraryData& library);
+    static HistoryEntry ofPrograms(EntryKind kind, const data::LibraryData& library,
                                    const std::vector<int>& numbers);
-    static HistoryEntry ofPreset(EntryKind kind, const x58147_data::PresetData& preset);
-    static HistoryEntry ofProgram(EntryKind kind, const x58147_data::ProgramData& program);
-    static HistoryEntry ofScale(EntryKind kind, int slot, const x58147_data::TuneScaleData& scale);
-    static HistoryEntry ofOctave(EntryKind kind, int slot, const x58147_data::TuneOctData& octave);
+    static HistoryEntry ofPreset(EntryKind kind, const data::PresetData& preset);
+    static HistoryEntry ofProgram(EntryKind kind, const data::ProgramData& program);
+    static HistoryEntry ofScale(EntryKind kind, int slot, const data::ScaleTuningData& scale);
+    static HistoryEntry ofOctave(EntryKind kind, int slot, const data::OctaveTuningData& octave);
 
     // Now, as "2026-01-31T12:34:56.789Z".
     static juce::String currentTime();
 };
 
-} // namespace history
+} // namespace file

@@ -11,19 +11,19 @@
 
 #include <memory>
 
-namespace history
+namespace file
 {
 
 int HistoryFileEntry::read(const juce::File& file, EntryKind kind, HistoryEntry& entry)
 {
-    using namespace x58147_file;
+    using namespace file;
     auto result = static_cast<int>(ReadErrorInvalidType);
     switch (DataFileKind::fromFile(file))
     {
     case DataFileKind::library:
     case DataFileKind::voicingEditor:
     {
-        auto library = std::make_unique<x58147_data::LibraryData>();
+        auto library = std::make_unique<data::LibraryData>();
         result = DataFileKind::fromFile(file) == DataFileKind::library
                      ? LibraryFileReader(library.get()).read(file)
                      : VoicingEditorLibraryDataImporter(library.get()).read(file);
@@ -33,7 +33,7 @@ int HistoryFileEntry::read(const juce::File& file, EntryKind kind, HistoryEntry&
     }
     case DataFileKind::program:
     {
-        x58147_data::ProgramData program;
+        data::ProgramData program;
         result = ProgramFileReader(&program).read(file);
         if (result == ReadErrorNoError)
             entry = HistoryEntry::ofProgram(kind, program);
@@ -41,7 +41,7 @@ int HistoryFileEntry::read(const juce::File& file, EntryKind kind, HistoryEntry&
     }
     case DataFileKind::preset:
     {
-        auto preset = std::make_unique<x58147_data::PresetData>();
+        auto preset = std::make_unique<data::PresetData>();
         result = PresetFileReader(preset.get()).read(file);
         if (result == ReadErrorNoError)
             entry = HistoryEntry::ofPreset(kind, *preset);
@@ -54,4 +54,4 @@ int HistoryFileEntry::read(const juce::File& file, EntryKind kind, HistoryEntry&
     return result;
 }
 
-} // namespace history
+} // namespace file

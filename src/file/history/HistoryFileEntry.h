@@ -2,7 +2,7 @@
 
 #include "file/history/HistoryEntry.h"
 
-namespace history
+namespace file
 {
 
 // Reads a library, program, preset or voicing editor file as a history entry
@@ -14,4 +14,4 @@ public:
     static int read(const juce::File& file, EntryKind kind, HistoryEntry& entry);
 };
 
-} // namespace history
+} // namespace file

@@ -4,15 +4,15 @@
 
 #include <juce_core/juce_core.h>
 
-namespace history
+namespace file
 {
 
 // Shows the user a problem of the history (a locked, full, read-only or damaged
 // database). The program installs an alert; called on the message thread.
-class HistoryProblemReporter : public InstallableHook<HistoryProblemReporter>
+class HistoryProblemReporter : public base::InstallableHook<HistoryProblemReporter>
 {
 public:
     virtual void reportHistoryProblem(const juce::String& problem) = 0;
 };
 
-} // namespace history
+} // namespace file

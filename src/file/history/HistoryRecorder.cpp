@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace history
+namespace file
 {
 
 HistoryRecorder::HistoryRecorder() : juce::Thread("HistoryRecorder"), file(HistoryDatabase::defaultFile())
@@ -135,4 +135,4 @@ void HistoryRecorder::handleAsyncUpdate()
         reporter->reportHistoryProblem(problem);
 }
 
-} // namespace history
+} // namespace file

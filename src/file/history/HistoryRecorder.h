@@ -7,7 +7,7 @@
 #include <juce_events/juce_events.h>
 #include <memory>
 
-namespace history
+namespace file
 {
 
 class HistoryDatabase;
@@ -16,7 +16,7 @@ class HistoryDatabase;
 // holds up the window, and never fails the operation that is recorded: a
 // problem is reported once per run (through HistoryProblemReporter) and the
 // entry is dropped. Entries still queued at shut-down are written first.
-class HistoryRecorder : public Singleton<HistoryRecorder>,
+class HistoryRecorder : public base::Singleton<HistoryRecorder>,
                         public juce::DeletedAtShutdown,
                         private juce::Thread,
                         private juce::AsyncUpdater
@@ -59,4 +59,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(HistoryRecorder)
 };
 
-} // namespace history
+} // namespace file

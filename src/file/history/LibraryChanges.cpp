@@ -1,13 +1,13 @@
 #include "file/history/LibraryChanges.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
-namespace history
+namespace file
 {
 
-LibraryChanges LibraryChanges::between(const HistoryState& known, const x58147_data::LibraryData& library)
+LibraryChanges LibraryChanges::between(const HistoryState& known, const data::LibraryData& library)
 {
-    using x58147_data::LibraryData;
+    using data::LibraryData;
     LibraryChanges changes;
     for (int n = 0; n < LibraryData::numPrograms; ++n)
         if (!known.programKnown[static_cast<size_t>(n)] ||
@@ -16,10 +16,10 @@ LibraryChanges LibraryChanges::between(const HistoryState& known, const x58147_d
     for (int i = 0; i < LibraryData::numTunings; ++i)
     {
         if (!known.scaleKnown[static_cast<size_t>(i)] ||
-            !known.library.getTuneScale(i).hasSameBytes(library.getTuneScale(i)))
+            !known.library.getScaleTuning(i).hasSameBytes(library.getScaleTuning(i)))
             changes.scales.push_back(i);
         if (!known.octaveKnown[static_cast<size_t>(i)] ||
-            !known.library.getTuneOct(i).hasSameBytes(library.getTuneOct(i)))
+            !known.library.getOctaveTuning(i).hasSameBytes(library.getOctaveTuning(i)))
             changes.octaves.push_back(i);
     }
     changes.favorites =
@@ -32,7 +32,7 @@ int LibraryChanges::count() const
     return static_cast<int>(programs.size() + scales.size() + octaves.size()) + (favorites ? 1 : 0);
 }
 
-juce::StringArray LibraryChanges::describe(const x58147_data::LibraryData& library) const
+juce::StringArray LibraryChanges::describe(const data::LibraryData& library) const
 {
     juce::StringArray lines;
     for (const auto n : programs)
@@ -46,11 +46,11 @@ juce::StringArray LibraryChanges::describe(const x58147_data::LibraryData& libra
     return lines;
 }
 
-juce::String LibraryChanges::summary(const x58147_data::LibraryData& library) const
+juce::String LibraryChanges::summary(const data::LibraryData& library) const
 {
     constexpr int shown = 5;
     const auto slot = [](const char* key, int index)
-    { return CQJEResource::text(key).replace("%1", juce::String(index + 1)); };
+    { return base::StringTable::text(key).replace("%1", juce::String(index + 1)); };
     juce::StringArray lines;
     for (const auto n : programs)
         lines.add(slot("CompareSlotProgram", n) + " " + library.getProgram(n).getProgramName().trimEnd());
@@ -59,25 +59,25 @@ juce::String LibraryChanges::summary(const x58147_data::LibraryData& library) co
     for (const auto i : octaves)
         lines.add(slot("CompareSlotOctave", i));
     if (favorites)
-        lines.add(CQJEResource::text("CompareSlotFavorites"));
+        lines.add(base::StringTable::text("CompareSlotFavorites"));
     const auto more = lines.size() > shown;
     lines.removeRange(shown, lines.size());
-    return CQJEResource::text("WriteChangesList")
+    return base::StringTable::text("WriteChangesList")
         .replace("%1", juce::String(count()))
         .replace("%2", lines.joinIntoString(", ") + (more ? ", ..." : ""));
 }
 
-HistoryEntry LibraryChanges::entry(EntryKind kind, const x58147_data::LibraryData& library) const
+HistoryEntry LibraryChanges::entry(EntryKind kind, const data::LibraryData& library) const
 {
     auto result = HistoryEntry::ofPrograms(kind, library, programs);
     result.scope = scope::changes;
     for (const auto i : scales)
-        result.scales.emplace_back(i, library.getTuneScale(i));
+        result.scales.emplace_back(i, library.getScaleTuning(i));
     for (const auto i : octaves)
-        result.octaves.emplace_back(i, library.getTuneOct(i));
+        result.octaves.emplace_back(i, library.getOctaveTuning(i));
     if (favorites)
         result.favorites = library.getFavoriteData();
     return result;
 }
 
-} // namespace history
+} // namespace file

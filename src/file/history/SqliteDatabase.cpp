@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace history
+namespace file
 {
 
 SqliteDatabase::~SqliteDatabase()
@@ -75,4 +75,4 @@ bool SqliteDatabase::isDamage(int code)
     return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
 }
 
-} // namespace history
+} // namespace file

@@ -4,7 +4,7 @@
 
 struct sqlite3;
 
-namespace history
+namespace file
 {
 
 // One connection to an SQLite database file. Every failure is a result code
@@ -42,4 +42,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(SqliteDatabase)
 };
 
-} // namespace history
+} // namespace file

@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-namespace history
+namespace file
 {
 
 SqliteStatement::SqliteStatement(SqliteDatabase& database, const char* sql)
@@ -87,4 +87,4 @@ bool SqliteStatement::isNull(int column) const
     return sqlite3_column_type(statement, column) == SQLITE_NULL;
 }
 
-} // namespace history
+} // namespace file

@@ -4,7 +4,7 @@
 
 struct sqlite3_stmt;
 
-namespace history
+namespace file
 {
 
 class SqliteDatabase;
@@ -43,4 +43,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(SqliteStatement)
 };
 
-} // namespace history
+} // namespace file

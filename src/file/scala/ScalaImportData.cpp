@@ -2,7 +2,7 @@
 
 #include "file/FileErrorCodes.h"
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -65,4 +65,4 @@ std::optional<std::vector<ScalaTuningCalculator::NoteEntry>> ScalaImportData::ca
     return ScalaTuningCalculator::calculate(scale, mapFits ? &keyboardMap : nullptr, octave);
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -7,12 +7,12 @@
 
 #include <juce_events/juce_events.h>
 
-namespace x58147_file
+namespace file
 {
 
 // The last imported Scala scale and the loaded keyboard map, shared by
 // octave and scale imports for the whole run. Also usable as a local object.
-class ScalaImportData : public Singleton<ScalaImportData>, public juce::DeletedAtShutdown
+class ScalaImportData : public base::Singleton<ScalaImportData>, public juce::DeletedAtShutdown
 {
 public:
     ScalaImportData() = default;
@@ -41,4 +41,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE(ScalaImportData)
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -142,4 +142,4 @@ bool ScalaKeyboardMap::parseFields(const juce::MemoryBlock& text)
     return std::isfinite(offset);
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -3,7 +3,7 @@
 #include <array>
 #include <juce_core/juce_core.h>
 
-namespace x58147_file
+namespace file
 {
 
 // A Scala keyboard mapping (".kbm"): how scale degrees are laid onto the MIDI keys.
@@ -49,4 +49,4 @@ private:
     juce::String fileName;
 };
 
-} // namespace x58147_file
+} // namespace file

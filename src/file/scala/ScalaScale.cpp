@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -114,4 +114,4 @@ std::optional<ScalaScale> ScalaScale::parse(const juce::MemoryBlock& text)
     return ScalaScale(count, std::move(values));
 }
 
-} // namespace x58147_file
+} // namespace file

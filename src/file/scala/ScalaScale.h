@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // The pitches of one period of a Scala scale, in semitones above degree 0.
@@ -30,4 +30,4 @@ private:
     std::vector<float> pitches; // degrees 1 .. noteCount
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace x58147_file
+namespace file
 {
 
 ScalaTextReader::ScalaTextReader(const juce::MemoryBlock& textToRead) : text(textToRead) {}
@@ -73,4 +73,4 @@ bool ScalaTextReader::readLineNumber(int& value, bool minusMakesNegative)
     }
 }
 
-} // namespace x58147_file
+} // namespace file

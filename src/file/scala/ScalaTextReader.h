@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <juce_core/juce_core.h>
 
-namespace x58147_file
+namespace file
 {
 
 // Byte-wise reader shared by the Scala scale and keyboard map parsers.
@@ -37,4 +37,4 @@ private:
     size_t position = 0;
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -84,4 +84,4 @@ ScalaTuningCalculator::calculate(const ScalaScale& scale, const ScalaKeyboardMap
     return entries;
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // Lays a Scala scale (optionally through a keyboard map) onto the notes of a
@@ -29,4 +29,4 @@ public:
     static NoteEntry toOctaveEntry(double pitch);
 };
 
-} // namespace x58147_file
+} // namespace file

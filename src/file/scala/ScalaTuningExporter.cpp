@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -83,4 +83,4 @@ int ScalaTuningExporter::writeMap(const juce::File& file, int count, int offsetC
     return writer.write(file);
 }
 
-} // namespace x58147_file
+} // namespace file

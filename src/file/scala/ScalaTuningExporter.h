@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // The ".scl" and ".kbm" texts of a tuning given in whole cents per note;
@@ -39,4 +39,4 @@ public:
     static float referenceFrequency(int offsetCents);
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/TuneScaleData.h"
+#include "data/ScaleTuningData.h"
 #include "file/scala/TuningScalaFileWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 // A user scale as ".scl" (period 12800 cents) and a 128-key ".kbm".
-using ScaleScalaFileWriter = TuningScalaFileWriter<x58147_data::TuneScaleData, false>;
+using ScaleScalaFileWriter = TuningScalaFileWriter<data::ScaleTuningData, false>;
 
-} // namespace x58147_file
+} // namespace file

@@ -2,7 +2,7 @@
 
 #include "base/FileReplacer.h"
 
-namespace x58147_file
+namespace file
 {
 
 TextScalaFileWriter::TextScalaFileWriter(FileInformation fileInformation)
@@ -23,7 +23,7 @@ int TextScalaFileWriter::write(const juce::File& file) const
     text << "! " << information.name << "\r\n";
     for (const auto& entry : entries)
         text.write(entry.bytes.getData(), entry.bytes.getSize());
-    return file::FileReplacer::replace(file, text.getMemoryBlock());
+    return base::FileReplacer::replace(file, text.getMemoryBlock());
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 #include <vector>
 
-namespace x58147_file
+namespace file
 {
 
 // Writes a text file made of a header line ("! " and the file name) and
@@ -34,4 +34,4 @@ private:
     std::vector<DataEntry> entries;
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -3,13 +3,13 @@
 #include "file/FileWriter.h"
 #include "file/scala/ScalaTuningExporter.h"
 
-namespace x58147_file
+namespace file
 {
 
 // Writes a user tuning as a Scala ".scl" file and, with writeMap, the ".kbm" file
 // that puts the tuning's first note back in place. The tuning spans one semitone per
 // entry; signedNotes reads the Note bytes as 7-bit offsets (the octave's).
-template <typename Tune, bool signedNotes> class TuningScalaFileWriter : public file::FileWriter
+template <typename Tune, bool signedNotes> class TuningScalaFileWriter : public FileWriter
 {
 public:
     explicit TuningScalaFileWriter(const Tune* tuningToWrite) : tuning(tuningToWrite) {}
@@ -34,4 +34,4 @@ private:
     static inline int lastOffset = 0;
 };
 
-} // namespace x58147_file
+} // namespace file

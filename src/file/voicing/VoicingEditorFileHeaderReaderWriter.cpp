@@ -2,7 +2,7 @@
 
 #include "base/TextDecoder.h"
 
-namespace x58147_file
+namespace file
 {
 
 int VoicingEditorFileHeaderReaderWriter::read(juce::InputStream& in)
@@ -11,7 +11,7 @@ int VoicingEditorFileHeaderReaderWriter::read(juce::InputStream& in)
     char bytes[8];
     if (start < 0 || in.read(bytes, sizeof(bytes)) != static_cast<int>(sizeof(bytes)))
         return 1;
-    tag = file::TextDecoder::latin1(bytes, sizeof(bytes));
+    tag = base::TextDecoder::latin1(bytes, sizeof(bytes));
     headerLength = static_cast<juce::uint16>(in.readShort());
     payloadLength = in.readInt();
     in.readShort();
@@ -23,4 +23,4 @@ int VoicingEditorFileHeaderReaderWriter::read(juce::InputStream& in)
     return 0;
 }
 
-} // namespace x58147_file
+} // namespace file

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_file
+namespace file
 {
 
 // The 32-byte chunk header of a voicing editor file, little-endian.
@@ -21,4 +21,4 @@ public:
     juce::int32 recordCount = 0;
 };
 
-} // namespace x58147_file
+} // namespace file

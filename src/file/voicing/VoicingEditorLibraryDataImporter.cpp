@@ -4,7 +4,7 @@
 #include "file/FileErrorCodes.h"
 #include "file/voicing/VoicingEditorFileHeaderReaderWriter.h"
 
-namespace x58147_file
+namespace file
 {
 
 namespace
@@ -17,7 +17,7 @@ constexpr int unusedAfterComment = 24;
 constexpr int favoritesOffset = 64;
 } // namespace
 
-VoicingEditorLibraryDataImporter::VoicingEditorLibraryDataImporter(x58147_data::LibraryData* library)
+VoicingEditorLibraryDataImporter::VoicingEditorLibraryDataImporter(data::LibraryData* library)
     : target(library)
 {
 }
@@ -26,7 +26,7 @@ juce::String VoicingEditorLibraryDataImporter::readText(juce::InputStream& in, i
 {
     juce::HeapBlock<juce::uint8> bytes(static_cast<size_t>(length), true);
     in.read(bytes.get(), length);
-    return file::TextDecoder::latin1(bytes.get(), static_cast<size_t>(length));
+    return base::TextDecoder::latin1(bytes.get(), static_cast<size_t>(length));
 }
 
 int VoicingEditorLibraryDataImporter::read(const juce::File& path)
@@ -124,10 +124,10 @@ int VoicingEditorLibraryDataImporter::readGlobalData(juce::InputStream& in, juce
         return result;
     // A number beyond the programs would reach the synthesizer as some other program:
     // that slot keeps its value.
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
-        if (bytes[favoritesOffset + slot] < x58147_data::LibraryData::numPrograms)
+    for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
+        if (bytes[favoritesOffset + slot] < data::LibraryData::numPrograms)
             target->getFavoriteData().setFavorite(0, slot, bytes[favoritesOffset + slot]);
     return ReadErrorNoError;
 }
 
-} // namespace x58147_file
+} // namespace file

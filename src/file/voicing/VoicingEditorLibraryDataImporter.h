@@ -3,7 +3,7 @@
 #include "data/LibraryData.h"
 #include "file/FileReader.h"
 
-namespace x58147_file
+namespace file
 {
 
 class VoicingEditorFileHeaderReaderWriter;
@@ -11,14 +11,14 @@ class VoicingEditorFileHeaderReaderWriter;
 // Imports the library file of the older voicing editor (".slvre_all"): 200
 // programs with Programmer and Comment, and the favorites. The tunings stay as
 // the target had them, since the format carries none.
-class VoicingEditorLibraryDataImporter : public file::FileReader
+class VoicingEditorLibraryDataImporter : public FileReader
 {
 public:
     static constexpr int numPrograms = 200;
     static constexpr int programChunkSize = 448;
     static constexpr int globalDataSize = 96;
 
-    explicit VoicingEditorLibraryDataImporter(x58147_data::LibraryData* target);
+    explicit VoicingEditorLibraryDataImporter(data::LibraryData* target);
     int read(const juce::File& path) override;
 
 private:
@@ -30,7 +30,7 @@ private:
                          int size);
     static juce::String readText(juce::InputStream& in, int length);
 
-    x58147_data::LibraryData* target;
+    data::LibraryData* target;
 };
 
-} // namespace x58147_file
+} // namespace file

@@ -161,7 +161,7 @@ void MemoryBasedZipUncompressor::readDirectory()
         entry.compressedSize = readUInt32(record + 20);
         entry.uncompressedSize = readUInt32(record + 24);
         entry.streamOffset = readUInt32(record + 42);
-        entry.filename = TextDecoder::utf8(record + directoryRecordSize, nameLength);
+        entry.filename = base::TextDecoder::utf8(record + directoryRecordSize, nameLength);
         entries.push_back(entry);
 
         p += directoryRecordSize + nameLength + readUInt16(record + 30) + readUInt16(record + 32);

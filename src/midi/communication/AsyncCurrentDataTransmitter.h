@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 #include "midi/process/AbandonableThread.h"
 #include "midi/process/MidiCommunicationProcess.h"
 
@@ -10,7 +10,7 @@
 #include <juce_events/juce_events.h>
 #include <mutex>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Sends the latest record handed to it into the synthesizer's edit buffer on
@@ -18,27 +18,27 @@ namespace x58147_midi
 // plus one send of the latest record; the thread runs only while something is
 // pending. Failures are silent: the next request sends again.
 template <typename Record, typename Process>
-class AsyncCurrentDataTransmitter : public midi::AbandonableThread, public juce::AsyncUpdater
+class AsyncCurrentDataTransmitter : public AbandonableThread, public juce::AsyncUpdater
 {
 public:
-    explicit AsyncCurrentDataTransmitter(const char* threadName) : midi::AbandonableThread(threadName) {}
+    explicit AsyncCurrentDataTransmitter(const char* threadName) : AbandonableThread(threadName) {}
 
     // At shut-down a send in progress is not waited for: its reply waits end at
     // once and a message stuck on a stalled device is dropped, so a device that
     // does not answer never holds up quitting.
     ~AsyncCurrentDataTransmitter() override
     {
-        MarkAbandoned();
-        if (IsActive())
+        markAbandoned();
+        if (isActive())
             if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
-                manager->GetCQJEMidi().AbortSend();
-        Stop();
+                manager->getMidiPort().abortSend();
+        stop();
         cancelPendingUpdate();
     }
 
     // Message thread. Keeps a copy as the pending record and starts the thread
     // unless it is already in its loop, where it will find the record.
-    void Request(const Record& record)
+    void request(const Record& record)
     {
         JUCE_ASSERT_MESSAGE_THREAD
         bool start = false;
@@ -55,7 +55,7 @@ public:
             waitForThreadToExit(-1);
             if (!startThread())
             {
-                // Nothing runs: Stop() must not wait for a send that never comes.
+                // Nothing runs: stop() must not wait for a send that never comes.
                 const std::scoped_lock lock(mutex);
                 pending = false;
                 active = false;
@@ -66,7 +66,7 @@ public:
 
     // Message thread. Drops the pending record, asks the thread to end and
     // sleeps until the send in progress, if any, has finished.
-    void Stop()
+    void stop()
     {
         JUCE_ASSERT_MESSAGE_THREAD
         {
@@ -78,7 +78,7 @@ public:
         waitForThreadToExit(-1);
     }
 
-    bool IsActive() const
+    bool isActive() const
     {
         const std::scoped_lock lock(mutex);
         return active;
@@ -107,10 +107,10 @@ private:
                 pending = false;
                 recordBeingSent = pendingRecord;
             }
-            process.SetThread(this);
-            if (process.Execute() != midi::resultNoError)
+            process.setThread(this);
+            if (process.execute() != resultNoError)
                 triggerAsyncUpdate();
-            process.SetThread(nullptr);
+            process.setThread(nullptr);
         }
     }
 
@@ -126,4 +126,4 @@ private:
     Process process{recordBeingSent};
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -4,15 +4,15 @@
 #include "midi/communication/AsyncCurrentDataTransmitter.h"
 #include "midi/process/TransmitCurrentProgramProcess.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Sends the current program into the synthesizer's edit buffer.
 class AsyncCurrentProgramTransmitter
-    : public AsyncCurrentDataTransmitter<x58147_data::ProgramData, TransmitCurrentProgramProcess>
+    : public AsyncCurrentDataTransmitter<data::ProgramData, TransmitCurrentProgramProcess>
 {
 public:
     AsyncCurrentProgramTransmitter() : AsyncCurrentDataTransmitter("AsyncCurrentProgramTransmitter") {}
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -3,7 +3,7 @@
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/DeviceCommunicationProcess.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 namespace
@@ -11,20 +11,20 @@ namespace
 juce::String portName(bool input)
 {
     auto* manager = midi::MidiDeviceManager::getInstance();
-    auto& port = manager->GetCQJEMidi();
-    const auto index = input ? manager->FindMidiInIndex() : manager->FindMidiOutIndex();
+    auto& port = manager->getMidiPort();
+    const auto index = input ? manager->findMidiInIndex() : manager->findMidiOutIndex();
     if (index >= 0)
-        return input ? port.GetMidiInDeviceName(index) : port.GetMidiOutDeviceName(index);
-    return input ? manager->GetMidiInPortName() : manager->GetMidiOutPortName();
+        return input ? port.getMidiInDeviceName(index) : port.getMidiOutDeviceName(index);
+    return input ? manager->getMidiInPortName() : manager->getMidiOutPortName();
 }
 } // namespace
 
-void DeviceHistory::describe(history::HistoryEntry& entry, const DeviceCommunicationProcess& process)
+void DeviceHistory::describe(file::HistoryEntry& entry, const DeviceCommunicationProcess& process)
 {
     entry.portIn = portName(true);
     entry.portOut = portName(false);
     entry.source = entry.portOut;
-    entry.device = process.GetDeviceIdentity();
+    entry.device = process.getDeviceIdentity();
 }
 
 juce::String DeviceHistory::currentSource()
@@ -32,4 +32,4 @@ juce::String DeviceHistory::currentSource()
     return portName(false);
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -2,7 +2,7 @@
 
 #include "file/history/HistoryEntry.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 class DeviceCommunicationProcess;
@@ -13,8 +13,8 @@ class DeviceCommunicationProcess;
 class DeviceHistory
 {
 public:
-    static void describe(history::HistoryEntry& entry, const DeviceCommunicationProcess& process);
+    static void describe(file::HistoryEntry& entry, const DeviceCommunicationProcess& process);
     static juce::String currentSource();
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -13,11 +13,11 @@
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/MidiCommunicationRunner.h"
 #include "midi/process/ReceiveLibraryProcess.h"
+#include "midi/process/ReceiveOctaveTuningProcess.h"
+#include "midi/process/ReceiveScaleTuningProcess.h"
 #include "midi/process/ReceiveSelectedProgramProcess.h"
-#include "midi/process/ReceiveTuneOctProcess.h"
-#include "midi/process/ReceiveTuneScaleProcess.h"
-#include "midi/process/TransmitTuneOctProcess.h"
-#include "midi/process/TransmitTuneScaleProcess.h"
+#include "midi/process/TransmitOctaveTuningProcess.h"
+#include "midi/process/TransmitScaleTuningProcess.h"
 #include "midi/process/WriteChangesProcess.h"
 #include "midi/process/WriteLibraryProcess.h"
 #include "midi/process/WriteSelectedProgramProcess.h"
@@ -25,42 +25,41 @@
 #include <memory>
 #include <type_traits>
 
-namespace x58147_midi
+namespace midi
 {
 
 namespace
 {
 
-x58147_data::LibraryData& library()
+data::LibraryData& library()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 bool backUpBeforeWriting()
 {
-    return x58147_preferences::PreferencesData::getInstance()->getBool(
-        x58147_preferences::keys::backUpBeforeWriting, true);
+    return base::PreferencesData::getInstance()->getBool(base::keys::backUpBeforeWriting, true);
 }
 
-using history::EntryKind;
-using history::HistoryEntry;
-using x58147_data::SelectedTuning;
+using data::SelectedTuning;
+using file::EntryKind;
+using file::HistoryEntry;
 
 // What writing and sending a user tuning takes for each kind of tuning.
 template <typename Tune> struct TuningTraffic;
 
-template <> struct TuningTraffic<x58147_data::TuneOctData>
+template <> struct TuningTraffic<data::OctaveTuningData>
 {
-    using WriteProcess = TransmitTuneOctProcess;
+    using WriteProcess = TransmitOctaveTuningProcess;
     static constexpr auto historyEntry = &HistoryEntry::ofOctave;
-    static constexpr auto transmitCurrent = &MidiCommunicationManager::TransmitCurrentTuneOct;
+    static constexpr auto transmitCurrent = &MidiCommunicationManager::transmitCurrentOctaveTuning;
 };
 
-template <> struct TuningTraffic<x58147_data::TuneScaleData>
+template <> struct TuningTraffic<data::ScaleTuningData>
 {
-    using WriteProcess = TransmitTuneScaleProcess;
+    using WriteProcess = TransmitScaleTuningProcess;
     static constexpr auto historyEntry = &HistoryEntry::ofScale;
-    static constexpr auto transmitCurrent = &MidiCommunicationManager::TransmitCurrentTuneScale;
+    static constexpr auto transmitCurrent = &MidiCommunicationManager::transmitCurrentScaleTuning;
 };
 
 template <typename Tune> using TrafficOf = TuningTraffic<std::decay_t<Tune>>;
@@ -69,7 +68,7 @@ template <typename Tune> using TrafficOf = TuningTraffic<std::decay_t<Tune>>;
 
 MidiCommunicationManager::MidiCommunicationManager()
 {
-    midi::MidiDeviceManager::getInstance();
+    MidiDeviceManager::getInstance();
     install(this);
 }
 
@@ -78,45 +77,45 @@ MidiCommunicationManager::~MidiCommunicationManager()
     uninstall(this);
 }
 
-bool MidiCommunicationManager::ReceiveLibrary()
+bool MidiCommunicationManager::receiveLibrary()
 {
-    EnumerateDevices();
-    auto received = std::make_unique<x58147_data::LibraryData>();
+    enumerateDevices();
+    auto received = std::make_unique<data::LibraryData>();
     ReceiveLibraryProcess process(*received);
-    if (ExecuteProcess(process) != midi::resultNoError)
+    if (executeProcess(process) != resultNoError)
         return true;
-    Record(HistoryEntry::ofLibrary(EntryKind::receive, *received), process);
+    record(HistoryEntry::ofLibrary(EntryKind::receive, *received), process);
     editing::LibraryEdits::receiveLibrary(*received);
     return true;
 }
 
-bool MidiCommunicationManager::WriteLibrary()
+bool MidiCommunicationManager::writeLibrary()
 {
-    if (!ConfirmWrite(backUpBeforeWriting()))
+    if (!confirmWrite(backUpBeforeWriting()))
         return true;
-    EnumerateDevices();
-    if (backUpBeforeWriting() && !KeepMemoryInHistory())
+    enumerateDevices();
+    if (backUpBeforeWriting() && !keepMemoryInHistory())
         return true;
     WriteLibraryProcess process(library());
-    if (ExecuteProcess(process) == midi::resultNoError)
-        Record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
+    if (executeProcess(process) == resultNoError)
+        record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
     // A write cut short still changed the slots it reached.
-    else if (!process.GetWritten().empty())
-        Record(process.GetWritten().entry(EntryKind::write, library()), process);
+    else if (!process.getWritten().empty())
+        record(process.getWritten().entry(EntryKind::write, library()), process);
     return true;
 }
 
-std::unique_ptr<history::HistoryState> MidiCommunicationManager::SynthesizerState(bool fromHistory)
+std::unique_ptr<file::HistoryState> MidiCommunicationManager::synthesizerState(bool fromHistory)
 {
-    EnumerateDevices();
+    enumerateDevices();
     if (fromHistory)
-        if (auto known = KnownState())
+        if (auto known = knownState())
             return known;
-    auto received = std::make_unique<history::HistoryState>();
+    auto received = std::make_unique<file::HistoryState>();
     ReceiveLibraryProcess process(received->library);
-    if (ExecuteProcess(process) != midi::resultNoError)
+    if (executeProcess(process) != resultNoError)
         return nullptr;
-    Record(HistoryEntry::ofLibrary(EntryKind::receive, received->library), process);
+    record(HistoryEntry::ofLibrary(EntryKind::receive, received->library), process);
     received->programKnown.fill(true);
     received->scaleKnown.fill(true);
     received->octaveKnown.fill(true);
@@ -124,204 +123,204 @@ std::unique_ptr<history::HistoryState> MidiCommunicationManager::SynthesizerStat
     return received;
 }
 
-bool MidiCommunicationManager::WriteChanges()
+bool MidiCommunicationManager::writeChanges()
 {
-    const auto receiveFirst = x58147_preferences::PreferencesData::getInstance()->getBool(
-        x58147_preferences::keys::receiveBeforeWritingChanges, false);
-    const auto known = SynthesizerState(!receiveFirst);
+    const auto receiveFirst =
+        base::PreferencesData::getInstance()->getBool(base::keys::receiveBeforeWritingChanges, false);
+    const auto known = synthesizerState(!receiveFirst);
     if (known == nullptr)
         return true;
-    const auto changes = history::LibraryChanges::between(*known, library());
+    const auto changes = file::LibraryChanges::between(*known, library());
     if (changes.empty())
     {
         if (auto* confirmation = WriteConfirmation::getInstalled())
-            confirmation->ReportNothingToWrite();
+            confirmation->reportNothingToWrite();
         return true;
     }
-    if (!ConfirmWrite(backUpBeforeWriting(), changes.summary(library())))
+    if (!confirmWrite(backUpBeforeWriting(), changes.summary(library())))
         return true;
     // The synthesizer may have been edited on its panel since its state was known, so what is
     // about to be overwritten is received into the history first.
-    auto backup = backUpBeforeWriting() ? std::make_unique<x58147_data::LibraryData>() : nullptr;
-    midi::WriteChangesProcess process(library(), changes, backup.get());
-    ExecuteProcess(process);
-    if (process.IsBackedUp())
+    auto backup = backUpBeforeWriting() ? std::make_unique<data::LibraryData>() : nullptr;
+    WriteChangesProcess process(library(), changes, backup.get());
+    executeProcess(process);
+    if (process.isBackedUp())
     {
         auto overwritten = changes;
         overwritten.favorites = false;
-        Record(overwritten.entry(EntryKind::receive, *backup), process);
+        record(overwritten.entry(EntryKind::receive, *backup), process);
     }
     // A write cut short still changed the slots it reached.
-    if (!process.GetWritten().empty())
-        Record(process.GetWritten().entry(EntryKind::write, library()), process);
+    if (!process.getWritten().empty())
+        record(process.getWritten().entry(EntryKind::write, library()), process);
     return true;
 }
 
-bool MidiCommunicationManager::ReceiveSelectedPrograms()
+bool MidiCommunicationManager::receiveSelectedPrograms()
 {
-    const auto numbers = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
-    EnumerateDevices();
-    auto received = std::make_unique<x58147_data::LibraryData>();
+    const auto numbers = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
+    enumerateDevices();
+    auto received = std::make_unique<data::LibraryData>();
     ReceiveSelectedProgramProcess process(numbers, *received);
-    if (ExecuteProcess(process) != midi::resultNoError)
+    if (executeProcess(process) != resultNoError)
         return true;
-    Record(HistoryEntry::ofPrograms(EntryKind::receive, *received, numbers), process);
+    record(HistoryEntry::ofPrograms(EntryKind::receive, *received, numbers), process);
     editing::LibraryEdits::receivePrograms(numbers, *received);
     return true;
 }
 
-bool MidiCommunicationManager::WriteSelectedPrograms()
+bool MidiCommunicationManager::writeSelectedPrograms()
 {
-    if (!ConfirmWrite(false))
+    if (!confirmWrite(false))
         return true;
-    const auto numbers = ui::SelectedProgramStatus::getInstance()->getSelectedPrograms();
-    EnumerateDevices();
+    const auto numbers = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
+    enumerateDevices();
     WriteSelectedProgramProcess process(numbers, library());
-    if (ExecuteProcess(process) == midi::resultNoError)
-        Record(HistoryEntry::ofPrograms(EntryKind::write, library(), numbers), process);
+    if (executeProcess(process) == resultNoError)
+        record(HistoryEntry::ofPrograms(EntryKind::write, library(), numbers), process);
     return true;
 }
 
-bool MidiCommunicationManager::ReceiveTuning(int selectedIndex)
+bool MidiCommunicationManager::receiveTuning(int selectedIndex)
 {
     const SelectedTuning tuning(selectedIndex);
     if (tuning.isValid())
-        (this->*tuning.pick(&MidiCommunicationManager::ReceiveTuneOct,
-                            &MidiCommunicationManager::ReceiveTuneScale))(tuning.getIndex());
+        (this->*tuning.pick(&MidiCommunicationManager::receiveOctaveTuning,
+                            &MidiCommunicationManager::receiveScaleTuning))(tuning.getIndex());
     return true;
 }
 
-void MidiCommunicationManager::ReceiveTuneOct(int index)
+void MidiCommunicationManager::receiveOctaveTuning(int index)
 {
-    EnumerateDevices();
-    x58147_data::TuneOctData received;
-    ReceiveTuneOctProcess process(index, received);
-    if (ExecuteProcess(process) != midi::resultNoError)
+    enumerateDevices();
+    data::OctaveTuningData received;
+    ReceiveOctaveTuningProcess process(index, received);
+    if (executeProcess(process) != resultNoError)
         return;
-    Record(HistoryEntry::ofOctave(EntryKind::receive, index, received), process);
-    editing::LibraryEdits::receiveTuneOct(index, received);
+    record(HistoryEntry::ofOctave(EntryKind::receive, index, received), process);
+    editing::LibraryEdits::receiveOctaveTuning(index, received);
 }
 
-void MidiCommunicationManager::ReceiveTuneScale(int index)
+void MidiCommunicationManager::receiveScaleTuning(int index)
 {
-    EnumerateDevices();
-    auto received = std::make_unique<x58147_data::TuneScaleData>();
-    ReceiveTuneScaleProcess process(index, *received);
-    if (ExecuteProcess(process) != midi::resultNoError)
+    enumerateDevices();
+    auto received = std::make_unique<data::ScaleTuningData>();
+    ReceiveScaleTuningProcess process(index, *received);
+    if (executeProcess(process) != resultNoError)
         return;
-    Record(HistoryEntry::ofScale(EntryKind::receive, index, *received), process);
-    editing::LibraryEdits::receiveTuneScale(index, *received);
+    record(HistoryEntry::ofScale(EntryKind::receive, index, *received), process);
+    editing::LibraryEdits::receiveScaleTuning(index, *received);
 }
 
-bool MidiCommunicationManager::WriteTuning(int selectedIndex)
+bool MidiCommunicationManager::writeTuning(int selectedIndex)
 {
     const SelectedTuning tuning(selectedIndex);
-    if (!tuning.isValid() || !ConfirmWrite(false))
+    if (!tuning.isValid() || !confirmWrite(false))
         return true;
-    EnumerateDevices();
+    enumerateDevices();
     tuning.withLibraryTune(library(),
                            [this, index = tuning.getIndex()](const auto& tune)
                            {
                                using Traffic = TrafficOf<decltype(tune)>;
                                typename Traffic::WriteProcess process(index, tune);
-                               if (ExecuteProcess(process) == midi::resultNoError)
-                                   Record(Traffic::historyEntry(EntryKind::write, index, tune), process);
+                               if (executeProcess(process) == resultNoError)
+                                   record(Traffic::historyEntry(EntryKind::write, index, tune), process);
                            });
     return true;
 }
 
-bool MidiCommunicationManager::TransmitCurrentTuning(int selectedIndex)
+bool MidiCommunicationManager::transmitCurrentTuning(int selectedIndex)
 {
     const SelectedTuning tuning(selectedIndex);
-    if (!tuning.isValid() || !ConfirmWrite(false))
+    if (!tuning.isValid() || !confirmWrite(false))
         return true;
     tuning.withLibraryTune(library(), [this](const auto& tune)
                            { (this->*TrafficOf<decltype(tune)>::transmitCurrent)(tune); });
     return true;
 }
 
-void MidiCommunicationManager::TransmitCurrentProgram(const x58147_data::ProgramData& program)
+void MidiCommunicationManager::transmitCurrentProgram(const data::ProgramData& program)
 {
     if (!busy)
-        programTransmitter.Request(program);
+        programTransmitter.request(program);
 }
 
-void MidiCommunicationManager::TransmitCurrentTuneScale(const x58147_data::TuneScaleData& scale)
+void MidiCommunicationManager::transmitCurrentScaleTuning(const data::ScaleTuningData& scale)
 {
     if (!busy)
-        scaleTransmitter.Request(scale);
+        scaleTransmitter.request(scale);
 }
 
-void MidiCommunicationManager::TransmitCurrentTuneOct(const x58147_data::TuneOctData& octave)
+void MidiCommunicationManager::transmitCurrentOctaveTuning(const data::OctaveTuningData& octave)
 {
     if (!busy)
-        octaveTransmitter.Request(octave);
+        octaveTransmitter.request(octave);
 }
 
-bool MidiCommunicationManager::IsAutomaticSendActive() const
+bool MidiCommunicationManager::isAutomaticSendActive() const
 {
-    return programTransmitter.IsActive() || scaleTransmitter.IsActive() || octaveTransmitter.IsActive();
+    return programTransmitter.isActive() || scaleTransmitter.isActive() || octaveTransmitter.isActive();
 }
 
-bool MidiCommunicationManager::KeepMemoryInHistory()
+bool MidiCommunicationManager::keepMemoryInHistory()
 {
     if (receivedThisRun.contains(DeviceHistory::currentSource()))
         return true;
-    auto memory = std::make_unique<x58147_data::LibraryData>();
+    auto memory = std::make_unique<data::LibraryData>();
     ReceiveLibraryProcess process(*memory);
-    if (ExecuteProcess(process) != midi::resultNoError)
+    if (executeProcess(process) != resultNoError)
         return false;
-    Record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), process);
+    record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), process);
     return true;
 }
 
-void MidiCommunicationManager::Record(history::HistoryEntry entry, const DeviceCommunicationProcess& process)
+void MidiCommunicationManager::record(file::HistoryEntry entry, const DeviceCommunicationProcess& process)
 {
     DeviceHistory::describe(entry, process);
     if (entry.kind == EntryKind::write)
         receivedThisRun.removeString(entry.source);
     else if (entry.isWhole())
         receivedThisRun.addIfNotAlreadyThere(entry.source);
-    history::HistoryRecorder::getInstance()->record(std::move(entry));
+    file::HistoryRecorder::getInstance()->record(std::move(entry));
 }
 
-bool MidiCommunicationManager::ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
+bool MidiCommunicationManager::confirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
 {
-    namespace keys = x58147_preferences::keys;
-    if (!x58147_preferences::PreferencesData::getInstance()->getBool(keys::warnBeforeWriting, true))
+    namespace keys = base::keys;
+    if (!base::PreferencesData::getInstance()->getBool(keys::warnBeforeWriting, true))
         return true;
     auto* confirmation = WriteConfirmation::getInstalled();
-    return confirmation != nullptr && confirmation->ConfirmWrite(keptInHistory, whatIsWritten);
+    return confirmation != nullptr && confirmation->confirmWrite(keptInHistory, whatIsWritten);
 }
 
-std::unique_ptr<history::HistoryState> MidiCommunicationManager::KnownState()
+std::unique_ptr<file::HistoryState> MidiCommunicationManager::knownState()
 {
     // Entries still queued belong to the state.
-    auto* recorder = history::HistoryRecorder::getInstance();
+    auto* recorder = file::HistoryRecorder::getInstance();
     recorder->waitUntilIdle();
-    history::HistoryDatabase database;
+    file::HistoryDatabase database;
     if (!database.open(recorder->getFile()))
         return nullptr;
     return database.knownState(DeviceHistory::currentSource());
 }
 
-void MidiCommunicationManager::EnumerateDevices()
+void MidiCommunicationManager::enumerateDevices()
 {
     auto* devices = midi::MidiDeviceManager::getInstance();
-    devices->FindMidiInIndex();
-    devices->FindMidiOutIndex();
+    devices->findMidiInIndex();
+    devices->findMidiOutIndex();
 }
 
-int MidiCommunicationManager::ExecuteProcess(midi::MidiCommunicationProcess& process)
+int MidiCommunicationManager::executeProcess(MidiCommunicationProcess& process)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     busy = true;
-    programTransmitter.Stop();
-    scaleTransmitter.Stop();
-    octaveTransmitter.Stop();
-    const auto result = midi::RunCommunicationProcess(process.GetTitle(), process);
+    programTransmitter.stop();
+    scaleTransmitter.stop();
+    octaveTransmitter.stop();
+    const auto result = runCommunicationProcess(process.getTitle(), process);
     busy = false;
     return result;
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,18 +1,18 @@
 #include "midi/communication/MidiNoteReceiveTask.h"
 
-#include "midi/port/CQJEMidiMessage.h"
+#include "midi/port/MidiPortMessage.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-void MidiNoteReceiveTask::OnShortMessage(CQJEMidi&, const CQJEMidiMessage& message)
+void MidiNoteReceiveTask::onShortMessage(MidiPort&, const MidiPortMessage& message)
 {
-    const auto kind = message.GetStatusByte() & 0xF0;
-    const auto note = static_cast<uint16_t>(message.GetData1() & 0x7F);
-    if (kind == 0x90 && message.GetData2() > 0)
-        OnNoteEvent(noteOn | note);
+    const auto kind = message.getStatusByte() & 0xF0;
+    const auto note = static_cast<uint16_t>(message.getData1() & 0x7F);
+    if (kind == 0x90 && message.getData2() > 0)
+        onNoteEvent(noteOn | note);
     else if (kind == 0x80 || kind == 0x90)
-        OnNoteEvent(noteOff | note);
+        onNoteEvent(noteOff | note);
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -3,33 +3,33 @@
 #include "data/SelectedTuning.h"
 #include "midi/device/MidiDeviceManager.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 NoteOnOffReceiver::NoteOnOffReceiver()
 {
-    midi::MidiDeviceManager::getInstance()->GetCQJEMidi().AddListener(this);
+    MidiDeviceManager::getInstance()->getMidiPort().addListener(this);
 }
 
 NoteOnOffReceiver::~NoteOnOffReceiver()
 {
     if (auto* devices = midi::MidiDeviceManager::getInstanceWithoutCreating())
-        devices->GetCQJEMidi().RemoveListener(this);
+        devices->getMidiPort().removeListener(this);
     cancelPendingUpdate();
 }
 
-bool NoteOnOffReceiver::IsNoteHeld(int note) const
+bool NoteOnOffReceiver::isNoteHeld(int note) const
 {
     return note >= 0 && note < numNotes && heldNotes[static_cast<size_t>(note)];
 }
 
-bool NoteOnOffReceiver::IsPitchClassHeld(int pitchClass) const
+bool NoteOnOffReceiver::isPitchClassHeld(int pitchClass) const
 {
     return pitchClass >= 0 && pitchClass < numPitchClasses &&
            heldPitchClasses[static_cast<size_t>(pitchClass)];
 }
 
-void NoteOnOffReceiver::OnNoteEvent(uint16_t event)
+void NoteOnOffReceiver::onNoteEvent(uint16_t event)
 {
     const auto position = writePosition.load(std::memory_order_relaxed);
     ring[position] = event;
@@ -52,11 +52,12 @@ void NoteOnOffReceiver::apply(uint16_t event)
     const int note = event & 0x7F;
     const bool held = (event & 0xF000) == noteOn;
     const auto guideStart = guideOctave * numPitchClasses;
-    if (!x58147_data::SelectedTuning::current().isScale() ||
+    if (!data::SelectedTuning::current().isScale() ||
         (note >= guideStart && note < guideStart + numPitchClasses))
         heldPitchClasses[static_cast<size_t>(note % numPitchClasses)] = held;
     heldNotes[static_cast<size_t>(note)] = held;
-    callListeners([note](KbdGuidDisplayComponentListener& listener) { listener.kbdGuidNoteChanged(note); });
+    callListeners([note](KeyboardGuideDisplayComponentListener& listener)
+                  { listener.keyboardGuideNoteChanged(note); });
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
-#include "midi/communication/KbdGuidDisplayComponentListener.h"
+#include "midi/communication/KeyboardGuideDisplayComponentListener.h"
 #include "midi/communication/MidiNoteReceiveTask.h"
 
 #include <array>
 #include <atomic>
 #include <juce_events/juce_events.h>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Collects the synthesizer's note-ons and note-offs for the tuning editor's
@@ -18,7 +18,7 @@ namespace x58147_midi
 // port layer drops it when the ports are closed.
 class NoteOnOffReceiver : public MidiNoteReceiveTask,
                           public juce::AsyncUpdater,
-                          private ListenerHolder<KbdGuidDisplayComponentListener>
+                          private base::ListenerHolder<KeyboardGuideDisplayComponentListener>
 {
 public:
     static constexpr int ringSize = 512;
@@ -28,25 +28,25 @@ public:
     NoteOnOffReceiver();
     ~NoteOnOffReceiver() override;
 
-    void AddListener(KbdGuidDisplayComponentListener* listener) { addListener(listener); }
-    void RemoveListener(KbdGuidDisplayComponentListener* listener) { removeListener(listener); }
+    using base::ListenerHolder<KeyboardGuideDisplayComponentListener>::addListener;
+    using base::ListenerHolder<KeyboardGuideDisplayComponentListener>::removeListener;
 
     // The octave the keyboard guide shows while a user scale is selected: its
     // notes 12 x octave to 12 x octave + 11 mark their pitch classes.
-    void SetGuideOctave(int octave) { guideOctave = octave; }
+    void setGuideOctave(int octave) { guideOctave = octave; }
 
     // The tuning editor forgets held keys when its tab is shown or its octave changes.
-    void ClearNotes() { heldNotes.fill(false); }
-    void ClearPitchClasses() { heldPitchClasses.fill(false); }
+    void clearNotes() { heldNotes.fill(false); }
+    void clearPitchClasses() { heldPitchClasses.fill(false); }
 
-    bool IsNoteHeld(int note) const;
-    bool IsPitchClassHeld(int pitchClass) const;
+    bool isNoteHeld(int note) const;
+    bool isPitchClassHeld(int pitchClass) const;
 
     void handleAsyncUpdate() override;
 
 protected:
     // No overflow check: more than 512 unread events overwrite the oldest.
-    void OnNoteEvent(uint16_t event) override;
+    void onNoteEvent(uint16_t event) override;
 
 private:
     void apply(uint16_t event);
@@ -59,4 +59,4 @@ private:
     int guideOctave = 0;
 };
 
-} // namespace x58147_midi
+} // namespace midi

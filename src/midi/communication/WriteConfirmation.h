@@ -4,20 +4,20 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Asks the user before anything is written to the synthesizer. The user
 // interface installs it; without it nothing is written while warnings are on.
-class WriteConfirmation : public InstallableHook<WriteConfirmation>
+class WriteConfirmation : public base::InstallableHook<WriteConfirmation>
 {
 public:
     // True when the user accepted; false when refused or another modal dialog is showing.
     // keptInHistory: the synthesizer's memory is in the history before the write.
     // whatIsWritten, when given, lists the records that will be written.
-    virtual bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten) = 0;
+    virtual bool confirmWrite(bool keptInHistory, const juce::String& whatIsWritten) = 0;
     // Write Changes found the synthesizer holding the library already.
-    virtual void ReportNothingToWrite() = 0;
+    virtual void reportNothingToWrite() = 0;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -9,7 +9,7 @@ namespace midi
 
 // The user interface's colour scheme follows the synthesizer's member code; a
 // device inquiry calls this (from its worker thread) whenever it has an answer.
-class ColourSchemeHook : public InstallableHook<ColourSchemeHook>
+class ColourSchemeHook : public base::InstallableHook<ColourSchemeHook>
 {
 public:
     virtual void applyColourScheme() = 0;

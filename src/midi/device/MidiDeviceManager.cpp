@@ -5,58 +5,58 @@ namespace midi
 
 MidiDeviceManager::MidiDeviceManager()
     : service(std::make_unique<MidiService>(MidiService::createSystemBackends())), scanner(*service),
-      port(std::make_unique<CQJEMidi>(*service))
+      port(std::make_unique<MidiPort>(*service))
 {
-    port->Create("MidiDevice");
+    port->create("MidiDevice");
     scanner.addListener(this);
 }
 
 MidiDeviceManager::~MidiDeviceManager()
 {
     scanner.removeListener(this);
-    ClosePorts();
-    port->Destroy();
+    closePorts();
+    port->destroy();
     port.reset();
     // A scan cut short by shut-down no longer holds the quit back.
     quitAllowed = true;
 }
 
-void MidiDeviceManager::SetAutoScan(bool shouldScan)
+void MidiDeviceManager::setAutoScan(bool shouldScan)
 {
     autoScan = shouldScan;
 }
 
-void MidiDeviceManager::StartScan()
+void MidiDeviceManager::startScan()
 {
     scanDone = false;
     quitAllowed = false;
-    scanner.SetReplyWait(MidiDeviceScanner::defaultReplyWaitMilliseconds);
-    scanner.SetExpectedFamilyCode(familyCode);
-    scanner.SetExpectedMemberCode(memberCode);
+    scanner.setReplyWait(MidiDeviceScanner::defaultReplyWaitMilliseconds);
+    scanner.setExpectedFamilyCode(familyCode);
+    scanner.setExpectedMemberCode(memberCode);
     // A scan already under way reports for this request too.
-    if (scanner.IsScanning())
+    if (scanner.isScanning())
         return;
-    scanner.OpenDevices();
-    scanner.StartScanning();
+    scanner.openDevices();
+    scanner.startScanning();
 }
 
-void MidiDeviceManager::OnScannerFinished()
+void MidiDeviceManager::onScannerFinished()
 {
     scanDone = true;
     quitAllowed = true;
-    callListeners([](MidiDeviceManagerListener& listener) { listener.OnScanFinished(); });
+    callListeners([](MidiDeviceManagerListener& listener) { listener.onScanFinished(); });
 }
 
-bool MidiDeviceManager::OpenPorts()
+bool MidiDeviceManager::openPorts()
 {
     if (opened)
     {
-        if (port->ArePortsAlive())
+        if (port->arePortsAlive())
             return true;
         // The device went away (a replug, a closed socket): its ports are dead for good, so they are
         // opened afresh; the port layer's listeners stay for the new ones.
-        port->MidiInClose();
-        port->MidiOutClose();
+        port->midiInClose();
+        port->midiOutClose();
         opened = false;
     }
     int inIndex = -1;
@@ -65,59 +65,59 @@ bool MidiDeviceManager::OpenPorts()
     {
         if (!scanDone)
         {
-            StartScan();
+            startScan();
             return false;
         }
-        inIndex = scanner.GetFoundMidiInIndex();
-        outIndex = scanner.GetFoundMidiOutIndex();
+        inIndex = scanner.getFoundMidiInIndex();
+        outIndex = scanner.getFoundMidiOutIndex();
         if (inIndex == -1 || outIndex == -1)
             return false;
-        if (!port->MidiInOpen(inIndex))
+        if (!port->midiInOpen(inIndex))
             return false;
     }
     else
     {
-        inIndex = FindDeviceIndex(GetDeviceNames(true), midiInPortName);
-        if (inIndex == -1 || !port->MidiInOpen(inIndex))
+        inIndex = findDeviceIndex(getDeviceNames(true), midiInPortName);
+        if (inIndex == -1 || !port->midiInOpen(inIndex))
             return false;
-        outIndex = FindDeviceIndex(GetDeviceNames(false), midiOutPortName);
+        outIndex = findDeviceIndex(getDeviceNames(false), midiOutPortName);
         if (outIndex == -1)
         {
-            port->MidiInClose();
+            port->midiInClose();
             return false;
         }
     }
-    if (!port->MidiOutOpen(outIndex))
+    if (!port->midiOutOpen(outIndex))
     {
-        port->MidiInClose();
+        port->midiInClose();
         return false;
     }
     opened = true;
     return true;
 }
 
-void MidiDeviceManager::ClosePorts()
+void MidiDeviceManager::closePorts()
 {
     if (!opened)
         return;
     {
         // The lock is let go before closing: closing waits for the event handling, which delivers under it.
-        std::lock_guard<std::recursive_mutex> guard(port->GetListenerLock());
-        port->RemoveAllListeners();
+        std::lock_guard<std::recursive_mutex> guard(port->getListenerLock());
+        port->removeAllListeners();
     }
-    port->MidiInClose();
-    port->MidiOutClose();
+    port->midiInClose();
+    port->midiOutClose();
     opened = false;
 }
 
-bool MidiDeviceManager::IsDeviceFound() const
+bool MidiDeviceManager::isDeviceFound() const
 {
     if (!autoScan)
         return true;
-    return scanner.IsFound();
+    return scanner.isFound();
 }
 
-int MidiDeviceManager::FindDeviceIndex(const juce::StringArray& names, const juce::String& name)
+int MidiDeviceManager::findDeviceIndex(const juce::StringArray& names, const juce::String& name)
 {
     for (int index = 0; index < names.size(); ++index)
         if (names[index] == name)
@@ -125,27 +125,27 @@ int MidiDeviceManager::FindDeviceIndex(const juce::StringArray& names, const juc
     return -1;
 }
 
-juce::StringArray MidiDeviceManager::GetDeviceNames(bool input) const
+juce::StringArray MidiDeviceManager::getDeviceNames(bool input) const
 {
     juce::StringArray names;
-    const int count = input ? port->GetMidiInDeviceCount() : port->GetMidiOutDeviceCount();
+    const int count = input ? port->getMidiInDeviceCount() : port->getMidiOutDeviceCount();
     for (int index = 0; index < count; ++index)
-        names.add(input ? port->GetMidiInDeviceName(index) : port->GetMidiOutDeviceName(index));
+        names.add(input ? port->getMidiInDeviceName(index) : port->getMidiOutDeviceName(index));
     return names;
 }
 
-int MidiDeviceManager::FindMidiInIndex()
+int MidiDeviceManager::findMidiInIndex()
 {
     if (autoScan)
-        return scanDone ? scanner.GetFoundMidiInIndex() : -1;
-    return FindDeviceIndex(GetDeviceNames(true), midiInPortName);
+        return scanDone ? scanner.getFoundMidiInIndex() : -1;
+    return findDeviceIndex(getDeviceNames(true), midiInPortName);
 }
 
-int MidiDeviceManager::FindMidiOutIndex()
+int MidiDeviceManager::findMidiOutIndex()
 {
     if (autoScan)
-        return scanDone ? scanner.GetFoundMidiOutIndex() : -1;
-    return FindDeviceIndex(GetDeviceNames(false), midiOutPortName);
+        return scanDone ? scanner.getFoundMidiOutIndex() : -1;
+    return findDeviceIndex(getDeviceNames(false), midiOutPortName);
 }
 
 } // namespace midi

@@ -3,7 +3,7 @@
 #include "base/ListenerHolder.h"
 #include "base/Singleton.h"
 #include "midi/device/MidiDeviceScanner.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 #include "midi/port/MidiService.h"
 
 #include <atomic>
@@ -17,8 +17,8 @@ namespace midi
 class MidiDeviceManagerListener
 {
 public:
-    virtual void OnPortsChanged() {}
-    virtual void OnScanFinished() {}
+    virtual void onPortsChanged() {}
+    virtual void onScanFinished() {}
     virtual ~MidiDeviceManagerListener() = default;
 };
 
@@ -26,9 +26,9 @@ public:
 // the preferences, and opens them in the one port layer of the program. Also holds
 // the synthesizer's identity values. Message thread, except the identity values
 // and the port layer, which the communication threads use.
-class MidiDeviceManager : public Singleton<MidiDeviceManager>,
+class MidiDeviceManager : public base::Singleton<MidiDeviceManager>,
                           public juce::DeletedAtShutdown,
-                          public ListenerHolder<MidiDeviceManagerListener>,
+                          public base::ListenerHolder<MidiDeviceManagerListener>,
                           public MidiDeviceScannerListener
 {
 public:
@@ -37,48 +37,48 @@ public:
     MidiDeviceManager();
     ~MidiDeviceManager() override;
 
-    void SetAutoScan(bool autoScan);
-    bool IsAutoScan() const { return autoScan; }
-    void SetMidiInPortName(const juce::String& name) { midiInPortName = name; }
-    void SetMidiOutPortName(const juce::String& name) { midiOutPortName = name; }
-    juce::String GetMidiInPortName() const { return midiInPortName; }
-    juce::String GetMidiOutPortName() const { return midiOutPortName; }
+    void setAutoScan(bool autoScan);
+    bool isAutoScan() const { return autoScan; }
+    void setMidiInPortName(const juce::String& name) { midiInPortName = name; }
+    void setMidiOutPortName(const juce::String& name) { midiOutPortName = name; }
+    juce::String getMidiInPortName() const { return midiInPortName; }
+    juce::String getMidiOutPortName() const { return midiOutPortName; }
 
-    void StartScan();
-    bool IsScanDone() const { return scanDone; }
+    void startScan();
+    bool isScanDone() const { return scanDone; }
     // Also re-opens ports whose device has gone away since they were opened.
-    bool OpenPorts();
-    void ClosePorts();
-    bool IsOpened() const { return opened; }
-    bool IsDeviceFound() const;
-    int FindMidiInIndex();
-    int FindMidiOutIndex();
+    bool openPorts();
+    void closePorts();
+    bool isOpened() const { return opened; }
+    bool isDeviceFound() const;
+    int findMidiInIndex();
+    int findMidiOutIndex();
 
-    CQJEMidi& GetCQJEMidi() { return *port; }
-    MidiService& GetMidiService() { return *service; }
-    MidiDeviceScanner& GetScanner() { return scanner; }
-    int GetFamilyCode() const { return familyCode; }
-    void SetFamilyCode(int code) { familyCode = code; }
-    int GetMemberCode() const { return memberCode; }
-    void SetMemberCode(int code) { memberCode = code; }
+    MidiPort& getMidiPort() { return *port; }
+    MidiService& getMidiService() { return *service; }
+    MidiDeviceScanner& getScanner() { return scanner; }
+    int getFamilyCode() const { return familyCode; }
+    void setFamilyCode(int code) { familyCode = code; }
+    int getMemberCode() const { return memberCode; }
+    void setMemberCode(int code) { memberCode = code; }
     // The global channel the last successful inquiry learnt; -1 before.
-    int GetChannel() const { return channel; }
-    void SetChannel(int newChannel) { channel = newChannel; }
-    juce::CriticalSection& GetCommunicationLock() { return communicationLock; }
+    int getChannel() const { return channel; }
+    void setChannel(int newChannel) { channel = newChannel; }
+    juce::CriticalSection& getCommunicationLock() { return communicationLock; }
 
     // False while a port scan runs: the program must not quit then.
-    static bool IsQuitAllowed() { return quitAllowed; }
+    static bool isQuitAllowed() { return quitAllowed; }
 
-    void OnScannerFinished() override;
+    void onScannerFinished() override;
 
 private:
     // Product names of the port layer's devices; a device that cannot be named counts as "".
-    juce::StringArray GetDeviceNames(bool input) const;
-    static int FindDeviceIndex(const juce::StringArray& names, const juce::String& name);
+    juce::StringArray getDeviceNames(bool input) const;
+    static int findDeviceIndex(const juce::StringArray& names, const juce::String& name);
 
     std::unique_ptr<MidiService> service;
     MidiDeviceScanner scanner;
-    std::unique_ptr<CQJEMidi> port;
+    std::unique_ptr<MidiPort> port;
     std::atomic<int> familyCode{-1};
     std::atomic<int> memberCode{-1};
     std::atomic<int> channel{-1};

@@ -15,15 +15,15 @@ MidiDeviceScanner::~MidiDeviceScanner()
     replyArrived.signal();
     stopThread(-1);
     cancelPendingUpdate();
-    CloseDevices();
+    closeDevices();
 }
 
-std::vector<uint8_t> MidiDeviceScanner::MakeSearchDeviceRequest(int outputIndex)
+std::vector<uint8_t> MidiDeviceScanner::makeSearchDeviceRequest(int outputIndex)
 {
     return {0xF0, 0x42, 0x50, 0x00, static_cast<uint8_t>(outputIndex & 0x7F), 0xF7};
 }
 
-bool MidiDeviceScanner::OpenDevices()
+bool MidiDeviceScanner::openDevices()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (!inputs.empty() || !outputs.empty())
@@ -35,33 +35,33 @@ bool MidiDeviceScanner::OpenDevices()
         return false;
     for (int index = 0; index < inputCount; ++index)
     {
-        auto port = std::make_unique<CQJEMidi>(service);
-        port->Create("MidiDeviceScanner");
-        if (port->MidiInOpen(index))
+        auto port = std::make_unique<MidiPort>(service);
+        port->create("MidiDeviceScanner");
+        if (port->midiInOpen(index))
             inputs.push_back({std::move(port), index});
     }
     // Listening starts once the list is complete, as replies read it from the ports' threads.
     for (auto& input : inputs)
-        input.port->AddListener(this);
+        input.port->addListener(this);
     for (int index = 0; index < outputCount; ++index)
     {
-        auto port = std::make_unique<CQJEMidi>(service);
-        port->Create("MidiDeviceScanner");
-        if (port->MidiOutOpen(index))
+        auto port = std::make_unique<MidiPort>(service);
+        port->create("MidiDeviceScanner");
+        if (port->midiOutOpen(index))
             outputs.push_back({std::move(port), index});
     }
     return true;
 }
 
-void MidiDeviceScanner::CloseDevices()
+void MidiDeviceScanner::closeDevices()
 {
     for (auto& input : inputs)
-        input.port->RemoveAllListeners();
+        input.port->removeAllListeners();
     inputs.clear();
     outputs.clear();
 }
 
-void MidiDeviceScanner::StartScanning()
+void MidiDeviceScanner::startScanning()
 {
     scanning = true;
     if (inputs.empty() && outputs.empty())
@@ -86,8 +86,8 @@ void MidiDeviceScanner::run()
     replyArrived.reset();
     for (auto& output : outputs)
     {
-        const auto request = MakeSearchDeviceRequest(output.index);
-        output.port->SendMidiMessage(CQJEMidiMessage(request.data(), static_cast<uint32_t>(request.size())));
+        const auto request = makeSearchDeviceRequest(output.index);
+        output.port->sendMidiMessage(MidiPortMessage(request.data(), static_cast<uint32_t>(request.size())));
     }
     replyArrived.wait(replyWait);
     triggerAsyncUpdate();
@@ -97,16 +97,16 @@ void MidiDeviceScanner::handleAsyncUpdate()
 {
     juce::Thread::sleep(100);
     stopThread(-1);
-    CloseDevices();
+    closeDevices();
     scanning = false;
-    callListeners([](MidiDeviceScannerListener& listener) { listener.OnScannerFinished(); });
+    callListeners([](MidiDeviceScannerListener& listener) { listener.onScannerFinished(); });
 }
 
-void MidiDeviceScanner::OnSysExMessage(CQJEMidi& source, const CQJEMidiMessage& message)
+void MidiDeviceScanner::onSysExMessage(MidiPort& source, const MidiPortMessage& message)
 {
-    if (found || message.GetLength() != 15)
+    if (found || message.getLength() != 15)
         return;
-    const auto* bytes = message.GetData();
+    const auto* bytes = message.getData();
     if (bytes[0] != 0xF0 || bytes[1] != 0x42 || bytes[2] != 0x50 || bytes[3] != 0x01)
         return;
     const int family = (bytes[7] & 0x7F) << 8 | (bytes[6] & 0x7F);

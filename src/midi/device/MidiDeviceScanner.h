@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ListenerHolder.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 
 #include <atomic>
 #include <juce_core/juce_core.h>
@@ -19,16 +19,16 @@ class MidiDeviceScannerListener
 {
 public:
     virtual ~MidiDeviceScannerListener() = default;
-    virtual void OnScannerFinished() = 0;
+    virtual void onScannerFinished() = 0;
 };
 
 // Finds the synthesizer's ports: sends the search-device request to every MIDI
 // output and listens on every MIDI input for the first matching reply. The indices
 // it finds are the MIDI service's device numbers.
-class MidiDeviceScanner : public ListenerHolder<MidiDeviceScannerListener>,
+class MidiDeviceScanner : public base::ListenerHolder<MidiDeviceScannerListener>,
                           private juce::Thread,
                           private juce::AsyncUpdater,
-                          private CQJEMidiListener
+                          private MidiPortListener
 {
 public:
     static constexpr int defaultReplyWaitMilliseconds = 1500;
@@ -36,40 +36,40 @@ public:
     explicit MidiDeviceScanner(MidiService& service);
     ~MidiDeviceScanner() override;
 
-    using ListenerHolder<MidiDeviceScannerListener>::addListener;
-    using ListenerHolder<MidiDeviceScannerListener>::removeListener;
+    using base::ListenerHolder<MidiDeviceScannerListener>::addListener;
+    using base::ListenerHolder<MidiDeviceScannerListener>::removeListener;
 
-    void SetReplyWait(int milliseconds) { replyWait = milliseconds; }
-    void SetExpectedFamilyCode(int familyCode) { expectedFamily = familyCode; }
+    void setReplyWait(int milliseconds) { replyWait = milliseconds; }
+    void setExpectedFamilyCode(int familyCode) { expectedFamily = familyCode; }
     // -1 accepts any member.
-    void SetExpectedMemberCode(int memberCode) { expectedMember = memberCode; }
+    void setExpectedMemberCode(int memberCode) { expectedMember = memberCode; }
 
     // Opens every input and output (message thread); false when either list is empty.
-    bool OpenDevices();
+    bool openDevices();
     // Sends the requests and waits on the scanner thread, or finishes at once
     // when no devices are open. Listeners hear of the end on the message thread.
-    void StartScanning();
+    void startScanning();
     // From the start of a scan until its listeners have been told.
-    bool IsScanning() const { return scanning; }
+    bool isScanning() const { return scanning; }
 
-    bool IsFound() const { return found; }
-    int GetFoundMidiInIndex() const { return foundInIndex; }
-    int GetFoundMidiOutIndex() const { return foundOutIndex; }
+    bool isFound() const { return found; }
+    int getFoundMidiInIndex() const { return foundInIndex; }
+    int getFoundMidiOutIndex() const { return foundOutIndex; }
 
     // The search-device request whose echo byte names the output it went to.
-    static std::vector<uint8_t> MakeSearchDeviceRequest(int outputIndex);
+    static std::vector<uint8_t> makeSearchDeviceRequest(int outputIndex);
 
 private:
     struct ScanPort
     {
-        std::unique_ptr<CQJEMidi> port;
+        std::unique_ptr<MidiPort> port;
         int index = -1;
     };
 
     void run() override;
     void handleAsyncUpdate() override;
-    void OnSysExMessage(CQJEMidi& source, const CQJEMidiMessage& message) override;
-    void CloseDevices();
+    void onSysExMessage(MidiPort& source, const MidiPortMessage& message) override;
+    void closeDevices();
 
     MidiService& service;
     std::vector<ScanPort> inputs;

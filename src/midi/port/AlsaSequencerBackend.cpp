@@ -1,7 +1,7 @@
 #include "midi/port/AlsaSequencerBackend.h"
 
-#include "midi/port/CSysExBuffer.h"
 #include "midi/port/MidiInputPort.h"
+#include "midi/port/SysExBuffer.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -94,7 +94,7 @@ void AlsaSequencerBackend::passOn(const juce::MidiMessage& message, MidiInputPor
         return;
     if (message.isSysEx())
     {
-        if (static_cast<size_t>(size) <= CSysExBuffer::maximumSize)
+        if (static_cast<size_t>(size) <= SysExBuffer::maximumSize)
             port.receiveBytes(bytes, static_cast<size_t>(size));
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 #include "midi/protocol/MidiCommunicationTask.h"
 
 #include <atomic>
@@ -18,7 +18,7 @@ class AbandonableThread : public juce::Thread
 public:
     using juce::Thread::Thread;
 
-    void MarkAbandoned() { abandoned.store(true); }
+    void markAbandoned() { abandoned.store(true); }
 
 protected:
     // Hands the thread's abandon flag to the reply waits while the thread's
@@ -28,9 +28,9 @@ protected:
     public:
         explicit ScopedAbandonFlag(const AbandonableThread& thread)
         {
-            x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(&thread.abandoned);
+            MidiCommunicationTask::setAbandonFlagOfThisThread(&thread.abandoned);
         }
-        ~ScopedAbandonFlag() { x58147_midi::MidiCommunicationTask::SetAbandonFlagOfThisThread(nullptr); }
+        ~ScopedAbandonFlag() { MidiCommunicationTask::setAbandonFlagOfThisThread(nullptr); }
         JUCE_DECLARE_NON_COPYABLE(ScopedAbandonFlag)
     };
 
@@ -43,12 +43,12 @@ protected:
         JUCE_DECLARE_NON_COPYABLE(ScopedPortEvents)
 
     private:
-        static CQJEMidi* portOfDeviceManager()
+        static MidiPort* portOfDeviceManager()
         {
             auto* manager = MidiDeviceManager::getInstanceWithoutCreating();
-            return manager != nullptr ? &manager->GetCQJEMidi() : nullptr;
+            return manager != nullptr ? &manager->getMidiPort() : nullptr;
         }
-        CQJEMidi::ScopedEventTaking taking;
+        MidiPort::ScopedEventTaking taking;
     };
 
 private:

@@ -4,7 +4,7 @@
 #include "midi/protocol/GlobalDataTransmitter.h"
 #include "midi/protocol/SysExGenerator.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 DeviceCommunicationProcess::DeviceCommunicationProcess(const char* titleKeyToUse, const char* statusKeyToUse,
@@ -13,44 +13,44 @@ DeviceCommunicationProcess::DeviceCommunicationProcess(const char* titleKeyToUse
 {
 }
 
-int DeviceCommunicationProcess::Open(DeviceInquiry& inquiry)
+int DeviceCommunicationProcess::open(DeviceInquiry& inquiry)
 {
-    SetProgress(0.0f);
-    SetMessageText(CQJEResource::text(statusKey));
-    SetDetailText({});
-    const auto result = inquiry.Inquire();
-    if (result != midi::resultNoError)
-        return ReportResult(result);
-    channel = inquiry.GetChannel();
-    deviceIdentity = inquiry.GetIdentity();
-    return midi::resultNoError;
+    setProgress(0.0f);
+    setMessageText(base::StringTable::text(statusKey));
+    setDetailText({});
+    const auto result = inquiry.inquire();
+    if (result != resultNoError)
+        return reportResult(result);
+    channel = inquiry.getChannel();
+    deviceIdentity = inquiry.getIdentity();
+    return resultNoError;
 }
 
-int DeviceCommunicationProcess::Cancel()
+int DeviceCommunicationProcess::cancel()
 {
-    SetMessageText(CQJEResource::text(MessageKeyForCode(midi::resultCanceled)));
-    return midi::resultCanceled;
+    setMessageText(base::StringTable::text(messageKeyForCode(resultCanceled)));
+    return resultCanceled;
 }
 
-int DeviceCommunicationProcess::Finish(int result)
+int DeviceCommunicationProcess::finish(int result)
 {
-    return result == midi::resultNoError ? result : ReportResult(result);
+    return result == resultNoError ? result : reportResult(result);
 }
 
-int DeviceCommunicationProcess::ReceiveItems(int count, int firstAllowance, int allowanceAfterSuccess,
+int DeviceCommunicationProcess::receiveItems(int count, int firstAllowance, int allowanceAfterSuccess,
                                              const std::function<int(int)>& request,
                                              const std::function<void(int)>& store)
 {
     auto allowance = firstAllowance;
     for (int item = 0; item < count;)
     {
-        if (ShouldStop())
-            return Cancel();
+        if (shouldStop())
+            return cancel();
         const auto result = request(item);
-        if (result != midi::resultNoError)
+        if (result != resultNoError)
         {
             if (allowance == 0)
-                return ReportResult(result);
+                return reportResult(result);
             --allowance;
             continue;
         }
@@ -58,52 +58,52 @@ int DeviceCommunicationProcess::ReceiveItems(int count, int firstAllowance, int 
         store(item);
         ++item;
     }
-    return midi::resultNoError;
+    return resultNoError;
 }
 
-int DeviceCommunicationProcess::TransmitSlots(const std::vector<int>& slots, std::vector<int>& done,
+int DeviceCommunicationProcess::transmitSlots(const std::vector<int>& slots, std::vector<int>& done,
                                               const std::function<int(int)>& transmit)
 {
-    return TransmitItems(static_cast<int>(slots.size()),
+    return transmitItems(static_cast<int>(slots.size()),
                          [&](int i)
                          {
                              const auto slot = slots[static_cast<size_t>(i)];
                              const auto result = transmit(slot);
-                             if (result == midi::resultNoError)
+                             if (result == resultNoError)
                                  done.push_back(slot);
                              return result;
                          });
 }
 
-int DeviceCommunicationProcess::TransmitItems(int count, const std::function<int(int)>& transmit)
+int DeviceCommunicationProcess::transmitItems(int count, const std::function<int(int)>& transmit)
 {
-    for (int item = 0; item < count && !ShouldStop(); ++item)
+    for (int item = 0; item < count && !shouldStop(); ++item)
     {
         const auto result = transmit(item);
-        if (result != midi::resultNoError)
-            return ReportResult(result);
-        SetProgress(static_cast<float>(item) / static_cast<float>(count));
+        if (result != resultNoError)
+            return reportResult(result);
+        setProgress(static_cast<float>(item) / static_cast<float>(count));
     }
-    return midi::resultNoError;
+    return resultNoError;
 }
 
-int DeviceCommunicationProcess::TransmitFavorites(const x58147_data::FavoriteData& favorites)
+int DeviceCommunicationProcess::transmitFavorites(const data::FavoriteData& favorites)
 {
     GlobalDataReceiver globalReceiver(channel);
-    auto result = globalReceiver.Receive();
-    if (result != midi::resultNoError)
-        return ReportResult(result);
-    if (ShouldStop())
-        return Cancel();
-    auto global = globalReceiver.GetBuffer();
+    auto result = globalReceiver.receive();
+    if (result != resultNoError)
+        return reportResult(result);
+    if (shouldStop())
+        return cancel();
+    auto global = globalReceiver.getBuffer();
     global.resize(SysExGenerator::globalSize, 0);
-    for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
+    for (int i = 0; i < data::FavoriteData::numSlots; ++i)
         global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)] =
             static_cast<uint8_t>(favorites.getFavorite(0, i) & 0xFF);
     GlobalDataTransmitter globalTransmitter(channel);
-    if ((result = globalTransmitter.Transmit(global)) != midi::resultNoError)
-        return ReportResult(result);
-    return midi::resultNoError;
+    if ((result = globalTransmitter.transmit(global)) != resultNoError)
+        return reportResult(result);
+    return resultNoError;
 }
 
-} // namespace x58147_midi
+} // namespace midi

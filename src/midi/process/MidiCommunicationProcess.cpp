@@ -1,6 +1,6 @@
 #include "midi/process/MidiCommunicationProcess.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
 #include <map>
 
@@ -40,13 +40,13 @@ const std::map<int, ResultKeys>& resultKeys()
 
 } // namespace
 
-juce::String MessageKeyForCode(int code)
+juce::String messageKeyForCode(int code)
 {
     const auto found = resultKeys().find(code);
     return found == resultKeys().end() ? juce::String() : juce::String(found->second.message);
 }
 
-juce::String DetailKeyForCode(int code)
+juce::String detailKeyForCode(int code)
 {
     const auto found = resultKeys().find(code);
     return found == resultKeys().end() ? juce::String() : juce::String(found->second.detail);
@@ -55,7 +55,7 @@ juce::String DetailKeyForCode(int code)
 MidiCommunicationProcess::MidiCommunicationProcess()
 {
     // The worker looks texts up; the string table must already exist by then.
-    CQJEResource::getInstance();
+    base::StringTable::getInstance();
 }
 
 MidiCommunicationProcess::~MidiCommunicationProcess()
@@ -63,7 +63,7 @@ MidiCommunicationProcess::~MidiCommunicationProcess()
     cancelPendingUpdate();
 }
 
-void MidiCommunicationProcess::SetMessageText(const juce::String& text)
+void MidiCommunicationProcess::setMessageText(const juce::String& text)
 {
     {
         const juce::ScopedLock lock(textLock);
@@ -72,7 +72,7 @@ void MidiCommunicationProcess::SetMessageText(const juce::String& text)
     triggerAsyncUpdate();
 }
 
-void MidiCommunicationProcess::SetDetailText(const juce::String& text)
+void MidiCommunicationProcess::setDetailText(const juce::String& text)
 {
     {
         const juce::ScopedLock lock(textLock);
@@ -81,19 +81,19 @@ void MidiCommunicationProcess::SetDetailText(const juce::String& text)
     triggerAsyncUpdate();
 }
 
-juce::String MidiCommunicationProcess::GetMessageText() const
+juce::String MidiCommunicationProcess::getMessageText() const
 {
     const juce::ScopedLock lock(textLock);
     return messageText;
 }
 
-juce::String MidiCommunicationProcess::GetDetailText() const
+juce::String MidiCommunicationProcess::getDetailText() const
 {
     const juce::ScopedLock lock(textLock);
     return detailText;
 }
 
-bool MidiCommunicationProcess::ShouldStop() const
+bool MidiCommunicationProcess::shouldStop() const
 {
     const auto* running = thread.load();
     return running != nullptr && running->threadShouldExit();
@@ -101,19 +101,19 @@ bool MidiCommunicationProcess::ShouldStop() const
 
 void MidiCommunicationProcess::handleAsyncUpdate()
 {
-    callListeners([](MidiCommunicationProcessObserver& observer) { observer.OnProcessUpdated(); });
+    callListeners([](MidiCommunicationProcessObserver& observer) { observer.onProcessUpdated(); });
 }
 
-void MidiCommunicationProcess::SetProgress(float value)
+void MidiCommunicationProcess::setProgress(float value)
 {
     progress.store(value);
     triggerAsyncUpdate();
 }
 
-int MidiCommunicationProcess::ReportResult(int code)
+int MidiCommunicationProcess::reportResult(int code)
 {
-    SetMessageText(CQJEResource::text(MessageKeyForCode(code)));
-    SetDetailText(CQJEResource::text(DetailKeyForCode(code)));
+    setMessageText(base::StringTable::text(messageKeyForCode(code)));
+    setDetailText(base::StringTable::text(detailKeyForCode(code)));
     return code;
 }
 

@@ -11,48 +11,48 @@ namespace midi
 {
 
 // String-table keys of a result code's message and detail; empty for an unknown code.
-juce::String MessageKeyForCode(int code);
-juce::String DetailKeyForCode(int code);
+juce::String messageKeyForCode(int code);
+juce::String detailKeyForCode(int code);
 
 class MidiCommunicationProcessObserver
 {
 public:
     virtual ~MidiCommunicationProcessObserver() = default;
-    virtual void OnProcessUpdated() = 0;
+    virtual void onProcessUpdated() = 0;
 };
 
 // One conversation with the synthesizer, run on a worker thread. Texts and
 // progress are written by the worker and reach observers on the message thread.
-class MidiCommunicationProcess : public ListenerHolder<MidiCommunicationProcessObserver>,
+class MidiCommunicationProcess : public base::ListenerHolder<MidiCommunicationProcessObserver>,
                                  public juce::AsyncUpdater
 {
 public:
     MidiCommunicationProcess();
     ~MidiCommunicationProcess() override;
 
-    virtual int Execute() = 0;
-    virtual bool IsSucceeded(int result) const { return result == resultNoError; }
-    virtual juce::String GetTitle() const = 0;
-    virtual bool IsCancelable() const = 0;
+    virtual int execute() = 0;
+    virtual bool isSucceeded(int result) const { return result == resultNoError; }
+    virtual juce::String getTitle() const = 0;
+    virtual bool isCancelable() const = 0;
 
-    void SetMessageText(const juce::String& text);
-    void SetDetailText(const juce::String& text);
-    juce::String GetMessageText() const;
-    juce::String GetDetailText() const;
+    void setMessageText(const juce::String& text);
+    void setDetailText(const juce::String& text);
+    juce::String getMessageText() const;
+    juce::String getDetailText() const;
 
-    float GetProgress() const { return progress.load(); }
+    float getProgress() const { return progress.load(); }
 
     // The thread whose exit request cancels the process; set when a run starts.
-    void SetThread(juce::Thread* runningThread) { thread.store(runningThread); }
-    bool ShouldStop() const;
+    void setThread(juce::Thread* runningThread) { thread.store(runningThread); }
+    bool shouldStop() const;
 
     void handleAsyncUpdate() override;
 
     // Sets the texts of a failing code and returns the code.
-    int ReportResult(int code);
+    int reportResult(int code);
 
 protected:
-    void SetProgress(float value);
+    void setProgress(float value);
 
 private:
     std::atomic<float> progress{0.0f};

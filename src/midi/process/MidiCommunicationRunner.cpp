@@ -3,10 +3,10 @@
 namespace midi
 {
 
-int RunCommunicationProcess(const juce::String& title, MidiCommunicationProcess& process)
+int runCommunicationProcess(const juce::String& title, MidiCommunicationProcess& process)
 {
     auto* runner = MidiCommunicationRunner::getInstalled();
-    return runner != nullptr ? runner->RunProcess(title, process) : 1;
+    return runner != nullptr ? runner->runProcess(title, process) : 1;
 }
 
 } // namespace midi

@@ -11,14 +11,14 @@ class MidiCommunicationProcess;
 
 // Runs one process to its end while showing its progress: the program installs
 // its communication dialog, the command-line tool a console runner.
-class MidiCommunicationRunner : public InstallableHook<MidiCommunicationRunner>
+class MidiCommunicationRunner : public base::InstallableHook<MidiCommunicationRunner>
 {
 public:
     // Returns 0 when the process succeeded, else 1.
-    virtual int RunProcess(const juce::String& title, MidiCommunicationProcess& process) = 0;
+    virtual int runProcess(const juce::String& title, MidiCommunicationProcess& process) = 0;
 };
 
 // Runs the process through the installed runner; 1 when none is installed.
-int RunCommunicationProcess(const juce::String& title, MidiCommunicationProcess& process);
+int runCommunicationProcess(const juce::String& title, MidiCommunicationProcess& process);
 
 } // namespace midi

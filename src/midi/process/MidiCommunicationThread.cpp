@@ -15,20 +15,20 @@ MidiCommunicationThread::~MidiCommunicationThread()
 {
     stopThread(-1);
     cancelPendingUpdate();
-    process.SetThread(nullptr);
+    process.setThread(nullptr);
 }
 
-bool MidiCommunicationThread::Start()
+bool MidiCommunicationThread::start()
 {
     if (startThread())
         return true;
-    finish(process.ReportResult(resultFailedToOpenDialog));
+    finish(process.reportResult(resultFailedToOpenDialog));
     return false;
 }
 
 void MidiCommunicationThread::run()
 {
-    process.SetThread(this);
+    process.setThread(this);
     const ScopedAbandonFlag abandonFlag(*this);
     int code = resultFailedToOpenDialog;
     {
@@ -37,11 +37,11 @@ void MidiCommunicationThread::run()
         // An exception must not end the program, nor leave the dialog or the console waiting.
         try
         {
-            code = process.Execute();
+            code = process.execute();
         }
         catch (...)
         {
-            code = process.ReportResult(resultFailedToOpenDialog);
+            code = process.reportResult(resultFailedToOpenDialog);
         }
     }
     finish(code);
@@ -54,22 +54,22 @@ void MidiCommunicationThread::finish(int code)
     triggerAsyncUpdate();
 }
 
-void MidiCommunicationThread::Cancel()
+void MidiCommunicationThread::cancel()
 {
     signalThreadShouldExit();
     if (auto* manager = MidiDeviceManager::getInstanceWithoutCreating())
-        manager->GetCQJEMidi().AbortSend();
+        manager->getMidiPort().abortSend();
 }
 
-void MidiCommunicationThread::Abandon()
+void MidiCommunicationThread::abandon()
 {
-    MarkAbandoned();
-    Cancel();
+    markAbandoned();
+    cancel();
 }
 
 void MidiCommunicationThread::handleAsyncUpdate()
 {
-    callListeners([](MidiCommunicationThreadListener& listener) { listener.OnThreadFinished(); });
+    callListeners([](MidiCommunicationThreadListener& listener) { listener.onThreadFinished(); });
 }
 
 } // namespace midi

@@ -15,13 +15,13 @@ class MidiCommunicationThreadListener
 {
 public:
     virtual ~MidiCommunicationThreadListener() = default;
-    virtual void OnThreadFinished() = 0;
+    virtual void onThreadFinished() = 0;
 };
 
 // Runs one process; listeners hear of the end on the message thread. A run that
 // cannot start or whose process throws ends with resultFailedToOpenDialog.
 class MidiCommunicationThread : public AbandonableThread,
-                                public ListenerHolder<MidiCommunicationThreadListener>,
+                                public base::ListenerHolder<MidiCommunicationThreadListener>,
                                 public juce::AsyncUpdater
 {
 public:
@@ -31,25 +31,25 @@ public:
 
     // Starts the run. When no thread can be started the run ends at once, as any
     // run ends (result, WaitForEnd, listeners), and this is false.
-    bool Start();
+    bool start();
 
-    using ListenerHolder<MidiCommunicationThreadListener>::addListener;
-    using ListenerHolder<MidiCommunicationThreadListener>::removeListener;
+    using base::ListenerHolder<MidiCommunicationThreadListener>::addListener;
+    using base::ListenerHolder<MidiCommunicationThreadListener>::removeListener;
 
     void run() override;
     void handleAsyncUpdate() override;
 
     // Valid once the thread has finished.
-    int GetResult() const { return result.load(); }
+    int getResult() const { return result.load(); }
 
     // Sleeps until the process has returned or the time is up; true when it has returned.
-    bool WaitForEnd(int timeoutMilliseconds) { return ended.wait(timeoutMilliseconds); }
+    bool waitForEnd(int timeoutMilliseconds) { return ended.wait(timeoutMilliseconds); }
 
     // Asks the process to stop and ends a send that waits for a stalled device
     // (message thread).
-    void Cancel();
+    void cancel();
     // Cancels and also cuts short any reply wait, for a run whose dialog is going away.
-    void Abandon();
+    void abandon();
 
 private:
     void finish(int code);

@@ -1,71 +1,71 @@
 #include "midi/process/ReceiveLibraryProcess.h"
 
 #include "midi/protocol/GlobalDataReceiver.h"
+#include "midi/protocol/OctaveTuningDataReceiver.h"
 #include "midi/protocol/ProgramDataReceiver.h"
+#include "midi/protocol/ScaleTuningDataReceiver.h"
 #include "midi/protocol/SysExGenerator.h"
-#include "midi/protocol/TuneOctDataReceiver.h"
-#include "midi/protocol/TuneScaleDataReceiver.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-ReceiveLibraryProcess::ReceiveLibraryProcess(x58147_data::LibraryData& destinationLibrary)
+ReceiveLibraryProcess::ReceiveLibraryProcess(data::LibraryData& destinationLibrary)
     : DeviceCommunicationProcess("ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true),
       destination(destinationLibrary)
 {
 }
 
-int ReceiveLibraryProcess::Execute()
+int ReceiveLibraryProcess::execute()
 {
-    using x58147_data::LibraryData;
+    using data::LibraryData;
     DeviceInquiry inquiry;
-    if (const auto result = Open(inquiry))
+    if (const auto result = open(inquiry))
         return result;
 
     ProgramDataReceiver programReceiver(channel);
-    auto result = ReceiveItems(
-        LibraryData::numPrograms, 5, 5, [&](int n) { return programReceiver.Receive(n); },
+    auto result = receiveItems(
+        LibraryData::numPrograms, 5, 5, [&](int n) { return programReceiver.receive(n); },
         [&](int n)
         {
-            destination.getProgram(n) = programReceiver.GetProgram();
-            SetProgress(static_cast<float>(n) / LibraryData::numPrograms);
+            destination.getProgram(n) = programReceiver.getProgram();
+            setProgress(static_cast<float>(n) / LibraryData::numPrograms);
         });
-    if (result != midi::resultNoError)
+    if (result != resultNoError)
         return result;
 
     GlobalDataReceiver globalReceiver(channel);
-    result = globalReceiver.Receive();
-    if (result != midi::resultNoError)
-        return ReportResult(result);
-    const auto& global = globalReceiver.GetBuffer();
-    for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
+    result = globalReceiver.receive();
+    if (result != resultNoError)
+        return reportResult(result);
+    const auto& global = globalReceiver.getBuffer();
+    for (int i = 0; i < data::FavoriteData::numSlots; ++i)
         destination.getFavoriteData().setFavorite(
             0, i, global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)]);
 
-    TuneScaleDataReceiver scaleReceiver(channel);
-    result = ReceiveItems(
-        LibraryData::numTunings, 5, 3, [&](int i) { return scaleReceiver.Receive(i); },
+    ScaleTuningDataReceiver scaleReceiver(channel);
+    result = receiveItems(
+        LibraryData::numTunings, 5, 3, [&](int i) { return scaleReceiver.receive(i); },
         [&](int i)
         {
-            destination.getTuneScale(i) = scaleReceiver.GetTuning();
-            SetProgress(static_cast<float>(i) / LibraryData::numTunings);
+            destination.getScaleTuning(i) = scaleReceiver.getTuning();
+            setProgress(static_cast<float>(i) / LibraryData::numTunings);
         });
-    if (result != midi::resultNoError)
+    if (result != resultNoError)
         return result;
-    SetProgress(1.0f);
+    setProgress(1.0f);
 
-    TuneOctDataReceiver octaveReceiver(channel);
-    result = ReceiveItems(
-        LibraryData::numTunings, 3, 3, [&](int i) { return octaveReceiver.Receive(i); },
+    OctaveTuningDataReceiver octaveReceiver(channel);
+    result = receiveItems(
+        LibraryData::numTunings, 3, 3, [&](int i) { return octaveReceiver.receive(i); },
         [&](int i)
         {
-            destination.getTuneOct(i) = octaveReceiver.GetTuning();
-            SetProgress(static_cast<float>(i) / LibraryData::numTunings);
+            destination.getOctaveTuning(i) = octaveReceiver.getTuning();
+            setProgress(static_cast<float>(i) / LibraryData::numTunings);
         });
-    if (result != midi::resultNoError)
+    if (result != resultNoError)
         return result;
-    SetProgress(1.0f);
-    return midi::resultNoError;
+    setProgress(1.0f);
+    return resultNoError;
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -3,19 +3,19 @@
 #include "data/LibraryData.h"
 #include "midi/process/DeviceCommunicationProcess.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Reads the whole memory of the synthesizer into the destination.
 class ReceiveLibraryProcess : public DeviceCommunicationProcess
 {
 public:
-    explicit ReceiveLibraryProcess(x58147_data::LibraryData& destination);
+    explicit ReceiveLibraryProcess(data::LibraryData& destination);
 
-    int Execute() override;
+    int execute() override;
 
 private:
-    x58147_data::LibraryData& destination;
+    data::LibraryData& destination;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -4,32 +4,32 @@
 
 #include <utility>
 
-namespace x58147_midi
+namespace midi
 {
 
 ReceiveSelectedProgramProcess::ReceiveSelectedProgramProcess(std::vector<int> numbers,
-                                                             x58147_data::LibraryData& destinationLibrary)
+                                                             data::LibraryData& destinationLibrary)
     : DeviceCommunicationProcess("ConnectionReceiveSelectedProgramTitle",
                                  "CommunicationProcessReceiveSelectedProgram", true),
       programNumbers(std::move(numbers)), destination(destinationLibrary)
 {
 }
 
-int ReceiveSelectedProgramProcess::Execute()
+int ReceiveSelectedProgramProcess::execute()
 {
     DeviceInquiry inquiry;
-    if (const auto result = Open(inquiry))
+    if (const auto result = open(inquiry))
         return result;
 
     ProgramDataReceiver receiver(channel);
     const auto count = static_cast<int>(programNumbers.size());
-    return ReceiveItems(
-        count, 5, 5, [&](int j) { return receiver.Receive(programNumbers[static_cast<size_t>(j)]); },
+    return receiveItems(
+        count, 5, 5, [&](int j) { return receiver.receive(programNumbers[static_cast<size_t>(j)]); },
         [&](int j)
         {
-            destination.getProgram(programNumbers[static_cast<size_t>(j)]) = receiver.GetProgram();
-            SetProgress(static_cast<float>(j) / static_cast<float>(count));
+            destination.getProgram(programNumbers[static_cast<size_t>(j)]) = receiver.getProgram();
+            setProgress(static_cast<float>(j) / static_cast<float>(count));
         });
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -5,20 +5,20 @@
 
 #include <vector>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Reads the listed programs (0-199) into the same slots of the destination.
 class ReceiveSelectedProgramProcess : public DeviceCommunicationProcess
 {
 public:
-    ReceiveSelectedProgramProcess(std::vector<int> programNumbers, x58147_data::LibraryData& destination);
+    ReceiveSelectedProgramProcess(std::vector<int> programNumbers, data::LibraryData& destination);
 
-    int Execute() override;
+    int execute() override;
 
 private:
     std::vector<int> programNumbers;
-    x58147_data::LibraryData& destination;
+    data::LibraryData& destination;
 };
 
-} // namespace x58147_midi
+} // namespace midi

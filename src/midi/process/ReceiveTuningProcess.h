@@ -3,24 +3,24 @@
 #include "midi/process/DeviceCommunicationProcess.h"
 #include "midi/protocol/TuningDataReceiver.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Reads one user tuning into the destination record, without retries.
 template <typename Tuning> class ReceiveTuningProcess : public DeviceCommunicationProcess
 {
 public:
-    int Execute() override
+    int execute() override
     {
         DeviceInquiry inquiry;
-        if (const auto result = Open(inquiry))
+        if (const auto result = open(inquiry))
             return result;
 
         TuningDataReceiver<Tuning> receiver(channel);
-        const auto result = receiver.Receive(index);
-        if (result == midi::resultNoError)
-            destination = receiver.GetTuning();
-        return Finish(result);
+        const auto result = receiver.receive(index);
+        if (result == resultNoError)
+            destination = receiver.getTuning();
+        return finish(result);
     }
 
 protected:
@@ -34,4 +34,4 @@ private:
     Tuning& destination;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -2,24 +2,24 @@
 
 #include "midi/protocol/CurrentProgramTransmitter.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-TransmitCurrentProgramProcess::TransmitCurrentProgramProcess(const x58147_data::ProgramData& record)
+TransmitCurrentProgramProcess::TransmitCurrentProgramProcess(const data::ProgramData& record)
     : DeviceCommunicationProcess("ConnectionTransmitCurrentProgramTitle",
                                  "CommunicationProcessTransmitCurrentProgram", false),
       source(record)
 {
 }
 
-int TransmitCurrentProgramProcess::Execute()
+int TransmitCurrentProgramProcess::execute()
 {
     DeviceInquiry inquiry;
-    if (const auto result = Open(inquiry))
+    if (const auto result = open(inquiry))
         return result;
 
     CurrentProgramTransmitter transmitter(channel);
-    return Finish(transmitter.Transmit(source));
+    return finish(transmitter.transmit(source));
 }
 
-} // namespace x58147_midi
+} // namespace midi

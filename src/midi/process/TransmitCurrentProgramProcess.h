@@ -3,19 +3,19 @@
 #include "data/ProgramData.h"
 #include "midi/process/DeviceCommunicationProcess.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Sends a program into the synthesizer's edit buffer.
 class TransmitCurrentProgramProcess : public DeviceCommunicationProcess
 {
 public:
-    explicit TransmitCurrentProgramProcess(const x58147_data::ProgramData& source);
+    explicit TransmitCurrentProgramProcess(const data::ProgramData& source);
 
-    int Execute() override;
+    int execute() override;
 
 private:
-    const x58147_data::ProgramData& source;
+    const data::ProgramData& source;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -3,21 +3,21 @@
 #include "midi/process/DeviceCommunicationProcess.h"
 #include "midi/protocol/CurrentTuningTransmitter.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Sends a tuning into the synthesizer's current tuning of the record's kind.
 template <typename Tuning> class TransmitCurrentTuningProcess : public DeviceCommunicationProcess
 {
 public:
-    int Execute() override
+    int execute() override
     {
         DeviceInquiry inquiry;
-        if (const auto result = Open(inquiry))
+        if (const auto result = open(inquiry))
             return result;
 
         CurrentTuningTransmitter<Tuning> transmitter(channel);
-        return Finish(transmitter.Transmit(source));
+        return finish(transmitter.transmit(source));
     }
 
 protected:
@@ -30,4 +30,4 @@ private:
     const Tuning& source;
 };
 
-} // namespace x58147_midi
+} // namespace midi

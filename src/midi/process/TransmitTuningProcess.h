@@ -3,21 +3,21 @@
 #include "midi/process/DeviceCommunicationProcess.h"
 #include "midi/protocol/TuningDataTransmitter.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Stores one tuning in a user tuning slot of the synthesizer.
 template <typename Tuning> class TransmitTuningProcess : public DeviceCommunicationProcess
 {
 public:
-    int Execute() override
+    int execute() override
     {
         DeviceInquiry inquiry;
-        if (const auto result = Open(inquiry))
+        if (const auto result = open(inquiry))
             return result;
 
         TuningDataTransmitter<Tuning> transmitter(channel);
-        return Finish(transmitter.Transmit(source, index));
+        return finish(transmitter.transmit(source, index));
     }
 
 protected:
@@ -31,4 +31,4 @@ private:
     const Tuning& source;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -11,27 +11,27 @@ namespace midi
 // What reached the synthesizer is kept, so a write cut short says which slots it wrote.
 // Given a backup library, it first receives the programs and tunings it will
 // overwrite into it, and writes nothing unless all of them arrived.
-class WriteChangesProcess : public x58147_midi::DeviceCommunicationProcess
+class WriteChangesProcess : public DeviceCommunicationProcess
 {
 public:
-    WriteChangesProcess(const x58147_data::LibraryData& source, history::LibraryChanges changes,
-                        x58147_data::LibraryData* backup = nullptr);
+    WriteChangesProcess(const data::LibraryData& source, file::LibraryChanges changes,
+                        data::LibraryData* backup = nullptr);
 
-    int Execute() override;
+    int execute() override;
 
     // The records the synthesizer acknowledged.
-    const history::LibraryChanges& GetWritten() const { return written; }
+    const file::LibraryChanges& getWritten() const { return written; }
     // True once the backup holds every program and tuning about to be overwritten.
-    bool IsBackedUp() const { return backedUp; }
+    bool isBackedUp() const { return backedUp; }
 
 private:
-    const x58147_data::LibraryData& source;
-    history::LibraryChanges changes;
-    history::LibraryChanges written;
-    x58147_data::LibraryData* backup;
+    const data::LibraryData& source;
+    file::LibraryChanges changes;
+    file::LibraryChanges written;
+    data::LibraryData* backup;
     bool backedUp = false;
 
-    int ReceiveBackup();
+    int receiveBackup();
 };
 
 } // namespace midi

@@ -1,26 +1,26 @@
 #include "midi/process/WriteLibraryProcess.h"
 
+#include "midi/protocol/OctaveTuningDataTransmitter.h"
 #include "midi/protocol/ProgramDataTransmitter.h"
-#include "midi/protocol/TuneOctDataTransmitter.h"
-#include "midi/protocol/TuneScaleDataTransmitter.h"
+#include "midi/protocol/ScaleTuningDataTransmitter.h"
 
 #include <numeric>
 
-namespace x58147_midi
+namespace midi
 {
 
-WriteLibraryProcess::WriteLibraryProcess(const x58147_data::LibraryData& sourceLibrary)
+WriteLibraryProcess::WriteLibraryProcess(const data::LibraryData& sourceLibrary)
     : DeviceCommunicationProcess("ConnectionWriteLibraryTitle", "CommunicationProcessWriteLibrary", true),
       source(sourceLibrary)
 {
 }
 
-int WriteLibraryProcess::Execute()
+int WriteLibraryProcess::execute()
 {
-    using x58147_data::LibraryData;
+    using data::LibraryData;
     written = {};
     DeviceInquiry inquiry;
-    if (const auto result = Open(inquiry))
+    if (const auto result = open(inquiry))
         return result;
 
     // Every slot of each kind, in order.
@@ -31,27 +31,27 @@ int WriteLibraryProcess::Execute()
         return slots;
     };
     ProgramDataTransmitter programTransmitter(channel);
-    auto result = TransmitSlots(all(LibraryData::numPrograms), written.programs,
-                                [&](int n) { return programTransmitter.Transmit(source.getProgram(n), n); });
-    if (result != midi::resultNoError)
+    auto result = transmitSlots(all(LibraryData::numPrograms), written.programs,
+                                [&](int n) { return programTransmitter.transmit(source.getProgram(n), n); });
+    if (result != resultNoError)
         return result;
 
-    if ((result = TransmitFavorites(source.getFavoriteData())) != midi::resultNoError)
+    if ((result = transmitFavorites(source.getFavoriteData())) != resultNoError)
         return result;
     written.favorites = true;
 
-    TuneScaleDataTransmitter scaleTransmitter(channel);
-    result = TransmitSlots(all(LibraryData::numTunings), written.scales,
-                           [&](int i) { return scaleTransmitter.Transmit(source.getTuneScale(i), i); });
-    if (result != midi::resultNoError)
+    ScaleTuningDataTransmitter scaleTransmitter(channel);
+    result = transmitSlots(all(LibraryData::numTunings), written.scales,
+                           [&](int i) { return scaleTransmitter.transmit(source.getScaleTuning(i), i); });
+    if (result != resultNoError)
         return result;
 
-    TuneOctDataTransmitter octaveTransmitter(channel);
-    result = TransmitSlots(all(LibraryData::numTunings), written.octaves,
-                           [&](int i) { return octaveTransmitter.Transmit(source.getTuneOct(i), i); });
-    if (result != midi::resultNoError)
+    OctaveTuningDataTransmitter octaveTransmitter(channel);
+    result = transmitSlots(all(LibraryData::numTunings), written.octaves,
+                           [&](int i) { return octaveTransmitter.transmit(source.getOctaveTuning(i), i); });
+    if (result != resultNoError)
         return result;
-    return ShouldStop() ? Cancel() : midi::resultNoError;
+    return shouldStop() ? cancel() : resultNoError;
 }
 
-} // namespace x58147_midi
+} // namespace midi

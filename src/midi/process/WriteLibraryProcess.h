@@ -4,7 +4,7 @@
 #include "file/history/LibraryChanges.h"
 #include "midi/process/DeviceCommunicationProcess.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Stores the whole library in the synthesizer: programs, favorites (inside the
@@ -12,15 +12,15 @@ namespace x58147_midi
 class WriteLibraryProcess : public DeviceCommunicationProcess
 {
 public:
-    explicit WriteLibraryProcess(const x58147_data::LibraryData& source);
+    explicit WriteLibraryProcess(const data::LibraryData& source);
 
-    int Execute() override;
+    int execute() override;
     // The records the synthesizer acknowledged, so a write cut short says which slots it wrote.
-    const history::LibraryChanges& GetWritten() const { return written; }
+    const file::LibraryChanges& getWritten() const { return written; }
 
 private:
-    const x58147_data::LibraryData& source;
-    history::LibraryChanges written;
+    const data::LibraryData& source;
+    file::LibraryChanges written;
 };
 
-} // namespace x58147_midi
+} // namespace midi

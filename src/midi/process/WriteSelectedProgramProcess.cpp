@@ -4,33 +4,33 @@
 
 #include <utility>
 
-namespace x58147_midi
+namespace midi
 {
 
 WriteSelectedProgramProcess::WriteSelectedProgramProcess(std::vector<int> numbers,
-                                                         const x58147_data::LibraryData& sourceLibrary)
+                                                         const data::LibraryData& sourceLibrary)
     : DeviceCommunicationProcess("ConnectionWriteSelectedProgramTitle",
                                  "CommunicationProcessWriteSelectedProgram", true),
       programNumbers(std::move(numbers)), source(sourceLibrary)
 {
 }
 
-int WriteSelectedProgramProcess::Execute()
+int WriteSelectedProgramProcess::execute()
 {
     DeviceInquiry inquiry;
-    if (const auto result = Open(inquiry))
+    if (const auto result = open(inquiry))
         return result;
 
     ProgramDataTransmitter transmitter(channel);
-    const auto result = TransmitItems(static_cast<int>(programNumbers.size()),
+    const auto result = transmitItems(static_cast<int>(programNumbers.size()),
                                       [&](int j)
                                       {
                                           const auto n = programNumbers[static_cast<size_t>(j)];
-                                          return transmitter.Transmit(source.getProgram(n), n);
+                                          return transmitter.transmit(source.getProgram(n), n);
                                       });
-    if (result != midi::resultNoError)
+    if (result != resultNoError)
         return result;
-    return ShouldStop() ? Cancel() : midi::resultNoError;
+    return shouldStop() ? cancel() : resultNoError;
 }
 
-} // namespace x58147_midi
+} // namespace midi

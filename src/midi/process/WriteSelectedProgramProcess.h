@@ -5,20 +5,20 @@
 
 #include <vector>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Stores the listed programs (0-199) of the library, in list order.
 class WriteSelectedProgramProcess : public DeviceCommunicationProcess
 {
 public:
-    WriteSelectedProgramProcess(std::vector<int> programNumbers, const x58147_data::LibraryData& source);
+    WriteSelectedProgramProcess(std::vector<int> programNumbers, const data::LibraryData& source);
 
-    int Execute() override;
+    int execute() override;
 
 private:
     std::vector<int> programNumbers;
-    const x58147_data::LibraryData& source;
+    const data::LibraryData& source;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace x58147_midi
+namespace midi
 {
 
 AnalyzedInformation::AnalyzedInformation(int kindToUse, int valueToUse, std::vector<uint8_t> dataToUse)
@@ -10,4 +10,4 @@ AnalyzedInformation::AnalyzedInformation(int kindToUse, int valueToUse, std::vec
 {
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace x58147_midi
+namespace midi
 {
 
 // What a received System Exclusive message turned out to be.
@@ -21,10 +21,10 @@ public:
         kindProgramDump = 7,
         kindGlobalDataDumpRequest = 8,
         kindGlobalDataDump = 9,
-        kindTuneScaleDumpRequest = 10,
-        kindTuneScaleDump = 11,
-        kindTuneOctDumpRequest = 12,
-        kindTuneOctDump = 13,
+        kindScaleTuningDumpRequest = 10,
+        kindScaleTuningDump = 11,
+        kindOctaveTuningDumpRequest = 12,
+        kindOctaveTuningDump = 13,
         kindDataFormatError = 15,
         kindDataLoadCompleted = 16,
         kindDataLoadError = 17
@@ -39,4 +39,4 @@ public:
     std::vector<uint8_t> data;
 };
 
-} // namespace x58147_midi
+} // namespace midi

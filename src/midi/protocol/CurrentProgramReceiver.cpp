@@ -2,16 +2,16 @@
 
 #include "midi/protocol/MidiCommunicationResult.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-int CurrentProgramReceiver::Receive()
+int CurrentProgramReceiver::receive()
 {
-    const auto result = Request(MakeGenerator().makeCurrentProgramDumpRequest(),
+    const auto result = request(makeGenerator().makeCurrentProgramDumpRequest(),
                                 AnalyzedInformation::kindCurrentProgramDump, 5000, buffer);
-    if (result == midi::resultNoError)
+    if (result == resultNoError)
         program.setBytes(buffer.data(), buffer.size());
     return result;
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -4,7 +4,7 @@
 
 #include "data/ProgramData.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Reads the synthesizer's current (edit) program.
@@ -13,13 +13,13 @@ class CurrentProgramReceiver : public MidiCommunicationTask
 public:
     explicit CurrentProgramReceiver(int channel) : MidiCommunicationTask(channel) {}
 
-    int Receive();
+    int receive();
 
-    const x58147_data::ProgramData& GetProgram() const { return program; }
+    const data::ProgramData& getProgram() const { return program; }
 
 private:
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     std::vector<uint8_t> buffer;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,11 +1,11 @@
 #include "midi/protocol/CurrentProgramTransmitter.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-int CurrentProgramTransmitter::Transmit(const x58147_data::ProgramData& program)
+int CurrentProgramTransmitter::transmit(const data::ProgramData& program)
 {
-    return Deliver(MakeGenerator().makeCurrentProgramDump(program.getBytes()), 5000);
+    return deliver(makeGenerator().makeCurrentProgramDump(program.getBytes()), 5000);
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -4,7 +4,7 @@
 
 #include "data/ProgramData.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Sends a program into the synthesizer's edit buffer.
@@ -13,7 +13,7 @@ class CurrentProgramTransmitter : public MidiCommunicationTask
 public:
     explicit CurrentProgramTransmitter(int channel) : MidiCommunicationTask(channel) {}
 
-    int Transmit(const x58147_data::ProgramData& program);
+    int transmit(const data::ProgramData& program);
 };
 
-} // namespace x58147_midi
+} // namespace midi

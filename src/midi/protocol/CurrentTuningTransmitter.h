@@ -3,7 +3,7 @@
 #include "midi/protocol/MidiCommunicationTask.h"
 #include "midi/protocol/TuningSysEx.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Sends a tuning into the synthesizer's current tuning of the record's kind.
@@ -12,12 +12,12 @@ template <typename Tuning> class CurrentTuningTransmitter : public MidiCommunica
 public:
     explicit CurrentTuningTransmitter(int channel) : MidiCommunicationTask(channel) {}
 
-    int Transmit(const Tuning& tuning)
+    int transmit(const Tuning& tuning)
     {
-        return Deliver(
-            (MakeGenerator().*TuningSysEx<Tuning>::makeDump)(tuning.getBytes(), SysExGenerator::currentIndex),
+        return deliver(
+            (makeGenerator().*TuningSysEx<Tuning>::makeDump)(tuning.getBytes(), SysExGenerator::currentIndex),
             5000);
     }
 };
 
-} // namespace x58147_midi
+} // namespace midi

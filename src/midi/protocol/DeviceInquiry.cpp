@@ -4,41 +4,41 @@
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/protocol/MidiCommunicationResult.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-int DeviceInquiry::Inquire()
+int DeviceInquiry::inquire()
 {
-    if (!Send(MakeGenerator().makeDeviceInquiryRequest()))
-        return midi::resultTimeout;
-    const auto reply = WaitForMessage({AnalyzedInformation::kindDeviceInquiryReply}, 3000);
+    if (!send(makeGenerator().makeDeviceInquiryRequest()))
+        return resultTimeout;
+    const auto reply = waitForMessage({AnalyzedInformation::kindDeviceInquiryReply}, 3000);
     if (reply.kind != AnalyzedInformation::kindDeviceInquiryReply)
-        return midi::resultTimeout;
+        return resultTimeout;
 
     const auto& r = reply.data;
     if (r[5] != SysExGenerator::manufacturerId || (r[7] << 8 | r[6]) != familyCode)
-        return midi::resultTargetDevice;
+        return resultTargetDevice;
     const auto memberCode = r[9] << 8 | r[8];
     if (memberCode != 0 && memberCode != 8)
     {
-        midi::ColourSchemeHook::notifyMemberCodeKnown();
-        return midi::resultTargetDevice;
+        ColourSchemeHook::notifyMemberCodeKnown();
+        return resultTargetDevice;
     }
 
-    midi::MidiDeviceManager::getInstance()->SetMemberCode(memberCode);
-    midi::ColourSchemeHook::notifyMemberCodeKnown();
+    MidiDeviceManager::getInstance()->setMemberCode(memberCode);
+    ColourSchemeHook::notifyMemberCodeKnown();
     channel = r[2] & 0x0F;
-    midi::MidiDeviceManager::getInstance()->SetChannel(channel);
+    MidiDeviceManager::getInstance()->setChannel(channel);
     version = {r[10], r[11], r[12]};
     this->memberCode = memberCode;
-    return midi::resultNoError;
+    return resultNoError;
 }
 
-juce::String DeviceInquiry::GetIdentity() const
+juce::String DeviceInquiry::getIdentity() const
 {
     return "member " + juce::String(memberCode) + " version " + juce::String(version[0]) + "." +
            juce::String(version[1]) + "." + juce::String(version[2]) + " channel " +
-           juce::String(GetChannel() + 1);
+           juce::String(getChannel() + 1);
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Asks the connected device who it is; on success the device manager knows
@@ -14,16 +14,16 @@ class DeviceInquiry : public MidiCommunicationTask
 public:
     DeviceInquiry() : MidiCommunicationTask(0) {}
 
-    int Inquire();
+    int inquire();
 
-    const std::array<uint8_t, 3>& GetVersion() const { return version; }
-    int GetMemberCode() const { return memberCode; }
+    const std::array<uint8_t, 3>& getVersion() const { return version; }
+    int getMemberCode() const { return memberCode; }
     // "member M version A.B.C channel N" of the last successful inquiry.
-    juce::String GetIdentity() const;
+    juce::String getIdentity() const;
 
 private:
     std::array<uint8_t, 3> version{};
     int memberCode = -1;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,12 +1,12 @@
 #include "midi/protocol/GlobalDataReceiver.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-int GlobalDataReceiver::Receive()
+int GlobalDataReceiver::receive()
 {
-    return Request(MakeGenerator().makeGlobalDataDumpRequest(), AnalyzedInformation::kindGlobalDataDump, 5000,
+    return request(makeGenerator().makeGlobalDataDumpRequest(), AnalyzedInformation::kindGlobalDataDump, 5000,
                    buffer);
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -2,7 +2,7 @@
 
 #include "midi/protocol/MidiCommunicationTask.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Reads the synthesizer's global settings.
@@ -11,13 +11,13 @@ class GlobalDataReceiver : public MidiCommunicationTask
 public:
     explicit GlobalDataReceiver(int channel) : MidiCommunicationTask(channel) {}
 
-    int Receive();
+    int receive();
 
     // The global data exactly as received.
-    const std::vector<uint8_t>& GetBuffer() const { return buffer; }
+    const std::vector<uint8_t>& getBuffer() const { return buffer; }
 
 private:
     std::vector<uint8_t> buffer;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -2,7 +2,7 @@
 
 #include "midi/protocol/MidiCommunicationTask.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Stores the synthesizer's global settings.
@@ -11,7 +11,7 @@ class GlobalDataTransmitter : public MidiCommunicationTask
 public:
     explicit GlobalDataTransmitter(int channel) : MidiCommunicationTask(channel) {}
 
-    int Transmit(const std::vector<uint8_t>& globalData);
+    int transmit(const std::vector<uint8_t>& globalData);
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,7 +1,7 @@
 #include "midi/protocol/MidiCommunicationTask.h"
 
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 #include "midi/protocol/MidiCommunicationResult.h"
 #include "midi/protocol/MidiMessageAnalyzer.h"
 
@@ -9,7 +9,7 @@
 #include <atomic>
 #include <juce_core/juce_core.h>
 
-namespace x58147_midi
+namespace midi
 {
 
 namespace
@@ -24,46 +24,46 @@ thread_local const std::atomic<bool>* abandonFlagOfThisThread = nullptr;
 
 } // namespace
 
-void MidiCommunicationTask::SetAbandonFlagOfThisThread(const std::atomic<bool>* flag)
+void MidiCommunicationTask::setAbandonFlagOfThisThread(const std::atomic<bool>* flag)
 {
     abandonFlagOfThisThread = flag;
 }
 
 MidiCommunicationTask::MidiCommunicationTask(int channelToUse)
-    : channel(channelToUse), familyCode(midi::MidiDeviceManager::getInstance()->GetFamilyCode()),
-      midi(midi::MidiDeviceManager::getInstance()->GetCQJEMidi())
+    : channel(channelToUse), familyCode(MidiDeviceManager::getInstance()->getFamilyCode()),
+      midi(MidiDeviceManager::getInstance()->getMidiPort())
 {
-    midi.AddListener(&receiver);
+    midi.addListener(&receiver);
 }
 
 MidiCommunicationTask::~MidiCommunicationTask()
 {
-    midi.RemoveListener(&receiver);
+    midi.removeListener(&receiver);
 }
 
-void MidiCommunicationTask::SetTimeoutScale(double scale)
+void MidiCommunicationTask::setTimeoutScale(double scale)
 {
     timeoutScale.store(scale);
 }
 
-bool MidiCommunicationTask::Send(const std::vector<uint8_t>& message)
+bool MidiCommunicationTask::send(const std::vector<uint8_t>& message)
 {
-    return midi.SendMidiMessage(CQJEMidiMessage(message.data(), static_cast<uint32_t>(message.size())));
+    return midi.sendMidiMessage(MidiPortMessage(message.data(), static_cast<uint32_t>(message.size())));
 }
 
-AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<int> kinds,
+AnalyzedInformation MidiCommunicationTask::waitForMessage(std::initializer_list<int> kinds,
                                                           int timeoutMilliseconds, int replyKind,
                                                           int replyValue)
 {
     const auto timeout = static_cast<juce::uint32>(std::max(0.0, timeoutMilliseconds * timeoutScale.load()));
     const auto start = juce::Time::getMillisecondCounter();
     const MidiMessageAnalyzer analyzer;
-    CQJEMidiMessage message;
+    MidiPortMessage message;
     for (;;)
     {
-        while (queue.Pop(message))
+        while (queue.pop(message))
         {
-            auto information = analyzer.analyze(message.GetData(), message.GetLength(), familyCode);
+            auto information = analyzer.analyze(message.getData(), message.getLength(), familyCode);
             const auto answersAnotherRequest =
                 information.kind == replyKind && replyValue != anyValue && information.value != replyValue;
             if (!answersAnotherRequest &&
@@ -75,48 +75,48 @@ AnalyzedInformation MidiCommunicationTask::WaitForMessage(std::initializer_list<
             return {};
         const auto wait = static_cast<int>(std::min(timeout - elapsed + 1, abandonCheckMilliseconds));
         // A thread that handles the port layer's events reads the reply itself.
-        if (!midi.PumpEvents(wait))
-            queue.WaitForMessage(wait);
+        if (!midi.pumpEvents(wait))
+            queue.waitForMessage(wait);
     }
 }
 
-int MidiCommunicationTask::Exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
+int MidiCommunicationTask::exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
                                     int timeoutMilliseconds, AnalyzedInformation* reply, int replyValue)
 {
     // A port that refuses the message can never bring a reply.
-    if (!Send(message))
-        return midi::resultTimeout;
-    auto information = WaitForMessage(
+    if (!send(message))
+        return resultTimeout;
+    auto information = waitForMessage(
         {AnalyzedInformation::kindBrokenDump, replyKind, AnalyzedInformation::kindDataLoadError},
         timeoutMilliseconds, replyKind, replyValue);
     if (information.kind == replyKind)
     {
         if (reply != nullptr)
             *reply = std::move(information);
-        return midi::resultNoError;
+        return resultNoError;
     }
     if (information.kind == AnalyzedInformation::kindDataLoadError)
         return loadErrorCode;
     if (information.kind == AnalyzedInformation::kindBrokenDump)
-        return midi::resultMessageBroken;
-    return midi::resultTimeout;
+        return resultMessageBroken;
+    return resultTimeout;
 }
 
-int MidiCommunicationTask::Request(const std::vector<uint8_t>& message, int replyKind,
+int MidiCommunicationTask::request(const std::vector<uint8_t>& message, int replyKind,
                                    int timeoutMilliseconds, std::vector<uint8_t>& buffer, int replyValue)
 {
     AnalyzedInformation reply;
     const auto result =
-        Exchange(message, replyKind, midi::resultNakOnReceive, timeoutMilliseconds, &reply, replyValue);
-    if (result == midi::resultNoError)
+        exchange(message, replyKind, resultNakOnReceive, timeoutMilliseconds, &reply, replyValue);
+    if (result == resultNoError)
         buffer = std::move(reply.data);
     return result;
 }
 
-int MidiCommunicationTask::Deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds)
+int MidiCommunicationTask::deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds)
 {
-    return Exchange(message, AnalyzedInformation::kindDataLoadCompleted, midi::resultNakOnWrite,
+    return exchange(message, AnalyzedInformation::kindDataLoadCompleted, resultNakOnWrite,
                     timeoutMilliseconds);
 }
 
-} // namespace x58147_midi
+} // namespace midi

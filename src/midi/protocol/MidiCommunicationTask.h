@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/port/CQJEMidiListener.h"
+#include "midi/port/MidiPortListener.h"
 #include "midi/protocol/AnalyzedInformation.h"
 #include "midi/protocol/MidiMessageQueue.h"
 #include "midi/protocol/SysExGenerator.h"
@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <vector>
 
-class CQJEMidi;
-
-namespace x58147_midi
+namespace midi
 {
+
+class MidiPort;
 
 // Base of every exchange with the synthesizer. Listening to the device
 // manager's port layer for its whole life, it queues a copy of every System
@@ -23,19 +23,19 @@ public:
     explicit MidiCommunicationTask(int channel);
     virtual ~MidiCommunicationTask();
 
-    int GetChannel() const { return channel; }
+    int getChannel() const { return channel; }
 
     // Multiplies every reply time-out; lets tests and benchmarks run the
     // failure paths without waiting seconds.
-    static void SetTimeoutScale(double scale);
+    static void setTimeoutScale(double scale);
 
     // While the flag is set, every reply wait on the calling thread ends at once. A
     // communication thread hands over its flag for the time of its run (null: none).
-    static void SetAbandonFlagOfThisThread(const std::atomic<bool>* flag);
+    static void setAbandonFlagOfThisThread(const std::atomic<bool>* flag);
 
 protected:
-    SysExGenerator MakeGenerator() const { return SysExGenerator(channel, familyCode); }
-    bool Send(const std::vector<uint8_t>& message);
+    SysExGenerator makeGenerator() const { return SysExGenerator(channel, familyCode); }
+    bool send(const std::vector<uint8_t>& message);
 
     // Any program number or tuning index in a reply.
     static constexpr int anyValue = -1;
@@ -44,21 +44,21 @@ protected:
     // anything else is discarded. A message of the reply kind counts only when
     // its value is the reply value (or that is anyValue), so a late reply to an
     // earlier request is never taken for this one. Kind 1 when nothing came in time.
-    AnalyzedInformation WaitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds,
+    AnalyzedInformation waitForMessage(std::initializer_list<int> kinds, int timeoutMilliseconds,
                                        int replyKind = AnalyzedInformation::kindUnknown,
                                        int replyValue = anyValue);
 
     // Sends the message and waits for the reply kind with the reply value, a data
     // load error or a broken dump; returns the result code. The reply is stored
     // on success.
-    int Exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
+    int exchange(const std::vector<uint8_t>& message, int replyKind, int loadErrorCode,
                  int timeoutMilliseconds, AnalyzedInformation* reply = nullptr, int replyValue = anyValue);
     // A dump request: on success the reply's data goes into the buffer. The reply
     // value is the program number or tuning index the request names.
-    int Request(const std::vector<uint8_t>& message, int replyKind, int timeoutMilliseconds,
+    int request(const std::vector<uint8_t>& message, int replyKind, int timeoutMilliseconds,
                 std::vector<uint8_t>& buffer, int replyValue = anyValue);
     // A data dump, acknowledged by data load completed or data load error.
-    int Deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds);
+    int deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds);
 
     int channel;
     int familyCode;
@@ -67,19 +67,19 @@ private:
     // Registered in the task's place: the port layer may call it while a derived
     // task is still being built or already torn down, which must not touch the
     // task's own virtual table.
-    class Receiver : public CQJEMidiListener
+    class Receiver : public MidiPortListener
     {
     public:
-        explicit Receiver(midi::MidiMessageQueue& target) : queue(target) {}
-        void OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message) override { queue.Push(message); }
+        explicit Receiver(MidiMessageQueue& target) : queue(target) {}
+        void onSysExMessage(MidiPort&, const MidiPortMessage& message) override { queue.push(message); }
 
     private:
-        midi::MidiMessageQueue& queue;
+        MidiMessageQueue& queue;
     };
 
-    CQJEMidi& midi;
-    midi::MidiMessageQueue queue;
+    MidiPort& midi;
+    MidiMessageQueue queue;
     Receiver receiver{queue};
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -2,7 +2,7 @@
 
 #include "midi/protocol/SysExGenerator.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 namespace
@@ -69,19 +69,19 @@ AnalyzedInformation MidiMessageAnalyzer::analyze(const uint8_t* bytes, size_t le
     case 0x14:
         if (bytes[7] >= 6)
             return {};
-        return {Info::kindTuneScaleDumpRequest, bytes[7]};
+        return {Info::kindScaleTuningDumpRequest, bytes[7]};
     case 0x44:
         if (length < scaleDumpMinimumLength)
             return {Info::kindBrokenDump, 0};
-        return {Info::kindTuneScaleDump, bytes[7], masked(bytes + 8, SysExGenerator::scaleSize)};
+        return {Info::kindScaleTuningDump, bytes[7], masked(bytes + 8, SysExGenerator::scaleSize)};
     case 0x15:
         if (bytes[7] >= 6)
             return {};
-        return {Info::kindTuneOctDumpRequest, bytes[7]};
+        return {Info::kindOctaveTuningDumpRequest, bytes[7]};
     case 0x45:
         if (length < octaveDumpMinimumLength)
             return {Info::kindBrokenDump, 0};
-        return {Info::kindTuneOctDump, bytes[7], masked(bytes + 8, SysExGenerator::octaveSize)};
+        return {Info::kindOctaveTuningDump, bytes[7], masked(bytes + 8, SysExGenerator::octaveSize)};
     case 0x26:
         return {Info::kindDataFormatError, 0};
     case 0x23:
@@ -93,4 +93,4 @@ AnalyzedInformation MidiMessageAnalyzer::analyze(const uint8_t* bytes, size_t le
     }
 }
 
-} // namespace x58147_midi
+} // namespace midi

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Classifies a received System Exclusive message; stateless.
@@ -17,4 +17,4 @@ public:
     AnalyzedInformation analyze(const uint8_t* bytes, size_t length, int familyCode) const;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/port/CQJEMidiMessage.h"
+#include "midi/port/MidiPortMessage.h"
 #include "midi/port/WakeSignal.h"
 
 #include <atomic>
@@ -20,19 +20,19 @@ public:
     static constexpr int maximumCount = 256;
 
     // Beyond the maximum the oldest message goes.
-    void Push(const CQJEMidiMessage& message);
+    void push(const MidiPortMessage& message);
     // False when the queue is empty.
-    bool Pop(CQJEMidiMessage& message);
-    int Count() const { return count.load(); }
+    bool pop(MidiPortMessage& message);
+    int count() const { return size.load(); }
 
     // Sleeps until the queue holds a message or the time has passed; true when a
     // message is waiting.
-    bool WaitForMessage(int timeoutMilliseconds);
+    bool waitForMessage(int timeoutMilliseconds);
 
 private:
     juce::CriticalSection lock;
-    std::deque<CQJEMidiMessage> messages;
-    std::atomic<int> count{0};
+    std::deque<MidiPortMessage> messages;
+    std::atomic<int> size{0};
     WakeSignal arrived;
 };
 

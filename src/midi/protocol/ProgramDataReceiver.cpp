@@ -2,16 +2,16 @@
 
 #include "midi/protocol/MidiCommunicationResult.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-int ProgramDataReceiver::Receive(int programNumber)
+int ProgramDataReceiver::receive(int programNumber)
 {
-    const auto result = Request(MakeGenerator().makeProgramDumpRequest(programNumber),
+    const auto result = request(makeGenerator().makeProgramDumpRequest(programNumber),
                                 AnalyzedInformation::kindProgramDump, 8000, buffer, programNumber);
-    if (result == midi::resultNoError)
+    if (result == resultNoError)
         program.setBytes(buffer.data(), buffer.size());
     return result;
 }
 
-} // namespace x58147_midi
+} // namespace midi

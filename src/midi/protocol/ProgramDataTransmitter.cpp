@@ -1,11 +1,11 @@
 #include "midi/protocol/ProgramDataTransmitter.h"
 
-namespace x58147_midi
+namespace midi
 {
 
-int ProgramDataTransmitter::Transmit(const x58147_data::ProgramData& program, int programNumber)
+int ProgramDataTransmitter::transmit(const data::ProgramData& program, int programNumber)
 {
-    return Deliver(MakeGenerator().makeProgramDump(program.getBytes(), programNumber), 3000);
+    return deliver(makeGenerator().makeProgramDump(program.getBytes(), programNumber), 3000);
 }
 
-} // namespace x58147_midi
+} // namespace midi

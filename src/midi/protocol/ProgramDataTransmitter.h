@@ -4,7 +4,7 @@
 
 #include "data/ProgramData.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Stores one program.
@@ -13,7 +13,7 @@ class ProgramDataTransmitter : public MidiCommunicationTask
 public:
     explicit ProgramDataTransmitter(int channel) : MidiCommunicationTask(channel) {}
 
-    int Transmit(const x58147_data::ProgramData& program, int programNumber);
+    int transmit(const data::ProgramData& program, int programNumber);
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -12,8 +12,6 @@ namespace midi
 namespace
 {
 
-using x58147_midi::SysExGenerator;
-
 SysExGenerator makeGenerator(int channel)
 {
     return SysExGenerator(channel, MidiDeviceManager::selvarineFamilyCode);
@@ -26,17 +24,15 @@ void append(std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& m
 
 template <typename Tuning>
 void appendTunings(std::vector<std::uint8_t>& bytes, SysExGenerator& generator,
-                   const Tuning& (x58147_data::LibraryData::*get)(int) const,
-                   const x58147_data::LibraryData& library)
+                   const Tuning& (data::LibraryData::*get)(int) const, const data::LibraryData& library)
 {
-    for (int i = 0; i < x58147_data::LibraryData::numTunings; ++i)
-        append(bytes,
-               (generator.*x58147_midi::TuningSysEx<Tuning>::makeDump)((library.*get)(i).getBytes(), i));
+    for (int i = 0; i < data::LibraryData::numTunings; ++i)
+        append(bytes, (generator.*TuningSysEx<Tuning>::makeDump)((library.*get)(i).getBytes(), i));
 }
 
 } // namespace
 
-std::vector<std::uint8_t> SysExExporter::exportPrograms(const x58147_data::LibraryData& library,
+std::vector<std::uint8_t> SysExExporter::exportPrograms(const data::LibraryData& library,
                                                         std::vector<int> programs, int channel)
 {
     std::sort(programs.begin(), programs.end());
@@ -44,27 +40,27 @@ std::vector<std::uint8_t> SysExExporter::exportPrograms(const x58147_data::Libra
     auto generator = makeGenerator(channel);
     std::vector<std::uint8_t> bytes;
     for (const auto n : programs)
-        if (n >= 0 && n < x58147_data::LibraryData::numPrograms)
+        if (n >= 0 && n < data::LibraryData::numPrograms)
             append(bytes, generator.makeProgramDump(library.getProgram(n).getBytes(), n));
     return bytes;
 }
 
-std::vector<std::uint8_t> SysExExporter::exportLibrary(const x58147_data::LibraryData& library, int channel)
+std::vector<std::uint8_t> SysExExporter::exportLibrary(const data::LibraryData& library, int channel)
 {
-    std::vector<int> all(x58147_data::LibraryData::numPrograms);
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    std::vector<int> all(data::LibraryData::numPrograms);
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         all[static_cast<size_t>(n)] = n;
     auto bytes = exportPrograms(library, all, channel);
     auto generator = makeGenerator(channel);
-    appendTunings(bytes, generator, &x58147_data::LibraryData::getTuneScale, library);
-    appendTunings(bytes, generator, &x58147_data::LibraryData::getTuneOct, library);
+    appendTunings(bytes, generator, &data::LibraryData::getScaleTuning, library);
+    appendTunings(bytes, generator, &data::LibraryData::getOctaveTuning, library);
     return bytes;
 }
 
 int SysExExporter::connectedChannel()
 {
     const auto* manager = MidiDeviceManager::getInstanceWithoutCreating();
-    return manager != nullptr ? std::max(0, manager->GetChannel()) : 0;
+    return manager != nullptr ? std::max(0, manager->getChannel()) : 0;
 }
 
 } // namespace midi

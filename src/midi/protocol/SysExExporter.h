@@ -16,9 +16,9 @@ class SysExExporter
 {
 public:
     // Program numbers 0-199 in any order; each is exported once, in number order.
-    static std::vector<std::uint8_t> exportPrograms(const x58147_data::LibraryData& library,
+    static std::vector<std::uint8_t> exportPrograms(const data::LibraryData& library,
                                                     std::vector<int> programs, int channel);
-    static std::vector<std::uint8_t> exportLibrary(const x58147_data::LibraryData& library, int channel);
+    static std::vector<std::uint8_t> exportLibrary(const data::LibraryData& library, int channel);
 
     // The channel of the synthesizer a process talked to last, or 0.
     static int connectedChannel();

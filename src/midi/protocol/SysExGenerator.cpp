@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace x58147_midi
+namespace midi
 {
 
 SysExGenerator::SysExGenerator(int channelToUse, int familyCode)
@@ -29,14 +29,14 @@ const std::vector<uint8_t>& SysExGenerator::makeCurrentProgramDumpRequest()
     return finish();
 }
 
-const std::vector<uint8_t>& SysExGenerator::makeTuneScaleDumpRequest(int index)
+const std::vector<uint8_t>& SysExGenerator::makeScaleTuningDumpRequest(int index)
 {
     beginMessage(0x14);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
     return finish();
 }
 
-const std::vector<uint8_t>& SysExGenerator::makeTuneOctDumpRequest(int index)
+const std::vector<uint8_t>& SysExGenerator::makeOctaveTuningDumpRequest(int index)
 {
     beginMessage(0x15);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
@@ -67,7 +67,7 @@ const std::vector<uint8_t>& SysExGenerator::makeProgramDump(const uint8_t* progr
     return finish();
 }
 
-const std::vector<uint8_t>& SysExGenerator::makeTuneScaleDump(const uint8_t* scale, int index)
+const std::vector<uint8_t>& SysExGenerator::makeScaleTuningDump(const uint8_t* scale, int index)
 {
     beginMessage(0x44);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
@@ -75,7 +75,7 @@ const std::vector<uint8_t>& SysExGenerator::makeTuneScaleDump(const uint8_t* sca
     return finish();
 }
 
-const std::vector<uint8_t>& SysExGenerator::makeTuneOctDump(const uint8_t* octave, int index)
+const std::vector<uint8_t>& SysExGenerator::makeOctaveTuningDump(const uint8_t* octave, int index)
 {
     beginMessage(0x45);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
@@ -150,4 +150,4 @@ const std::vector<uint8_t>& SysExGenerator::finish()
     return message;
 }
 
-} // namespace x58147_midi
+} // namespace midi

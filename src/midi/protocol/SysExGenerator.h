@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace x58147_midi
+namespace midi
 {
 
 // Builds the System Exclusive messages sent to the synthesizer. Each builder
@@ -35,14 +35,14 @@ public:
     const std::vector<uint8_t>& makeDeviceInquiryRequest();
     const std::vector<uint8_t>& makeGlobalDataDumpRequest();
     const std::vector<uint8_t>& makeCurrentProgramDumpRequest();
-    const std::vector<uint8_t>& makeTuneScaleDumpRequest(int index);
-    const std::vector<uint8_t>& makeTuneOctDumpRequest(int index);
+    const std::vector<uint8_t>& makeScaleTuningDumpRequest(int index);
+    const std::vector<uint8_t>& makeOctaveTuningDumpRequest(int index);
     const std::vector<uint8_t>& makeProgramDumpRequest(int programNumber);
 
     const std::vector<uint8_t>& makeCurrentProgramDump(const uint8_t* program);
     const std::vector<uint8_t>& makeProgramDump(const uint8_t* program, int programNumber);
-    const std::vector<uint8_t>& makeTuneScaleDump(const uint8_t* scale, int index);
-    const std::vector<uint8_t>& makeTuneOctDump(const uint8_t* octave, int index);
+    const std::vector<uint8_t>& makeScaleTuningDump(const uint8_t* scale, int index);
+    const std::vector<uint8_t>& makeOctaveTuningDump(const uint8_t* octave, int index);
     const std::vector<uint8_t>& makeGlobalDataDump(const uint8_t* global, size_t size);
 
     const std::vector<uint8_t>& getMessage() const { return message; }
@@ -66,4 +66,4 @@ private:
     std::vector<uint8_t> message;
 };
 
-} // namespace x58147_midi
+} // namespace midi

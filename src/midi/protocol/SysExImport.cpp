@@ -1,6 +1,6 @@
 #include "midi/protocol/SysExImport.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/protocol/SysExGenerator.h"
 #include "midi/protocol/SysExStreamParser.h"
@@ -10,8 +10,6 @@ namespace midi
 
 namespace
 {
-
-using x58147_midi::SysExGenerator;
 
 constexpr size_t headerLength = 7;
 
@@ -60,7 +58,7 @@ size_t dumpLength(int function)
 
 juce::String withCount(const char* key, int count)
 {
-    return CQJEResource::text(key).replace("%1", juce::String(count));
+    return base::StringTable::text(key).replace("%1", juce::String(count));
 }
 
 } // namespace
@@ -126,7 +124,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
     case 0x4C:
     {
         const auto number = m[8] << 7 | m[7];
-        if (number >= x58147_data::LibraryData::numPrograms)
+        if (number >= data::LibraryData::numPrograms)
         {
             ++skipped[outOfRange];
             return;
@@ -147,7 +145,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
     case 0x45:
     {
         const int index = m[7];
-        if (index >= x58147_data::LibraryData::numTunings)
+        if (index >= data::LibraryData::numTunings)
         {
             ++skipped[outOfRange];
             return;
@@ -167,11 +165,11 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
     default: // 0x51, the global data
     {
         const auto global = SysExGenerator::unpack(m.data() + 7, SysExGenerator::globalSize);
-        x58147_data::FavoriteData read;
-        for (int i = 0; i < x58147_data::FavoriteData::numSlots; ++i)
+        data::FavoriteData read;
+        for (int i = 0; i < data::FavoriteData::numSlots; ++i)
         {
             const int program = global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)];
-            if (program >= x58147_data::LibraryData::numPrograms)
+            if (program >= data::LibraryData::numPrograms)
             {
                 ++skipped[outOfRange];
                 return;
@@ -210,13 +208,13 @@ juce::String SysExImport::describe(ReadResult result)
     case ReadResult::ok:
         return {};
     case ReadResult::cannotRead:
-        return CQJEResource::text("SysExErrorCannotRead");
+        return base::StringTable::text("SysExErrorCannotRead");
     case ReadResult::tooLarge:
-        return CQJEResource::text("SysExErrorTooLarge");
+        return base::StringTable::text("SysExErrorTooLarge");
     case ReadResult::nothingUsable:
         break;
     }
-    return CQJEResource::text("SysExErrorNothingUsable");
+    return base::StringTable::text("SysExErrorNothingUsable");
 }
 
 bool SysExImport::hasRecords(bool currentProgramHasSlot) const
@@ -225,16 +223,16 @@ bool SysExImport::hasRecords(bool currentProgramHasSlot) const
            (currentProgramHasSlot && currentProgram.has_value());
 }
 
-void SysExImport::applyTo(x58147_data::LibraryData& library, int currentSlot) const
+void SysExImport::applyTo(data::LibraryData& library, int currentSlot) const
 {
     for (const auto& [number, program] : programs)
         library.getProgram(number) = program;
-    if (currentProgram && currentSlot >= 0 && currentSlot < x58147_data::LibraryData::numPrograms)
+    if (currentProgram && currentSlot >= 0 && currentSlot < data::LibraryData::numPrograms)
         library.getProgram(currentSlot) = *currentProgram;
     for (const auto& [index, scale] : scales)
-        library.getTuneScale(index) = scale;
+        library.getScaleTuning(index) = scale;
     for (const auto& [index, octave] : octaves)
-        library.getTuneOct(index) = octave;
+        library.getOctaveTuning(index) = octave;
     if (favorites)
         library.getFavoriteData() = *favorites;
 }
@@ -243,20 +241,20 @@ juce::StringArray SysExImport::repeatedSlotNames() const
 {
     juce::StringArray names;
     for (const auto& slot : repeated)
-        names.add(slot.index < 0 ? CQJEResource::text(slot.key) : withCount(slot.key, slot.index + 1));
+        names.add(slot.index < 0 ? base::StringTable::text(slot.key) : withCount(slot.key, slot.index + 1));
     return names;
 }
 
 juce::String SysExImport::report(int currentSlot) const
 {
     juce::StringArray lines;
-    lines.add(CQJEResource::text("SysExTaken")
+    lines.add(base::StringTable::text("SysExTaken")
                   .replace("%1", juce::String(programs.size()))
                   .replace("%2", juce::String(scales.size()))
                   .replace("%3", juce::String(octaves.size())));
     if (favorites)
-        lines.add(CQJEResource::text("SysExTakenFavorites"));
-    const auto hasSlot = currentSlot >= 0 && currentSlot < x58147_data::LibraryData::numPrograms;
+        lines.add(base::StringTable::text("SysExTakenFavorites"));
+    const auto hasSlot = currentSlot >= 0 && currentSlot < data::LibraryData::numPrograms;
     if (currentProgram && hasSlot)
         lines.add(withCount("SysExTakenCurrentProgram", currentSlot + 1));
 
@@ -277,7 +275,7 @@ juce::String SysExImport::report(int currentSlot) const
         lines.add(withCount("SysExStrayBytes", static_cast<int>(strayBytes)));
     if (!repeated.empty())
         lines.add(
-            CQJEResource::text("SysExRepeated").replace("%1", repeatedSlotNames().joinIntoString(", ")));
+            base::StringTable::text("SysExRepeated").replace("%1", repeatedSlotNames().joinIntoString(", ")));
     return lines.joinIntoString("\n");
 }
 

@@ -50,15 +50,15 @@ public:
     // Anything the library could take (a current program counts only with a slot).
     bool hasRecords(bool currentProgramHasSlot) const;
     // Puts the records into the library; the current program into `currentSlot` (0-199; -1: none).
-    void applyTo(x58147_data::LibraryData& library, int currentSlot) const;
+    void applyTo(data::LibraryData& library, int currentSlot) const;
     // What was taken and skipped, one line each, from the string table.
     juce::String report(int currentSlot) const;
 
-    std::map<int, x58147_data::ProgramData> programs;
-    std::map<int, x58147_data::TuneScaleData> scales;
-    std::map<int, x58147_data::TuneOctData> octaves;
-    std::optional<x58147_data::FavoriteData> favorites;
-    std::optional<x58147_data::ProgramData> currentProgram;
+    std::map<int, data::ProgramData> programs;
+    std::map<int, data::ScaleTuningData> scales;
+    std::map<int, data::OctaveTuningData> octaves;
+    std::optional<data::FavoriteData> favorites;
+    std::optional<data::ProgramData> currentProgram;
 
     std::array<int, numReasons> skipped{};
     size_t strayBytes = 0;

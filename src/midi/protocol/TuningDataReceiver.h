@@ -4,7 +4,7 @@
 #include "midi/protocol/MidiCommunicationTask.h"
 #include "midi/protocol/TuningSysEx.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Reads one user tuning of the record's kind.
@@ -13,21 +13,21 @@ template <typename Tuning> class TuningDataReceiver : public MidiCommunicationTa
 public:
     explicit TuningDataReceiver(int channel) : MidiCommunicationTask(channel) {}
 
-    int Receive(int index)
+    int receive(int index)
     {
         using SysEx = TuningSysEx<Tuning>;
         const auto result =
-            Request((MakeGenerator().*SysEx::makeDumpRequest)(index), SysEx::dumpKind, 5000, buffer, index);
-        if (result == midi::resultNoError)
+            request((makeGenerator().*SysEx::makeDumpRequest)(index), SysEx::dumpKind, 5000, buffer, index);
+        if (result == resultNoError)
             tuning.setBytes(buffer.data(), buffer.size());
         return result;
     }
 
-    const Tuning& GetTuning() const { return tuning; }
+    const Tuning& getTuning() const { return tuning; }
 
 private:
     Tuning tuning;
     std::vector<uint8_t> buffer;
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -3,7 +3,7 @@
 #include "midi/protocol/MidiCommunicationTask.h"
 #include "midi/protocol/TuningSysEx.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // Stores one user tuning of the record's kind.
@@ -12,10 +12,10 @@ template <typename Tuning> class TuningDataTransmitter : public MidiCommunicatio
 public:
     explicit TuningDataTransmitter(int channel) : MidiCommunicationTask(channel) {}
 
-    int Transmit(const Tuning& tuning, int index)
+    int transmit(const Tuning& tuning, int index)
     {
-        return Deliver((MakeGenerator().*TuningSysEx<Tuning>::makeDump)(tuning.getBytes(), index), 3000);
+        return deliver((makeGenerator().*TuningSysEx<Tuning>::makeDump)(tuning.getBytes(), index), 3000);
     }
 };
 
-} // namespace x58147_midi
+} // namespace midi

@@ -1,28 +1,28 @@
 #pragma once
 
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/OctaveTuningData.h"
+#include "data/ScaleTuningData.h"
 #include "midi/protocol/AnalyzedInformation.h"
 #include "midi/protocol/SysExGenerator.h"
 
-namespace x58147_midi
+namespace midi
 {
 
 // The dump messages of one kind of user tuning: their builders and the kind a dump is analyzed as.
 template <typename Tuning> struct TuningSysEx;
 
-template <> struct TuningSysEx<x58147_data::TuneScaleData>
+template <> struct TuningSysEx<data::ScaleTuningData>
 {
-    static constexpr auto makeDumpRequest = &SysExGenerator::makeTuneScaleDumpRequest;
-    static constexpr auto makeDump = &SysExGenerator::makeTuneScaleDump;
-    static constexpr int dumpKind = AnalyzedInformation::kindTuneScaleDump;
+    static constexpr auto makeDumpRequest = &SysExGenerator::makeScaleTuningDumpRequest;
+    static constexpr auto makeDump = &SysExGenerator::makeScaleTuningDump;
+    static constexpr int dumpKind = AnalyzedInformation::kindScaleTuningDump;
 };
 
-template <> struct TuningSysEx<x58147_data::TuneOctData>
+template <> struct TuningSysEx<data::OctaveTuningData>
 {
-    static constexpr auto makeDumpRequest = &SysExGenerator::makeTuneOctDumpRequest;
-    static constexpr auto makeDump = &SysExGenerator::makeTuneOctDump;
-    static constexpr int dumpKind = AnalyzedInformation::kindTuneOctDump;
+    static constexpr auto makeDumpRequest = &SysExGenerator::makeOctaveTuningDumpRequest;
+    static constexpr auto makeDump = &SysExGenerator::makeOctaveTuningDump;
+    static constexpr int dumpKind = AnalyzedInformation::kindOctaveTuningDump;
 };
 
-} // namespace x58147_midi
+} // namespace midi

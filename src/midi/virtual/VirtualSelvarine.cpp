@@ -12,7 +12,6 @@ namespace
 {
 
 using Message = std::vector<uint8_t>;
-using x58147_midi::SysExGenerator;
 
 constexpr uint8_t makerId = 0x42;
 constexpr uint8_t dataLoadCompleted = 0x23;

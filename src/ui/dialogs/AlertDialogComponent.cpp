@@ -1,6 +1,6 @@
 #include "ui/dialogs/AlertDialogComponent.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
 namespace ui
 {
@@ -22,9 +22,9 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
     messageEditor.setText(message, false);
 
     const bool yesNoCancel = kind == kindYesNoCancel;
-    firstButton.setButtonText(CQJEResource::text(yesNoCancel ? "CommonYes" : "CommonOK"));
-    secondButton.setButtonText(CQJEResource::text("CommonNo"));
-    thirdButton.setButtonText(CQJEResource::text("CommonCancel"));
+    firstButton.setButtonText(base::StringTable::text(yesNoCancel ? "CommonYes" : "CommonOK"));
+    secondButton.setButtonText(base::StringTable::text("CommonNo"));
+    thirdButton.setButtonText(base::StringTable::text("CommonCancel"));
     firstButton.onClick = [this] { finish(1); };
     secondButton.onClick = [this] { finish(2); };
     thirdButton.onClick = [this] { finish(0); };

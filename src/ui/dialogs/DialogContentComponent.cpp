@@ -1,6 +1,6 @@
 #include "ui/dialogs/DialogContentComponent.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
 namespace ui
 {
@@ -17,7 +17,7 @@ DialogContentComponent::~DialogContentComponent()
 
 void DialogContentComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? 0xff333333 : 0xffffffff));
+    g.fillAll(juce::Colour(DefaultLookAndFeel::isDarkScheme() ? 0xff333333 : 0xffffffff));
 }
 
 void DialogContentComponent::finish(int dialogResult)
@@ -35,7 +35,7 @@ void DialogContentComponent::addChild(juce::Component& child)
 
 void DialogContentComponent::labelEmptyChoice(juce::ComboBox& box)
 {
-    const auto* resource = CQJEResource::getInstance();
+    const auto* resource = base::StringTable::getInstance();
     const auto noChoices = resource->getLocalizedText("CommonNoChoices");
     box.setTextWhenNoChoicesAvailable(noChoices);
     box.setTextWhenNothingSelected(box.getNumItems() > 0 ? resource->getLocalizedText("CommonNothingChosen")

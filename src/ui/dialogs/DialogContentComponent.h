@@ -31,7 +31,7 @@ protected:
     // when it holds no entries, in the user's language.
     static void labelEmptyChoice(juce::ComboBox&);
 
-    x58147_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
 
 private:
     int result = 0;

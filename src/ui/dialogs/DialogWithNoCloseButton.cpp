@@ -1,6 +1,6 @@
 #include "ui/dialogs/DialogWithNoCloseButton.h"
 
-namespace midi
+namespace ui
 {
 
 DialogWithNoCloseButton::DialogWithNoCloseButton(const juce::String& title, juce::Colour background)
@@ -10,4 +10,4 @@ DialogWithNoCloseButton::DialogWithNoCloseButton(const juce::String& title, juce
     setResizable(false, false);
 }
 
-} // namespace midi
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace midi
+namespace ui
 {
 
 // A window without title-bar buttons: the content decides when it closes.
@@ -15,4 +15,4 @@ public:
     void closeButtonPressed() override {}
 };
 
-} // namespace midi
+} // namespace ui

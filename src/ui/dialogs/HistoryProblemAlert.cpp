@@ -1,6 +1,6 @@
 #include "ui/dialogs/HistoryProblemAlert.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 
@@ -32,7 +32,7 @@ void HistoryProblemAlert::reportHistoryProblem(const juce::String& problem)
 void HistoryProblemAlert::timerCallback()
 {
     stopTimer();
-    const auto* resource = CQJEResource::getInstance();
+    const auto* resource = base::StringTable::getInstance();
     AlertDialogComponent alert(AlertDialogComponent::kindOk,
                                resource->getLocalizedText("HistoryProblemMessage") + "\n" + pending);
     if (ModalDialogLauncher::show(resource->getLocalizedText("CommonErrorDialogTitle"), alert))

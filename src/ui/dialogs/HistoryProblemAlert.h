@@ -9,7 +9,7 @@ namespace ui
 
 // Shows a problem of the sound history in an alert, once the user is not in
 // another modal dialog; installed for as long as it lives.
-class HistoryProblemAlert : public history::HistoryProblemReporter, private juce::Timer
+class HistoryProblemAlert : public file::HistoryProblemReporter, private juce::Timer
 {
 public:
     HistoryProblemAlert();

@@ -1,6 +1,6 @@
 #include "ui/dialogs/MidiCommunicationDialog.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/FontLibrary.h"
 #include "ui/ModalDialogState.h"
@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace midi
+namespace ui
 {
 
 namespace
@@ -22,17 +22,17 @@ constexpr int stopWaitMilliseconds = 2000;
 
 } // namespace
 
-MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& processToRun)
+MidiCommunicationDialog::MidiCommunicationDialog(midi::MidiCommunicationProcess& processToRun)
     : process(processToRun)
 {
     setName("MidiCommunicationDialog");
     setLookAndFeel(&lookAndFeel);
 
-    statusMessage.setFont(ui::FontLibrary::getInstance()->getFont("MidiCommunicationDialogStatus"));
+    statusMessage.setFont(FontLibrary::getInstance()->getFont("MidiCommunicationDialogStatus"));
     statusMessage.setJustificationType(juce::Justification::centredTop);
     addAndMakeVisible(statusMessage);
 
-    detailMessage.setFont(ui::FontLibrary::getInstance()->getFont("MidiCommunicationDialogDetail"));
+    detailMessage.setFont(FontLibrary::getInstance()->getFont("MidiCommunicationDialogDetail"));
     detailMessage.setReadOnly(true);
     detailMessage.setMultiLine(true);
     detailMessage.setCaretVisible(false);
@@ -41,15 +41,15 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     progressBar.setName("ProgressBar");
     addAndMakeVisible(progressBar);
 
-    cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
+    cancelButton.setButtonText(base::StringTable::text("CommonCancel"));
     cancelButton.addListener(this);
     addChildComponent(cancelButton);
-    cancelButton.setVisible(process.IsCancelable());
+    cancelButton.setVisible(process.isCancelable());
 
     button.addListener(this);
     addChildComponent(button);
 
-    thread = std::make_unique<MidiCommunicationThread>(process);
+    thread = std::make_unique<midi::MidiCommunicationThread>(process);
     thread->addListener(this);
     process.addListener(this);
 
@@ -63,7 +63,7 @@ MidiCommunicationDialog::~MidiCommunicationDialog()
     cancelPendingUpdate();
     if (thread->isThreadRunning())
     {
-        thread->Abandon();
+        thread->abandon();
         if (!thread->waitForThreadToExit(stopWaitMilliseconds))
             std::printf("cannot stop MIDI communication thread.\n");
     }
@@ -81,40 +81,40 @@ void MidiCommunicationDialog::start()
 {
     started = true;
     // A thread that cannot start ends the run with its error, which the dialog shows.
-    if (MidiDeviceManager::getInstance()->OpenPorts())
-        thread->Start();
+    if (midi::MidiDeviceManager::getInstance()->openPorts())
+        thread->start();
     else
         triggerAsyncUpdate();
 }
 
 void MidiCommunicationDialog::handleAsyncUpdate()
 {
-    auto* manager = MidiDeviceManager::getInstance();
-    const auto notFound = manager->IsAutoScan() && !manager->IsDeviceFound();
-    statusMessage.setText(
-        CQJEResource::text(notFound ? "ConnectionErrorNotFoundselvarine" : "ConnectionErrorFailedToOpenPort"),
-        juce::dontSendNotification);
+    auto* manager = midi::MidiDeviceManager::getInstance();
+    const auto notFound = manager->isAutoScan() && !manager->isDeviceFound();
+    statusMessage.setText(base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
+                                                           : "ConnectionErrorFailedToOpenPort"),
+                          juce::dontSendNotification);
     detailMessage.setText({}, false);
     detailMessage.setVisible(false);
     showOkButton();
     setHeightFor(false);
 }
 
-void MidiCommunicationDialog::OnProcessUpdated()
+void MidiCommunicationDialog::onProcessUpdated()
 {
-    progress = process.GetProgress();
-    statusMessage.setText(process.GetMessageText(), juce::dontSendNotification);
-    const auto detail = process.GetDetailText();
+    progress = process.getProgress();
+    statusMessage.setText(process.getMessageText(), juce::dontSendNotification);
+    const auto detail = process.getDetailText();
     detailMessage.setText(detail, false);
     detailMessage.setVisible(detail.isNotEmpty());
     setHeightFor(detail.isNotEmpty());
 }
 
-void MidiCommunicationDialog::OnThreadFinished()
+void MidiCommunicationDialog::onThreadFinished()
 {
     // The last texts may still be waiting in the process's own update.
-    OnProcessUpdated();
-    succeeded = process.IsSucceeded(thread->GetResult());
+    onProcessUpdated();
+    succeeded = process.isSucceeded(thread->getResult());
     if (succeeded)
     {
         if (auto* window = findParentComponentOfClass<juce::DocumentWindow>())
@@ -126,7 +126,7 @@ void MidiCommunicationDialog::OnThreadFinished()
 
 void MidiCommunicationDialog::showOkButton()
 {
-    button.setButtonText(CQJEResource::text("CommonOK"));
+    button.setButtonText(base::StringTable::text("CommonOK"));
     button.setVisible(true);
     button.setEnabled(true);
     cancelButton.setVisible(false);
@@ -159,7 +159,7 @@ void MidiCommunicationDialog::buttonClicked(juce::Button* clicked)
     if (clicked == &cancelButton)
     {
         cancelButton.setEnabled(false);
-        thread->Cancel();
+        thread->cancel();
         return;
     }
     if (clicked == &button)
@@ -167,18 +167,18 @@ void MidiCommunicationDialog::buttonClicked(juce::Button* clicked)
             window->exitModalState(succeeded ? 0 : 1);
 }
 
-int RunCommunicationDialog(const juce::String& title, MidiCommunicationProcess& process)
+int runCommunicationDialog(const juce::String& title, midi::MidiCommunicationProcess& process)
 {
-    const ui::ModalDialogState::ScopedGuard guard;
+    const ModalDialogState::ScopedGuard guard;
     MidiCommunicationDialog dialog(process);
-    const auto dark = MidiDeviceManager::getInstance()->GetMemberCode() == 8;
+    const auto dark = midi::MidiDeviceManager::getInstance()->getMemberCode() == 8;
     DialogWithNoCloseButton window(title, juce::Colour(dark ? 0xFF333333 : 0xFFFFFFFF));
     window.setContentNonOwned(&dialog, true);
     window.centreWithSize(window.getWidth(), window.getHeight());
     window.setVisible(true);
     const auto result = window.runModalLoop();
     window.clearContentComponent();
-    return result == 0 && dialog.IsSucceeded() ? 0 : 1;
+    return result == 0 && dialog.isSucceeded() ? 0 : 1;
 }
 
-} // namespace midi
+} // namespace ui

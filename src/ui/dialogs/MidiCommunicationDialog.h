@@ -7,15 +7,15 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace midi
+namespace ui
 {
 
 // Progress and result of one process; opens the ports and runs the process on
 // its own thread when first shown.
 class MidiCommunicationDialog : public juce::Component,
                                 public juce::Button::Listener,
-                                public MidiCommunicationProcessObserver,
-                                public MidiCommunicationThreadListener,
+                                public midi::MidiCommunicationProcessObserver,
+                                public midi::MidiCommunicationThreadListener,
                                 public juce::AsyncUpdater
 {
 public:
@@ -23,18 +23,18 @@ public:
     static constexpr int heightWithoutDetail = 150;
     static constexpr int heightWithDetail = 193;
 
-    explicit MidiCommunicationDialog(MidiCommunicationProcess& process);
+    explicit MidiCommunicationDialog(midi::MidiCommunicationProcess& process);
     ~MidiCommunicationDialog() override;
 
-    bool IsSucceeded() const { return succeeded; }
+    bool isSucceeded() const { return succeeded; }
     // 0 to 1, as the progress bar shows it.
-    double GetShownProgress() const { return progress; }
+    double getShownProgress() const { return progress; }
 
     void visibilityChanged() override;
     void resized() override;
     void buttonClicked(juce::Button* button) override;
-    void OnProcessUpdated() override;
-    void OnThreadFinished() override;
+    void onProcessUpdated() override;
+    void onThreadFinished() override;
     // Shows why the ports could not be opened.
     void handleAsyncUpdate() override;
 
@@ -43,12 +43,12 @@ private:
     void showOkButton();
     void setHeightFor(bool withDetail);
 
-    MidiCommunicationProcess& process;
-    std::unique_ptr<MidiCommunicationThread> thread;
+    midi::MidiCommunicationProcess& process;
+    std::unique_ptr<midi::MidiCommunicationThread> thread;
     bool started = false;
     bool succeeded = false;
 
-    x58147_ui::DefaultLookAndFeel lookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
     juce::Label statusMessage{"StatusMessage"};
     juce::TextEditor detailMessage{"DetailMessage"};
     double progress = 0.0;
@@ -60,6 +60,6 @@ private:
 };
 
 // Shows the dialog modally and returns 0 when the process succeeded, else 1.
-int RunCommunicationDialog(const juce::String& title, MidiCommunicationProcess& process);
+int runCommunicationDialog(const juce::String& title, midi::MidiCommunicationProcess& process);
 
-} // namespace midi
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/MidiCommunicationDialog.h"
 
-namespace midi
+namespace ui
 {
 
 MidiCommunicationDialogRunner::MidiCommunicationDialogRunner()
@@ -15,9 +15,10 @@ MidiCommunicationDialogRunner::~MidiCommunicationDialogRunner()
     uninstall(this);
 }
 
-int MidiCommunicationDialogRunner::RunProcess(const juce::String& title, MidiCommunicationProcess& process)
+int MidiCommunicationDialogRunner::runProcess(const juce::String& title,
+                                              midi::MidiCommunicationProcess& process)
 {
-    return RunCommunicationDialog(title, process);
+    return runCommunicationDialog(title, process);
 }
 
-} // namespace midi
+} // namespace ui

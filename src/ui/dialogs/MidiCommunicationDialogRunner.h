@@ -2,19 +2,19 @@
 
 #include "midi/process/MidiCommunicationRunner.h"
 
-namespace midi
+namespace ui
 {
 
 // Runs processes in the modal communication dialog; installed for as long as it lives.
-class MidiCommunicationDialogRunner : public MidiCommunicationRunner
+class MidiCommunicationDialogRunner : public midi::MidiCommunicationRunner
 {
 public:
     MidiCommunicationDialogRunner();
     ~MidiCommunicationDialogRunner() override;
 
-    int RunProcess(const juce::String& title, MidiCommunicationProcess& process) override;
+    int runProcess(const juce::String& title, midi::MidiCommunicationProcess& process) override;
 
     JUCE_DECLARE_NON_COPYABLE(MidiCommunicationDialogRunner)
 };
 
-} // namespace midi
+} // namespace ui

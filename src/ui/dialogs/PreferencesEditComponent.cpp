@@ -1,8 +1,8 @@
 #include "ui/dialogs/PreferencesEditComponent.h"
 
-#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
+#include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/ConnectionStatusText.h"
 #include "ui/InterfaceScale.h"
@@ -12,8 +12,8 @@
 namespace ui
 {
 
-using x58147_preferences::PreferencesData;
-namespace keys = x58147_preferences::keys;
+using base::PreferencesData;
+namespace keys = base::keys;
 
 namespace
 {
@@ -34,38 +34,38 @@ PreferencesEditComponent::PreferencesEditComponent()
 {
     const auto* preferences = PreferencesData::getInstance();
 
-    midiGroup.setText(CQJEResource::text("PreferencesDialogGroupMidiPort"));
+    midiGroup.setText(base::StringTable::text("PreferencesDialogGroupMidiPort"));
     midiGroup.setBounds(8, 8, 520, 136);
-    otherGroup.setText(CQJEResource::text("PreferencesDialogGroupOther"));
+    otherGroup.setText(base::StringTable::text("PreferencesDialogGroupOther"));
     otherGroup.setBounds(8, 144, 520, 176);
 
-    manualPortsToggle.setButtonText(CQJEResource::text("PreferencesDialogMidiPortManualSetting"));
+    manualPortsToggle.setButtonText(base::StringTable::text("PreferencesDialogMidiPortManualSetting"));
     manualPortsToggle.setBounds(32, 32, 344, 24);
     manualPortsToggle.setToggleState(!preferences->getBool(keys::midiPortAutoScan, true),
                                      juce::dontSendNotification);
     manualPortsToggle.onClick = [this] { enablePortChoice(); };
 
-    setUpLabel(midiInLabel, CQJEResource::text("PreferencesDialogMidiInPort"));
+    setUpLabel(midiInLabel, base::StringTable::text("PreferencesDialogMidiInPort"));
     midiInLabel.setBounds(32, 64, 80, 24);
     midiInBox.setBounds(120, 64, 376, 24);
-    setUpLabel(midiOutLabel, CQJEResource::text("PreferencesDialogMidiOutPort"));
+    setUpLabel(midiOutLabel, base::StringTable::text("PreferencesDialogMidiOutPort"));
     midiOutLabel.setBounds(32, 96, 80, 24);
     midiOutBox.setBounds(120, 96, 376, 24);
 
-    autoReceiveToggle.setButtonText(CQJEResource::text("PreferencesDialogAutoReceive"));
+    autoReceiveToggle.setButtonText(base::StringTable::text("PreferencesDialogAutoReceive"));
     autoReceiveToggle.setBounds(32, 168, 416, 24);
     autoReceiveToggle.setToggleState(preferences->getBool(keys::autoReceive, true),
                                      juce::dontSendNotification);
-    warnToggle.setButtonText(CQJEResource::text("PreferencesDialogWarningBeforeWriting"));
+    warnToggle.setButtonText(base::StringTable::text("PreferencesDialogWarningBeforeWriting"));
     warnToggle.setBounds(32, 192, 416, 24);
     warnToggle.setToggleState(preferences->getBool(keys::warnBeforeWriting, true),
                               juce::dontSendNotification);
-    backUpToggle.setButtonText(CQJEResource::text("PreferencesDialogBackUpBeforeWriting"));
+    backUpToggle.setButtonText(base::StringTable::text("PreferencesDialogBackUpBeforeWriting"));
     backUpToggle.setBounds(32, 216, 480, 24);
     backUpToggle.setToggleState(preferences->getBool(keys::backUpBeforeWriting, true),
                                 juce::dontSendNotification);
 
-    setUpLabel(listSizeLabel, CQJEResource::text("PreferencesDialogFontSize"));
+    setUpLabel(listSizeLabel, base::StringTable::text("PreferencesDialogFontSize"));
     listSizeLabel.setBounds(48, 248, 160, 24);
     listSizeSlider.setSliderStyle(juce::Slider::LinearHorizontal);
     listSizeSlider.setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
@@ -82,7 +82,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     listSizeSlider.setValue(stepForRowHeight(initialRowHeight), juce::dontSendNotification);
     listSizeSlider.onValueChange();
 
-    setUpLabel(interfaceSizeLabel, CQJEResource::text("PreferencesDialogInterfaceSize"));
+    setUpLabel(interfaceSizeLabel, base::StringTable::text("PreferencesDialogInterfaceSize"));
     interfaceSizeLabel.setBounds(48, 280, 160, 24);
     interfaceSizeBox.setBounds(216, 280, 184, 24);
     initialInterfaceSize = InterfaceScale::chosenPercent();
@@ -95,7 +95,7 @@ PreferencesEditComponent::PreferencesEditComponent()
     }
 
     // The ports in use now, whatever the choices say.
-    const auto connection = x58147_ui::ConnectionStatusText::describe();
+    const auto connection = ui::ConnectionStatusText::describe();
     for (auto* portControl :
          std::initializer_list<juce::SettableTooltipClient*>{&manualPortsToggle, &midiInBox, &midiOutBox})
         portControl->setTooltip(connection);
@@ -103,10 +103,10 @@ PreferencesEditComponent::PreferencesEditComponent()
     fillDevices(midiOutBox, outputNames, false, keys::midiOutPort);
     enablePortChoice();
 
-    okButton.setButtonText(CQJEResource::text("CommonOK"));
+    okButton.setButtonText(base::StringTable::text("CommonOK"));
     okButton.setBounds(328, 334, 94, 24);
     okButton.onClick = [this] { storeAndClose(); };
-    cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
+    cancelButton.setButtonText(base::StringTable::text("CommonCancel"));
     cancelButton.setBounds(432, 334, 94, 24);
     cancelButton.onClick = [this] { restoreAndClose(); };
 
@@ -130,7 +130,7 @@ void PreferencesEditComponent::fillDevices(juce::ComboBox& box, juce::StringArra
                                            const char* preferenceKey)
 {
     box.setEditableText(false);
-    auto& service = midi::MidiDeviceManager::getInstance()->GetMidiService();
+    auto& service = midi::MidiDeviceManager::getInstance()->getMidiService();
     const auto count = input ? service.getNumInputDevices() : service.getNumOutputDevices();
     for (int i = 0; i < count; ++i)
     {
@@ -183,7 +183,7 @@ void PreferencesEditComponent::storeAndClose()
 void PreferencesEditComponent::restoreAndClose()
 {
     PreferencesData::getInstance()->setInt(keys::programListHeight, initialRowHeight);
-    application::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
+    base::PreferencesDataChangeBroadcaster::getInstance()->notifyChange();
     finish(0);
 }
 

@@ -93,7 +93,7 @@ void PresetInformationEditComponent::buttonClicked(juce::Button* button)
 
 bool PresetInformationEditComponent::hasUsableDataID()
 {
-    return x58147_file::PresetFileManager::isUsableDataID(getEditor(dataIdField).getText());
+    return file::PresetFileManager::isUsableDataID(getEditor(dataIdField).getText());
 }
 
 void PresetInformationEditComponent::takeInformation()

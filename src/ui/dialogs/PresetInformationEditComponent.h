@@ -29,7 +29,7 @@ public:
 
     PresetInformationEditComponent();
 
-    const x58147_data::PresetInformation& getInformation() const { return information; }
+    const data::PresetInformation& getInformation() const { return information; }
     bool isConfirmed() const { return confirmed; }
 
     void paint(juce::Graphics&) override;
@@ -48,7 +48,7 @@ private:
     void takeInformation();
     bool hasUsableDataID();
 
-    x58147_data::PresetInformation information;
+    data::PresetInformation information;
     bool confirmed = false;
     std::array<juce::Label, numFields + 2> labels;
     std::array<juce::TextEditor, numFields> editors;

@@ -9,17 +9,17 @@ namespace ui
 ProgramTuningEditComponent::ProgramTuningEditComponent()
 {
     comboBox.setEditableText(false);
-    for (int entry = 0; entry < x58147_data::ProgramTuning::numEntries; ++entry)
-        comboBox.addItem(x58147_data::ProgramTuning::getEntryName(entry), entry + 1);
+    for (int entry = 0; entry < data::ProgramTuning::numEntries; ++entry)
+        comboBox.addItem(data::ProgramTuning::getEntryName(entry), entry + 1);
     labelEmptyChoice(comboBox);
     comboBox.setBounds(32, 24, 150, 24);
     addChild(comboBox);
 
-    const auto* selection = SelectedProgramStatus::getInstance();
+    const auto* selection = data::SelectedProgramStatus::getInstance();
     if (selection->getNumSelected() > 0)
     {
         const auto& program =
-            x58147_data::DataCenter::getInstance()->getLibraryData().getProgram(selection->getSelected(0));
+            data::DataCenter::getInstance()->getLibraryData().getProgram(selection->getSelected(0));
         tuning.setTuningEntry(program.getTuningIndex());
         comboBox.setSelectedId(tuning.getTuningEntry() + 1, juce::sendNotificationAsync);
     }

@@ -19,7 +19,7 @@ public:
     juce::TextButton& getOkButton() { return okButton; }
 
 private:
-    x58147_data::ProgramTuning tuning;
+    data::ProgramTuning tuning;
     juce::ComboBox comboBox;
     juce::TextButton okButton;
     juce::TextButton cancelButton;

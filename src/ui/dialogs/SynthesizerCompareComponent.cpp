@@ -1,6 +1,6 @@
 #include "ui/dialogs/SynthesizerCompareComponent.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "data/DataCenter.h"
 #include "editing/LibraryEdits.h"
 #include "ui/FontLibrary.h"
@@ -11,22 +11,22 @@ namespace ui
 namespace
 {
 
-const x58147_data::LibraryData& library()
+const data::LibraryData& library()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
-juce::String favoritesText(const x58147_data::FavoriteData& favorites)
+juce::String favoritesText(const data::FavoriteData& favorites)
 {
     juce::StringArray numbers;
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+    for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
         numbers.add(juce::String(favorites.getFavorite(0, slot) + 1));
     return numbers.joinIntoString(" ");
 }
 
 juce::String numbered(const char* key, int slot)
 {
-    return CQJEResource::text(key).replace("%1", juce::String(slot + 1));
+    return base::StringTable::text(key).replace("%1", juce::String(slot + 1));
 }
 
 constexpr int slotColumn = 160;
@@ -34,7 +34,7 @@ constexpr int sideColumn = 224;
 
 } // namespace
 
-SynthesizerCompareComponent::SynthesizerCompareComponent(const history::HistoryState& synthesizerState)
+SynthesizerCompareComponent::SynthesizerCompareComponent(const file::HistoryState& synthesizerState)
     : synthesizer(synthesizerState)
 {
     const auto font = FontLibrary::getInstance()->getFont("DialogText");
@@ -46,23 +46,23 @@ SynthesizerCompareComponent::SynthesizerCompareComponent(const history::HistoryS
     list.setRowHeight(20);
     list.setMultipleSelectionEnabled(true);
     list.setOutlineThickness(1);
-    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    const auto dark = ui::DefaultLookAndFeel::isDarkScheme();
     list.setColour(juce::ListBox::backgroundColourId, juce::Colour(dark ? 0xff262626 : 0xffffffff));
     list.setColour(juce::ListBox::outlineColourId, juce::Colour(dark ? 0xff707070 : 0xffa0a0a0));
     list.setBounds(16, 60, 608, 260);
     addChild(list);
 
-    takeButton.setButtonText(CQJEResource::text("CompareTakeButton"));
+    takeButton.setButtonText(base::StringTable::text("CompareTakeButton"));
     takeButton.setBounds(16, 332, 200, 24);
     takeButton.onClick = [this] { takeSelectedPrograms(); };
     addChild(takeButton);
 
-    writeButton.setButtonText(CQJEResource::text("MenuMidiWriteChanges"));
+    writeButton.setButtonText(base::StringTable::text("MenuMidiWriteChanges"));
     writeButton.setBounds(384, 332, 140, 24);
     writeButton.onClick = [this] { finish(resultWriteChanges); };
     addChild(writeButton);
 
-    closeButton.setButtonText(CQJEResource::text("CommonClose"));
+    closeButton.setButtonText(base::StringTable::text("CommonClose"));
     closeButton.setBounds(532, 332, 92, 24);
     closeButton.onClick = [this] { finish(0); };
     addChild(closeButton);
@@ -73,7 +73,7 @@ SynthesizerCompareComponent::SynthesizerCompareComponent(const history::HistoryS
 
 void SynthesizerCompareComponent::refresh()
 {
-    const auto changes = history::LibraryChanges::between(synthesizer, library());
+    const auto changes = file::LibraryChanges::between(synthesizer, library());
     rows.clear();
     for (const auto n : changes.programs)
         rows.push_back({Row::program, n});
@@ -83,10 +83,10 @@ void SynthesizerCompareComponent::refresh()
         rows.push_back({Row::octave, i});
     if (changes.favorites)
         rows.push_back({Row::favorites, 0});
-    header.setText(rows.empty()
-                       ? CQJEResource::text("CompareNoDifference")
-                       : CQJEResource::text("CompareDifferences").replace("%1", juce::String(rows.size())),
-                   juce::dontSendNotification);
+    header.setText(
+        rows.empty() ? base::StringTable::text("CompareNoDifference")
+                     : base::StringTable::text("CompareDifferences").replace("%1", juce::String(rows.size())),
+        juce::dontSendNotification);
     list.deselectAllRows();
     list.updateContent();
     list.repaint();
@@ -99,7 +99,7 @@ juce::StringArray SynthesizerCompareComponent::getRowTexts(int index) const
     if (!juce::isPositiveAndBelow(index, static_cast<int>(rows.size())))
         return {};
     const auto& row = rows[static_cast<size_t>(index)];
-    const auto unknown = CQJEResource::text("CompareUnknown");
+    const auto unknown = base::StringTable::text("CompareUnknown");
     switch (row.kind)
     {
     case Row::program:
@@ -116,14 +116,14 @@ juce::StringArray SynthesizerCompareComponent::getRowTexts(int index) const
     case Row::favorites:
         break;
     }
-    return {CQJEResource::text("CompareSlotFavorites"), favoritesText(library().getFavoriteData()),
+    return {base::StringTable::text("CompareSlotFavorites"), favoritesText(library().getFavoriteData()),
             synthesizer.favoritesKnown ? favoritesText(synthesizer.library.getFavoriteData()) : unknown};
 }
 
 void SynthesizerCompareComponent::paintListBoxItem(int row, juce::Graphics& g, int width, int height,
                                                    bool selected)
 {
-    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    const auto dark = ui::DefaultLookAndFeel::isDarkScheme();
     if (selected)
         g.fillAll(juce::Colour(dark ? 0xff505a70 : 0xffc8d8f0));
     g.setColour(dark ? juce::Colours::white : juce::Colours::black);
@@ -141,12 +141,13 @@ void SynthesizerCompareComponent::paintListBoxItem(int row, juce::Graphics& g, i
 void SynthesizerCompareComponent::paint(juce::Graphics& g)
 {
     DialogContentComponent::paint(g);
-    g.setColour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? juce::Colours::white : juce::Colours::black);
+    g.setColour(DefaultLookAndFeel::isDarkScheme() ? juce::Colours::white : juce::Colours::black);
     g.setFont(FontLibrary::getInstance()->getFont("DialogText"));
     const char* keys[] = {"CompareColumnSlot", "CompareColumnLibrary", "CompareColumnSynthesizer"};
     const int xs[] = {22, 22 + slotColumn, 22 + slotColumn + sideColumn};
     for (int i = 0; i < 3; ++i)
-        g.drawText(CQJEResource::text(keys[i]), xs[i], 38, 210, 18, juce::Justification::centredLeft, true);
+        g.drawText(base::StringTable::text(keys[i]), xs[i], 38, 210, 18, juce::Justification::centredLeft,
+                   true);
 }
 
 std::vector<int> SynthesizerCompareComponent::selectedPrograms() const

@@ -16,7 +16,7 @@ class SynthesizerCompareComponent : public DialogContentComponent, private juce:
 public:
     static constexpr int resultWriteChanges = 2;
 
-    explicit SynthesizerCompareComponent(const history::HistoryState& synthesizer);
+    explicit SynthesizerCompareComponent(const file::HistoryState& synthesizer);
 
     juce::ListBox& getList() { return list; }
     juce::TextButton& getTakeButton() { return takeButton; }
@@ -47,7 +47,7 @@ private:
     void paintListBoxItem(int row, juce::Graphics&, int width, int height, bool selected) override;
     void selectedRowsChanged(int) override;
 
-    const history::HistoryState& synthesizer;
+    const file::HistoryState& synthesizer;
     std::vector<Row> rows;
     juce::Label header;
     juce::ListBox list;

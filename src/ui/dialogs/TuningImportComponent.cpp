@@ -1,6 +1,6 @@
 #include "ui/dialogs/TuningImportComponent.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "file/scala/ScalaImportData.h"
 #include "ui/ModalDialogState.h"
 
@@ -30,7 +30,7 @@ TuningImportComponent::TuningImportComponent(std::function<void()> importMapFlow
                                              std::function<void()> importScalaFlow)
     : importMap(std::move(importMapFlow)), importScala(std::move(importScalaFlow))
 {
-    const auto* resource = CQJEResource::getInstance();
+    const auto* resource = base::StringTable::getInstance();
     const auto importText = resource->getLocalizedText("CommonImport");
 
     setUpLabel(mapLabel, "Map File", {24, 24, 64, 24});
@@ -40,7 +40,7 @@ TuningImportComponent::TuningImportComponent(std::function<void()> importMapFlow
     setUpButton(mapClearButton, resource->getLocalizedText("CommonClear"), {376, 24, 62, 24});
     mapClearButton.onClick = [this]
     {
-        x58147_file::ScalaImportData::getInstance()->resetKeyboardMap();
+        file::ScalaImportData::getInstance()->resetKeyboardMap();
         showMapName();
     };
     setUpLabel(scalaLabel, "Scala File", {24, 65, 64, 24});
@@ -69,7 +69,7 @@ void TuningImportComponent::runFlow(const std::function<void()>& flow)
 
 void TuningImportComponent::showMapName()
 {
-    mapNameLabel.setText(x58147_file::ScalaImportData::getInstance()->getKeyboardMap().getFileName(),
+    mapNameLabel.setText(file::ScalaImportData::getInstance()->getKeyboardMap().getFileName(),
                          juce::dontSendNotification);
 }
 

@@ -11,8 +11,8 @@ namespace ui
 TuningTemplateComponent::TuningTemplateComponent()
 {
     comboBox.setEditableText(false);
-    for (int t = 0; t < x58147_data::FactoryTuningTable::numTemplates; ++t)
-        comboBox.addItem(x58147_data::ProgramTuning::getEntryName(t), t + 1);
+    for (int t = 0; t < data::FactoryTuningTable::numTemplates; ++t)
+        comboBox.addItem(data::ProgramTuning::getEntryName(t), t + 1);
     labelEmptyChoice(comboBox);
     comboBox.setBounds(32, 24, 184, 24);
     comboBox.onChange = [this] { pasteTemplate(comboBox.getSelectedId() - 1); };
@@ -30,8 +30,8 @@ void TuningTemplateComponent::pasteTemplate(int factoryTuning)
 {
     if (factoryTuning < 0)
         return;
-    x58147_data::SelectedTuning::current().withCurrent([factoryTuning](auto& current)
-                                                       { current.pasteTemplate(factoryTuning); });
+    data::SelectedTuning::current().withCurrent([factoryTuning](auto& current)
+                                                { current.pasteTemplate(factoryTuning); });
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/WriteWarningComponent.h"
 
-#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
+#include "base/StringTable.h"
 #include "ui/FontLibrary.h"
 
 namespace ui
@@ -17,7 +17,7 @@ WriteWarningComponent::WriteWarningComponent(bool keptInHistory, const juce::Str
     {
         if (label == &historyLine && !keptInHistory)
             continue;
-        label->setText(CQJEResource::text(key), juce::dontSendNotification);
+        label->setText(base::StringTable::text(key), juce::dontSendNotification);
         label->setFont(font);
         label->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
         label->setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
@@ -38,21 +38,21 @@ WriteWarningComponent::WriteWarningComponent(bool keptInHistory, const juce::Str
         controlsTop += 36;
     }
 
-    dontConfirmToggle.setButtonText(CQJEResource::text("WriteWarningDialogDontConfirmNext"));
+    dontConfirmToggle.setButtonText(base::StringTable::text("WriteWarningDialogDontConfirmNext"));
     dontConfirmToggle.setBounds(16, controlsTop, 256, 24);
     addChild(dontConfirmToggle);
 
-    okButton.setButtonText(CQJEResource::text("CommonOK"));
+    okButton.setButtonText(base::StringTable::text("CommonOK"));
     okButton.setBounds(288, controlsTop, 72, 24);
     okButton.onClick = [this]
     {
-        x58147_preferences::PreferencesData::getInstance()->setBool(
-            x58147_preferences::keys::warnBeforeWriting, !dontConfirmToggle.getToggleState());
+        base::PreferencesData::getInstance()->setBool(base::keys::warnBeforeWriting,
+                                                      !dontConfirmToggle.getToggleState());
         finish(1);
     };
     addChild(okButton);
 
-    cancelButton.setButtonText(CQJEResource::text("CommonCancel"));
+    cancelButton.setButtonText(base::StringTable::text("CommonCancel"));
     cancelButton.setBounds(368, controlsTop, 72, 24);
     cancelButton.onClick = [this] { finish(0); };
     addChild(cancelButton);

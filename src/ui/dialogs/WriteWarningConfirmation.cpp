@@ -1,6 +1,6 @@
 #include "ui/dialogs/WriteWarningConfirmation.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "ui/dialogs/AlertDialogComponent.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 #include "ui/dialogs/WriteWarningComponent.h"
@@ -18,17 +18,18 @@ WriteWarningConfirmation::~WriteWarningConfirmation()
     uninstall(this);
 }
 
-bool WriteWarningConfirmation::ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
+bool WriteWarningConfirmation::confirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
 {
     WriteWarningComponent warning(keptInHistory, whatIsWritten);
-    const auto result = ModalDialogLauncher::show(CQJEResource::text("WriteWarningDialogTitle"), warning);
+    const auto result =
+        ModalDialogLauncher::show(base::StringTable::text("WriteWarningDialogTitle"), warning);
     return result == 1;
 }
 
-void WriteWarningConfirmation::ReportNothingToWrite()
+void WriteWarningConfirmation::reportNothingToWrite()
 {
-    AlertDialogComponent alert(AlertDialogComponent::kindOk, CQJEResource::text("WriteChangesNothing"));
-    ModalDialogLauncher::show(CQJEResource::text("MenuMidiWriteChanges"), alert);
+    AlertDialogComponent alert(AlertDialogComponent::kindOk, base::StringTable::text("WriteChangesNothing"));
+    ModalDialogLauncher::show(base::StringTable::text("MenuMidiWriteChanges"), alert);
 }
 
 } // namespace ui

@@ -8,14 +8,14 @@ namespace ui
 {
 
 // Confirms writes with the write warning dialog; installed for as long as it lives.
-class WriteWarningConfirmation : public x58147_midi::WriteConfirmation
+class WriteWarningConfirmation : public midi::WriteConfirmation
 {
 public:
     WriteWarningConfirmation();
     ~WriteWarningConfirmation() override;
 
-    bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override;
-    void ReportNothingToWrite() override;
+    bool confirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override;
+    void reportNothingToWrite() override;
 
     JUCE_DECLARE_NON_COPYABLE(WriteWarningConfirmation)
 };

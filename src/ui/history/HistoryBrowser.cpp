@@ -35,35 +35,35 @@ bool HistoryBrowser::chooseEntry(std::int64_t id)
     chosen = ensureOpen() ? database.entryRecords(id) : nullptr;
     if (chosen == nullptr)
         return false;
-    for (int slot = 0; slot < x58147_data::LibraryData::numPrograms; ++slot)
+    for (int slot = 0; slot < data::LibraryData::numPrograms; ++slot)
         if (chosen->programKnown[static_cast<size_t>(slot)])
             slots.push_back(slot);
     return true;
 }
 
-const x58147_data::ProgramData& HistoryBrowser::getProgram(int slot) const
+const data::ProgramData& HistoryBrowser::getProgram(int slot) const
 {
-    static const x58147_data::ProgramData initProgram;
-    if (chosen == nullptr || !juce::isPositiveAndBelow(slot, x58147_data::LibraryData::numPrograms))
+    static const data::ProgramData initProgram;
+    if (chosen == nullptr || !juce::isPositiveAndBelow(slot, data::LibraryData::numPrograms))
         return initProgram;
     return chosen->library.getProgram(slot);
 }
 
-bool HistoryBrowser::differsFromLibrary(int slot, const x58147_data::LibraryData& library) const
+bool HistoryBrowser::differsFromLibrary(int slot, const data::LibraryData& library) const
 {
-    if (!juce::isPositiveAndBelow(slot, x58147_data::LibraryData::numPrograms))
+    if (!juce::isPositiveAndBelow(slot, data::LibraryData::numPrograms))
         return false;
     return !getProgram(slot).hasSameBytes(library.getProgram(slot));
 }
 
-std::unique_ptr<x58147_data::LibraryData> HistoryBrowser::chosenState()
+std::unique_ptr<data::LibraryData> HistoryBrowser::chosenState()
 {
     if (chosen == nullptr || !ensureOpen())
         return nullptr;
     auto state = database.stateAt(chosen->entry);
     if (state == nullptr)
         return nullptr;
-    return std::make_unique<x58147_data::LibraryData>(state->library);
+    return std::make_unique<data::LibraryData>(state->library);
 }
 
 void HistoryBrowser::search(const juce::String& text)
@@ -73,14 +73,14 @@ void HistoryBrowser::search(const juce::String& text)
         hits = database.find(text);
 }
 
-std::optional<x58147_data::ProgramData> HistoryBrowser::hitProgram(size_t index)
+std::optional<data::ProgramData> HistoryBrowser::hitProgram(size_t index)
 {
     if (index >= hits.size() || !ensureOpen())
         return std::nullopt;
     const auto& hit = hits[index];
     if (hitEntry == nullptr || hitEntry->entry != hit.entry)
         hitEntry = database.entryRecords(hit.entry);
-    if (hitEntry == nullptr || !juce::isPositiveAndBelow(hit.slot, x58147_data::LibraryData::numPrograms) ||
+    if (hitEntry == nullptr || !juce::isPositiveAndBelow(hit.slot, data::LibraryData::numPrograms) ||
         !hitEntry->programKnown[static_cast<size_t>(hit.slot)])
         return std::nullopt;
     return hitEntry->library.getProgram(hit.slot);

@@ -25,7 +25,7 @@ public:
     // Reads the entry list again, keeping the chosen entry when it is still listed.
     // False, with getProblem(), when the history cannot be opened.
     bool refresh();
-    const std::vector<history::EntrySummary>& getEntries() const { return entries; }
+    const std::vector<file::EntrySummary>& getEntries() const { return entries; }
     const juce::String& getProblem() const { return problem; }
 
     // Loads the records entry `id` covers; false when there is no such entry.
@@ -35,19 +35,19 @@ public:
     // The slots of the chosen entry's programs, ascending.
     const std::vector<int>& getProgramSlots() const { return slots; }
     // The chosen entry's program in that slot (an init program for a slot it does not cover).
-    const x58147_data::ProgramData& getProgram(int slot) const;
+    const data::ProgramData& getProgram(int slot) const;
     // Whether the chosen entry's program in the slot differs from the library's program there.
-    bool differsFromLibrary(int slot, const x58147_data::LibraryData& library) const;
+    bool differsFromLibrary(int slot, const data::LibraryData& library) const;
     // The chosen entry's source as of that entry: its last whole entry up to then with the
     // later ones applied; what "Open as Library" opens.
-    std::unique_ptr<x58147_data::LibraryData> chosenState();
+    std::unique_ptr<data::LibraryData> chosenState();
 
     // Finds the programs whose name contains the text, case-insensitively; an empty text
     // finds nothing.
     void search(const juce::String& text);
-    const std::vector<history::Sighting>& getHits() const { return hits; }
+    const std::vector<file::Sighting>& getHits() const { return hits; }
     // The program of a hit as it was seen, or nothing when it is gone.
-    std::optional<x58147_data::ProgramData> hitProgram(size_t index);
+    std::optional<data::ProgramData> hitProgram(size_t index);
 
     // "2026-01-31 13:34:56" in local time, from the entry's UTC time.
     static juce::String localTime(const juce::String& utcTime);
@@ -58,14 +58,14 @@ private:
     bool ensureOpen();
 
     juce::File file;
-    history::HistoryDatabase database;
+    file::HistoryDatabase database;
     juce::String problem;
-    std::vector<history::EntrySummary> entries;
-    std::unique_ptr<history::HistoryState> chosen;
+    std::vector<file::EntrySummary> entries;
+    std::unique_ptr<file::HistoryState> chosen;
     std::vector<int> slots;
-    std::vector<history::Sighting> hits;
+    std::vector<file::Sighting> hits;
     // The records of the entry last read for a hit.
-    std::unique_ptr<history::HistoryState> hitEntry;
+    std::unique_ptr<file::HistoryState> hitEntry;
 };
 
 } // namespace ui

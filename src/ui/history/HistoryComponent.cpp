@@ -1,6 +1,6 @@
 #include "ui/history/HistoryComponent.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "file/history/HistoryRecorder.h"
@@ -20,9 +20,9 @@ enum Timers
     searchTimer
 };
 
-const x58147_data::LibraryData& shownLibrary()
+const data::LibraryData& shownLibrary()
 {
-    return x58147_data::DataCenter::getInstance()->getLibraryData();
+    return data::DataCenter::getInstance()->getLibraryData();
 }
 
 juce::String slotText(int slot)
@@ -33,13 +33,13 @@ juce::String slotText(int slot)
 // The text under the prefix and the capitalised word: "HistoryKind" and "receive" give "HistoryKindReceive".
 juce::String textFor(const char* prefix, const juce::String& word)
 {
-    return CQJEResource::text(prefix + word.substring(0, 1).toUpperCase() + word.substring(1));
+    return base::StringTable::text(prefix + word.substring(0, 1).toUpperCase() + word.substring(1));
 }
 
 // "Receive (library)": what brought the entry, and what it covers.
-juce::String whatText(const history::EntrySummary& entry)
+juce::String whatText(const file::EntrySummary& entry)
 {
-    return CQJEResource::text("HistoryEntryWhat")
+    return base::StringTable::text("HistoryEntryWhat")
         .replace("{kind}", textFor("HistoryKind", entry.kind))
         .replace("{scope}", textFor("HistoryScope", entry.scope));
 }
@@ -57,19 +57,19 @@ std::vector<int> rowsOf(const juce::SparseSet<int>& rows)
 HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(databaseFile)
 {
     setLookAndFeel(&lookAndFeel);
-    searchLabel.setText(CQJEResource::text("HistorySearchLabel"), juce::dontSendNotification);
+    searchLabel.setText(base::StringTable::text("HistorySearchLabel"), juce::dontSendNotification);
     searchLabel.setFont(FontLibrary::getInstance()->getFont("Label"));
     searchBox.setFont(FontLibrary::getInstance()->getFont("Label"));
-    searchBox.setTextToShowWhenEmpty(CQJEResource::text("HistorySearchHint"), juce::Colour(0xff808080));
+    searchBox.setTextToShowWhenEmpty(base::StringTable::text("HistorySearchHint"), juce::Colour(0xff808080));
     // The scheme's editors have no outline, and on the light scheme's white the box would not show.
-    const auto dark = x58147_ui::DefaultLookAndFeel::isDarkScheme();
+    const auto dark = ui::DefaultLookAndFeel::isDarkScheme();
     searchBox.setColour(juce::TextEditor::outlineColourId, juce::Colour(dark ? 0xff666666 : 0xff8e989b));
     searchBox.setColour(juce::TextEditor::focusedOutlineColourId,
                         juce::Colour(dark ? 0xffd3d3d3 : 0xff000000));
     searchBox.onTextChange = [this] { startTimer(searchTimer, searchDelayMs); };
     searchBox.onReturnKey = [this] { searchNow(); };
     statusLabel.setFont(FontLibrary::getInstance()->getFont("Label"));
-    openButton.setButtonText(CQJEResource::text("HistoryOpenAsLibrary"));
+    openButton.setButtonText(base::StringTable::text("HistoryOpenAsLibrary"));
     openButton.onClick = [this] { openChosenEntry(); };
     openButton.setEnabled(false);
 
@@ -161,7 +161,7 @@ void HistoryComponent::setUpHitTable()
     hitModel.selectionChanged = [this] { hitChosen(); };
     hitModel.dragDescription = [this](const juce::SparseSet<int>& rows)
     {
-        std::vector<x58147_data::ProgramData> programs;
+        std::vector<data::ProgramData> programs;
         for (const auto row : rowsOf(rows))
             if (auto program = browser.hitProgram(static_cast<size_t>(row)))
                 programs.push_back(*program);
@@ -189,8 +189,9 @@ void HistoryComponent::setUpProgramTable()
         case 1:
             return browser.getProgram(slot).getProgramName().trimEnd();
         default:
-            return browser.differsFromLibrary(slot, shownLibrary()) ? CQJEResource::text("HistoryDiffers")
-                                                                    : juce::String();
+            return browser.differsFromLibrary(slot, shownLibrary())
+                       ? base::StringTable::text("HistoryDiffers")
+                       : juce::String();
         }
     };
     programModel.isMarked = [this](int row)
@@ -201,7 +202,7 @@ void HistoryComponent::setUpProgramTable()
     programModel.selectionChanged = [this] { programChosen(); };
     programModel.dragDescription = [this](const juce::SparseSet<int>& rows)
     {
-        std::vector<x58147_data::ProgramData> programs;
+        std::vector<data::ProgramData> programs;
         for (const auto row : rowsOf(rows))
             if (const auto slot = slotAt(row); slot >= 0)
                 programs.push_back(browser.getProgram(slot));
@@ -216,14 +217,14 @@ int HistoryComponent::slotAt(int row) const
                                                                          : -1;
 }
 
-juce::var HistoryComponent::dragPrograms(const std::vector<x58147_data::ProgramData>& programs) const
+juce::var HistoryComponent::dragPrograms(const std::vector<data::ProgramData>& programs) const
 {
     return programs.empty() ? juce::var() : HistoryProgramDragItem::create(programs);
 }
 
 void HistoryComponent::refreshEntries()
 {
-    seenLastEntry = history::HistoryRecorder::getInstance()->getLastEntryId();
+    seenLastEntry = file::HistoryRecorder::getInstance()->getLastEntryId();
     const auto chosen = browser.getChosenEntry();
     browser.refresh();
     entryTable.updateContent();
@@ -274,7 +275,7 @@ void HistoryComponent::hitChosen()
     if (!program)
         return;
     const auto& hit = browser.getHits()[row];
-    x58147_data::CurrentProgramData::getInstance()->setHistoryProgram(hit.slot, *program);
+    data::CurrentProgramData::getInstance()->setHistoryProgram(hit.slot, *program);
     showEntry(hit.entry);
     const auto& slots = browser.getProgramSlots();
     const auto found = std::find(slots.begin(), slots.end(), hit.slot);
@@ -304,7 +305,7 @@ void HistoryComponent::programChosen()
     const auto slot = slotAt(programTable.getSelectedRow());
     if (slot < 0)
         return;
-    x58147_data::CurrentProgramData::getInstance()->setHistoryProgram(slot, browser.getProgram(slot));
+    data::CurrentProgramData::getInstance()->setHistoryProgram(slot, browser.getProgram(slot));
 }
 
 void HistoryComponent::openChosenEntry()
@@ -329,13 +330,13 @@ void HistoryComponent::timerCallback(int timerId)
 {
     if (timerId == searchTimer)
         searchNow();
-    else if (history::HistoryRecorder::getInstance()->getLastEntryId() != seenLastEntry)
+    else if (file::HistoryRecorder::getInstance()->getLastEntryId() != seenLastEntry)
         refreshEntries();
 }
 
 void HistoryComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(x58147_ui::DefaultLookAndFeel::windowBackground());
+    g.fillAll(DefaultLookAndFeel::windowBackground());
 }
 
 void HistoryComponent::resized()

@@ -58,11 +58,11 @@ private:
     void updateStatus();
     // The program slot shown in the program table's row, or -1.
     int slotAt(int row) const;
-    juce::var dragPrograms(const std::vector<x58147_data::ProgramData>& programs) const;
+    juce::var dragPrograms(const std::vector<data::ProgramData>& programs) const;
 
     HistoryBrowser browser;
-    x58147_ui::DefaultLookAndFeel lookAndFeel;
-    x58147_ui::ProgramListLookAndFeel tableLookAndFeel;
+    DefaultLookAndFeel lookAndFeel;
+    ProgramListLookAndFeel tableLookAndFeel;
     juce::Label searchLabel;
     juce::TextEditor searchBox;
     HistoryTableModel entryModel, hitModel, programModel;

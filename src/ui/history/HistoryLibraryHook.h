@@ -2,7 +2,7 @@
 
 #include "base/InstallableHook.h"
 
-namespace x58147_data
+namespace data
 {
 class LibraryData;
 }
@@ -12,10 +12,10 @@ namespace ui
 
 // "Open as Library" of the History window: the application installs what asks about
 // unsaved changes and then replaces the library, untitled.
-class HistoryLibraryHook : public InstallableHook<HistoryLibraryHook>
+class HistoryLibraryHook : public base::InstallableHook<HistoryLibraryHook>
 {
 public:
-    virtual void openAsLibrary(const x58147_data::LibraryData& library) = 0;
+    virtual void openAsLibrary(const data::LibraryData& library) = 0;
 };
 
 } // namespace ui

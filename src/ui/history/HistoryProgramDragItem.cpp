@@ -9,7 +9,7 @@ bool HistoryProgramDragItem::describes(const juce::var& description)
     return array != nullptr && array->size() >= 2 && array->getReference(0).toString() == typeName;
 }
 
-juce::var HistoryProgramDragItem::create(const std::vector<x58147_data::ProgramData>& programs)
+juce::var HistoryProgramDragItem::create(const std::vector<data::ProgramData>& programs)
 {
     juce::Array<juce::var> blocks;
     for (const auto& program : programs)
@@ -20,15 +20,14 @@ juce::var HistoryProgramDragItem::create(const std::vector<x58147_data::ProgramD
     return description;
 }
 
-bool HistoryProgramDragItem::read(const juce::var& description,
-                                  std::vector<x58147_data::ProgramData>& programs)
+bool HistoryProgramDragItem::read(const juce::var& description, std::vector<data::ProgramData>& programs)
 {
     if (!describes(description))
         return false;
     const auto* blocks = description.getArray()->getReference(1).getArray();
     if (blocks == nullptr)
         return false;
-    std::vector<x58147_data::ProgramData> read;
+    std::vector<data::ProgramData> read;
     for (const auto& block : *blocks)
     {
         const auto* bytes = block.getBinaryData();

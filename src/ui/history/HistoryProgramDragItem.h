@@ -17,9 +17,9 @@ public:
 
     // Whether the description is of this type, without reading the programs.
     static bool describes(const juce::var& description);
-    static juce::var create(const std::vector<x58147_data::ProgramData>& programs);
+    static juce::var create(const std::vector<data::ProgramData>& programs);
     // True, with the programs, when the description is of this type and every block reads.
-    static bool read(const juce::var& description, std::vector<x58147_data::ProgramData>& programs);
+    static bool read(const juce::var& description, std::vector<data::ProgramData>& programs);
 };
 
 } // namespace ui

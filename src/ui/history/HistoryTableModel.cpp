@@ -1,6 +1,6 @@
 #include "ui/history/HistoryTableModel.h"
 
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 
@@ -20,8 +20,9 @@ void HistoryTableModel::setUp(juce::TableListBox& table, const std::vector<Colum
 {
     auto& header = table.getHeader();
     for (size_t i = 0; i < columns.size(); ++i)
-        header.addColumn(CQJEResource::text(columns[i].titleKey), static_cast<int>(i) + 1, columns[i].width,
-                         30, -1, juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable);
+        header.addColumn(base::StringTable::text(columns[i].titleKey), static_cast<int>(i) + 1,
+                         columns[i].width, 30, -1,
+                         juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable);
     header.setStretchToFitActive(true);
     header.setColour(juce::TableHeaderComponent::textColourId, juce::Colours::white);
     header.setColour(juce::TableHeaderComponent::backgroundColourId, juce::Colour(0xff111111));
@@ -34,7 +35,7 @@ void HistoryTableModel::setUp(juce::TableListBox& table, const std::vector<Colum
 
 void HistoryTableModel::paintRowBackground(juce::Graphics& g, int, int width, int height, bool selected)
 {
-    g.setColour(juce::Colour(x58147_ui::DefaultLookAndFeel::isDarkScheme() ? darkRowColour : lightRowColour));
+    g.setColour(juce::Colour(DefaultLookAndFeel::isDarkScheme() ? darkRowColour : lightRowColour));
     if (selected)
         g.fillAll();
     else

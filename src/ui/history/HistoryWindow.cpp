@@ -1,7 +1,7 @@
 #include "ui/history/HistoryWindow.h"
 
-#include "base/CQJEResource.h"
 #include "base/PreferencesData.h"
+#include "base/StringTable.h"
 #include "ui/BuiltInImages.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/WindowPlacement.h"
@@ -13,15 +13,14 @@ namespace ui
 
 namespace
 {
-namespace keys = x58147_preferences::keys;
+namespace keys = base::keys;
 constexpr WindowPlacement::BoundsKeys boundsKeys{keys::historyWindowPositionX, keys::historyWindowPositionY,
                                                  keys::historyWindowWidth, keys::historyWindowHeight};
 } // namespace
 
 HistoryWindow::HistoryWindow(const juce::File& databaseFile)
-    : juce::DocumentWindow(CQJEResource::text("HistoryWindowTitle"),
-                           x58147_ui::DefaultLookAndFeel::windowBackground(),
-                           juce::DocumentWindow::closeButton, false),
+    : juce::DocumentWindow(base::StringTable::text("HistoryWindowTitle"),
+                           DefaultLookAndFeel::windowBackground(), juce::DocumentWindow::closeButton, false),
       placement(*this, boundsKeys)
 {
     // As the preset window: the native title bar first, so the window fits its content exactly.

@@ -13,7 +13,7 @@ HistoryWindowManager::~HistoryWindowManager()
 void HistoryWindowManager::openHistoryWindow()
 {
     if (window == nullptr)
-        window = std::make_unique<HistoryWindow>(history::HistoryRecorder::getInstance()->getFile());
+        window = std::make_unique<HistoryWindow>(file::HistoryRecorder::getInstance()->getFile());
     window->toFront(true);
 }
 

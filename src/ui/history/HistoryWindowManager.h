@@ -10,7 +10,7 @@ namespace ui
 {
 
 // Owns the one History window, or none.
-class HistoryWindowManager : public Singleton<HistoryWindowManager>,
+class HistoryWindowManager : public base::Singleton<HistoryWindowManager>,
                              private juce::AsyncUpdater,
                              public juce::DeletedAtShutdown
 {

@@ -9,14 +9,14 @@
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/FontLibrary.h"
 
-namespace x58147_ui
+namespace ui
 {
 
 namespace
 {
 
-using x58147_data::SelectedTuning;
-using x58147_data::TuningEditStatus;
+using data::SelectedTuning;
+using data::TuningEditStatus;
 
 constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 24;
@@ -33,10 +33,10 @@ struct CommandPlacement
 };
 
 const CommandPlacement commandPlacements[] = {
-    {"RECEIVE", 163, x58147_menu::midiReceiveTuning},
-    {"WRITE", 198, x58147_menu::midiWriteTuning},
+    {"RECEIVE", 163, midiReceiveTuning},
+    {"WRITE", 198, midiWriteTuning},
     {"INITIALIZE", 286, 0},
-    {"TEMPLATE", 325, x58147_menu::fileTuningTemplate},
+    {"TEMPLATE", 325, fileTuningTemplate},
 };
 constexpr int commandButtonX = 521;
 
@@ -107,11 +107,11 @@ TuningEditComponent::TuningEditComponent()
     {
         const auto black = isBlackKey(key);
         auto& note = noteBoxes[static_cast<size_t>(key)];
-        note = std::make_unique<TuningEditor::Slider>(TuningEditor::Slider::Display::scaleNote);
+        note = std::make_unique<TuningEditorSlider>(TuningEditorSlider::Display::scaleNote);
         note->setName("NoteBox" + juce::String(key));
         note->setBounds(noteBoxX[key], black ? 208 : 288, noteBoxWidth, boxHeight);
         auto& cent = centBoxes[static_cast<size_t>(key)];
-        cent = std::make_unique<TuningEditor::Slider>(TuningEditor::Slider::Display::cent);
+        cent = std::make_unique<TuningEditorSlider>(TuningEditorSlider::Display::cent);
         cent->setName("CentBox" + juce::String(key));
         cent->setBounds(centBoxX[key], black ? 240 : 320, centBoxWidth, boxHeight);
         for (auto* box : {note.get(), cent.get()})
@@ -124,10 +124,10 @@ TuningEditComponent::TuningEditComponent()
 
     for (int octave = 0; octave < numOctaves; ++octave)
     {
-        const auto x = keyboardX + KbdDisplayComponent::width * octave;
+        const auto x = keyboardX + KeyboardDisplayComponent::width * octave;
         auto& block = octaveBlocks[static_cast<size_t>(octave)];
-        block = std::make_unique<KbdDisplayComponent>(octave);
-        block->setBounds(x, blockY, KbdDisplayComponent::width, KbdDisplayComponent::height);
+        block = std::make_unique<KeyboardDisplayComponent>(octave);
+        block->setBounds(x, blockY, KeyboardDisplayComponent::width, KeyboardDisplayComponent::height);
         block->addListener(this);
         addAndMakeVisible(*block);
         auto& label = octaveLabels[static_cast<size_t>(octave)];
@@ -140,9 +140,9 @@ TuningEditComponent::TuningEditComponent()
     for (int pitchClass = 0; pitchClass < numKeys; ++pitchClass)
     {
         auto& lamp = keyLamps[static_cast<size_t>(pitchClass)];
-        lamp = std::make_unique<OctGuidDisplayComponent>(pitchClass, noteReceiver);
-        lamp->setBounds(keyboardX, keyboardY, OctGuidDisplayComponent::width,
-                        OctGuidDisplayComponent::height);
+        lamp = std::make_unique<OctaveGuideDisplayComponent>(pitchClass, noteReceiver);
+        lamp->setBounds(keyboardX, keyboardY, OctaveGuideDisplayComponent::width,
+                        OctaveGuideDisplayComponent::height);
         // Behind the boxes, which sit on the keys.
         addChildComponent(*lamp, 0);
         lamp->setVisible(true);
@@ -150,7 +150,7 @@ TuningEditComponent::TuningEditComponent()
     for (int note = 0; note < numNotes; ++note)
     {
         auto& lamp = noteLamps[static_cast<size_t>(note)];
-        lamp = std::make_unique<KbdGuidDisplayComponent>(note, noteReceiver);
+        lamp = std::make_unique<KeyboardGuideDisplayComponent>(note, noteReceiver);
         lamp->setBounds(octaveBlocks[static_cast<size_t>(note / numKeys)]->getBounds());
         addAndMakeVisible(*lamp);
     }
@@ -162,15 +162,15 @@ TuningEditComponent::TuningEditComponent()
                                                       commandPlacements[i].command, false);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
     addKeyListener(this);
-    noteReceiver.SetGuideOctave(selectedOctave);
+    noteReceiver.setGuideOctave(selectedOctave);
     selectUserTuning(firstUserScale);
-    noteReceiver.AddListener(this);
+    noteReceiver.addListener(this);
     setSize(width, height);
 }
 
 TuningEditComponent::~TuningEditComponent()
 {
-    noteReceiver.RemoveListener(this);
+    noteReceiver.removeListener(this);
     removeKeyListener(this);
     if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener(this);
@@ -199,7 +199,7 @@ void TuningEditComponent::selectOctave(int octave)
     if (isUserScaleSelected())
     {
         selectedOctave = juce::jlimit(0, numOctaves - 1, octave);
-        noteReceiver.SetGuideOctave(selectedOctave);
+        noteReceiver.setGuideOctave(selectedOctave);
     }
     applyBoxRanges();
     loadBoxes();
@@ -230,7 +230,7 @@ void TuningEditComponent::refreshColourScheme()
 
 void TuningEditComponent::paint(juce::Graphics& g)
 {
-    g.drawImage(ui::BuiltInImages::getForScheme("TuningEditor", darkScheme), pictureArea,
+    g.drawImage(BuiltInImages::getForScheme("TuningEditor", darkScheme), pictureArea,
                 juce::RectanglePlacement::centred);
 }
 
@@ -247,13 +247,13 @@ void TuningEditComponent::dataChanged()
     selectUserTuning(TuningEditStatus::getInstance()->getSelectedUserTuning());
 }
 
-void TuningEditComponent::kbdDisplayComponentClicked(int octave)
+void TuningEditComponent::keyboardDisplayComponentClicked(int octave)
 {
     grabKeyboardFocus();
     selectOctave(octave);
 }
 
-void TuningEditComponent::kbdGuidNoteChanged(int note)
+void TuningEditComponent::keyboardGuideNoteChanged(int note)
 {
     getKeyLamp(note % numKeys).repaint();
     getNoteLamp(note).repaint();
@@ -279,8 +279,8 @@ void TuningEditComponent::changeListenerCallback(juce::ChangeBroadcaster* source
     TuningEditStatus::getInstance()->setTransmissionPaused(false);
     SelectedTuning::current().loadIntoEditBuffer();
     if (isUserScaleSelected())
-        noteReceiver.ClearPitchClasses();
-    noteReceiver.ClearNotes();
+        noteReceiver.clearPitchClasses();
+    noteReceiver.clearNotes();
     repaintLamps();
 }
 
@@ -332,8 +332,8 @@ void TuningEditComponent::applyBoxRanges()
     const auto scale = isUserScaleSelected();
     for (auto& box : noteBoxes)
     {
-        box->setDisplay(scale ? TuningEditor::Slider::Display::scaleNote
-                              : TuningEditor::Slider::Display::octaveNote);
+        box->setDisplay(scale ? TuningEditorSlider::Display::scaleNote
+                              : TuningEditorSlider::Display::octaveNote);
         box->setRange(scale ? 0.0 : -12.0, scale ? 127.0 : 23.0, 1.0);
         box->updateText();
     }
@@ -403,7 +403,7 @@ void TuningEditComponent::storeBackIntoLibrary()
 
 void TuningEditComponent::clearPitchClassLamps()
 {
-    noteReceiver.ClearPitchClasses();
+    noteReceiver.clearPitchClasses();
     for (auto& lamp : keyLamps)
         lamp->repaint();
 }
@@ -516,4 +516,4 @@ void TuningEditComponent::commitEdit()
     editing::LibraryEdits::commitSelectedTuningEdit();
 }
 
-} // namespace x58147_ui
+} // namespace ui

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "data/DataChangeBroadcaster.h"
-#include "midi/communication/KbdGuidDisplayComponentListener.h"
+#include "midi/communication/KeyboardGuideDisplayComponentListener.h"
 #include "midi/communication/NoteOnOffReceiver.h"
 #include "ui/ImageTextButton.h"
-#include "ui/tuning/KbdDisplayComponent.h"
-#include "ui/tuning/KbdGuidDisplayComponent.h"
-#include "ui/tuning/OctGuidDisplayComponent.h"
+#include "ui/tuning/KeyboardDisplayComponent.h"
+#include "ui/tuning/KeyboardGuideDisplayComponent.h"
+#include "ui/tuning/OctaveGuideDisplayComponent.h"
 #include "ui/tuning/TuningEditorSlider.h"
 
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-namespace x58147_ui
+namespace ui
 {
 
 // The tuning editor on the "MICROTUNING" tab: the twelve user tuning buttons,
@@ -24,8 +24,8 @@ namespace x58147_ui
 class TuningEditComponent : public juce::Component,
                             public juce::AsyncUpdater,
                             public data::DataChangeObserver,
-                            public KbdDisplayComponentListener,
-                            public x58147_midi::KbdGuidDisplayComponentListener,
+                            public KeyboardDisplayComponentListener,
+                            public midi::KeyboardGuideDisplayComponentListener,
                             public juce::Slider::Listener,
                             public juce::Button::Listener,
                             public juce::ChangeListener,
@@ -66,23 +66,29 @@ public:
     // Re-reads the colour scheme for the value boxes.
     void refreshColourScheme();
 
-    TuningEditor::Slider& getNoteBox(int key) { return *noteBoxes[static_cast<size_t>(key)]; }
-    TuningEditor::Slider& getCentBox(int key) { return *centBoxes[static_cast<size_t>(key)]; }
-    ui::ImageTextButton& getTuningButton(int number) { return tuningButtons[static_cast<size_t>(number)]; }
-    ui::ImageTextButton& getCommandButton(int index) { return commandButtons[static_cast<size_t>(index)]; }
-    KbdDisplayComponent& getOctaveBlock(int octave) { return *octaveBlocks[static_cast<size_t>(octave)]; }
+    TuningEditorSlider& getNoteBox(int key) { return *noteBoxes[static_cast<size_t>(key)]; }
+    TuningEditorSlider& getCentBox(int key) { return *centBoxes[static_cast<size_t>(key)]; }
+    ImageTextButton& getTuningButton(int number) { return tuningButtons[static_cast<size_t>(number)]; }
+    ImageTextButton& getCommandButton(int index) { return commandButtons[static_cast<size_t>(index)]; }
+    KeyboardDisplayComponent& getOctaveBlock(int octave)
+    {
+        return *octaveBlocks[static_cast<size_t>(octave)];
+    }
     juce::Label& getOctaveLabel(int octave) { return octaveLabels[static_cast<size_t>(octave)]; }
-    OctGuidDisplayComponent& getKeyLamp(int pitchClass) { return *keyLamps[static_cast<size_t>(pitchClass)]; }
-    KbdGuidDisplayComponent& getNoteLamp(int note) { return *noteLamps[static_cast<size_t>(note)]; }
-    x58147_midi::NoteOnOffReceiver& getNoteReceiver() { return noteReceiver; }
+    OctaveGuideDisplayComponent& getKeyLamp(int pitchClass)
+    {
+        return *keyLamps[static_cast<size_t>(pitchClass)];
+    }
+    KeyboardGuideDisplayComponent& getNoteLamp(int note) { return *noteLamps[static_cast<size_t>(note)]; }
+    midi::NoteOnOffReceiver& getNoteReceiver() { return noteReceiver; }
 
     void paint(juce::Graphics&) override;
 
     // The refresh: reloads the boxes and stores the edit buffer back.
     void handleAsyncUpdate() override;
     void dataChanged() override;
-    void kbdDisplayComponentClicked(int octave) override;
-    void kbdGuidNoteChanged(int note) override;
+    void keyboardDisplayComponentClicked(int octave) override;
+    void keyboardGuideNoteChanged(int note) override;
     void sliderValueChanged(juce::Slider*) override;
     void sliderDragStarted(juce::Slider*) override;
     void sliderDragEnded(juce::Slider*) override;
@@ -123,15 +129,15 @@ private:
     void commitEdit();
 
     // Before the lamps, which read it.
-    x58147_midi::NoteOnOffReceiver noteReceiver;
-    std::array<ui::ImageTextButton, numCommandButtons> commandButtons;
-    std::array<ui::ImageTextButton, numTuningButtons> tuningButtons;
-    std::array<std::unique_ptr<TuningEditor::Slider>, numKeys> noteBoxes;
-    std::array<std::unique_ptr<TuningEditor::Slider>, numKeys> centBoxes;
-    std::array<std::unique_ptr<KbdDisplayComponent>, numOctaves> octaveBlocks;
+    midi::NoteOnOffReceiver noteReceiver;
+    std::array<ImageTextButton, numCommandButtons> commandButtons;
+    std::array<ImageTextButton, numTuningButtons> tuningButtons;
+    std::array<std::unique_ptr<TuningEditorSlider>, numKeys> noteBoxes;
+    std::array<std::unique_ptr<TuningEditorSlider>, numKeys> centBoxes;
+    std::array<std::unique_ptr<KeyboardDisplayComponent>, numOctaves> octaveBlocks;
     std::array<juce::Label, numOctaves> octaveLabels;
-    std::array<std::unique_ptr<OctGuidDisplayComponent>, numKeys> keyLamps;
-    std::array<std::unique_ptr<KbdGuidDisplayComponent>, numNotes> noteLamps;
+    std::array<std::unique_ptr<OctaveGuideDisplayComponent>, numKeys> keyLamps;
+    std::array<std::unique_ptr<KeyboardGuideDisplayComponent>, numNotes> noteLamps;
     juce::Image litButton;
     juce::Image unlitButton;
 
@@ -146,4 +152,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TuningEditComponent)
 };
 
-} // namespace x58147_ui
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include "ui/FontLibrary.h"
 
-namespace x58147_ui::TuningEditor
+namespace ui
 {
 
 namespace
@@ -40,7 +40,7 @@ bool hasSharp(juce::juce_wchar letter)
 
 } // namespace
 
-Slider::Slider(Display displayToUse)
+TuningEditorSlider::TuningEditorSlider(Display displayToUse)
     : juce::Slider(juce::Slider::LinearBarVertical, juce::Slider::TextBoxLeft), display(displayToUse)
 {
     setSliderSnapsToMousePosition(false);
@@ -48,7 +48,7 @@ Slider::Slider(Display displayToUse)
     applyColours();
 }
 
-void Slider::setDarkScheme(bool dark)
+void TuningEditorSlider::setDarkScheme(bool dark)
 {
     if (darkScheme == dark)
         return;
@@ -56,7 +56,7 @@ void Slider::setDarkScheme(bool dark)
     applyColours();
 }
 
-void Slider::setDead(bool shouldBeDead)
+void TuningEditorSlider::setDead(bool shouldBeDead)
 {
     if (dead == shouldBeDead)
         return;
@@ -66,7 +66,7 @@ void Slider::setDead(bool shouldBeDead)
     applyColours();
 }
 
-void Slider::applyColours()
+void TuningEditorSlider::applyColours()
 {
     const juce::Colour ink(darkScheme ? 0xffffffff : 0xff000000);
     setColour(textBoxBackgroundColourId, juce::Colour(darkScheme ? 0xff555555 : 0xffd3d3d3));
@@ -75,13 +75,13 @@ void Slider::applyColours()
     setColour(textBoxHighlightColourId, juce::Colour(0xff808080));
 }
 
-juce::String Slider::getTextFromValue(double value)
+juce::String TuningEditorSlider::getTextFromValue(double value)
 {
     const auto v = juce::roundToInt(value);
     return display == Display::cent ? juce::String(v) : noteText(v, display);
 }
 
-double Slider::getValueFromText(const juce::String& text)
+double TuningEditorSlider::getValueFromText(const juce::String& text)
 {
     if (!isAcceptableText(text, display))
         return getValue();
@@ -90,7 +90,7 @@ double Slider::getValueFromText(const juce::String& text)
     return readNoteText(text, display);
 }
 
-bool Slider::isAcceptableText(const juce::String& text, Display display)
+bool TuningEditorSlider::isAcceptableText(const juce::String& text, Display display)
 {
     if (text.isEmpty() || text.length() > maxTextLength)
         return false;
@@ -104,7 +104,7 @@ bool Slider::isAcceptableText(const juce::String& text, Display display)
     return (prefixed || letters.containsChar(text[0])) && text.substring(1).containsOnly("0123456789-#");
 }
 
-int Slider::readNoteText(const juce::String& text, Display display)
+int TuningEditorSlider::readNoteText(const juce::String& text, Display display)
 {
     int shift = 0;
     int letterIndex = 0;
@@ -129,7 +129,7 @@ int Slider::readNoteText(const juce::String& text, Display display)
     return juce::jlimit(0, 127, value + (text.substring(next).getIntValue() + 1) * 12);
 }
 
-juce::String Slider::noteText(int value, Display display)
+juce::String TuningEditorSlider::noteText(int value, Display display)
 {
     const auto name = noteNames[((value % 12) + 12) % 12];
     if (display == Display::octaveNote)
@@ -137,25 +137,25 @@ juce::String Slider::noteText(int value, Display display)
     return name + juce::String(value / 12 - 1);
 }
 
-void Slider::paint(juce::Graphics& g)
+void TuningEditorSlider::paint(juce::Graphics& g)
 {
     // The text box covers the whole slider; only its background is drawn here.
     g.fillAll(findColour(textBoxBackgroundColourId));
 }
 
-void Slider::lookAndFeelChanged()
+void TuningEditorSlider::lookAndFeelChanged()
 {
     juce::Slider::lookAndFeelChanged();
     if (auto* box = findValueBox())
     {
-        box->setFont(ui::FontLibrary::getInstance()->getFont(display == Display::cent ? "TuningSliderCent"
-                                                                                      : "TuningSliderNote"));
+        box->setFont(FontLibrary::getInstance()->getFont(display == Display::cent ? "TuningSliderCent"
+                                                                                  : "TuningSliderNote"));
         // A wide face (the Japanese one) narrows "D#4" to fit the box rather than cutting it to "D...".
         box->setMinimumHorizontalScale(0.5f);
     }
 }
 
-juce::Label* Slider::findValueBox() const
+juce::Label* TuningEditorSlider::findValueBox() const
 {
     for (auto* child : getChildren())
         if (auto* label = dynamic_cast<juce::Label*>(child))
@@ -163,4 +163,4 @@ juce::Label* Slider::findValueBox() const
     return nullptr;
 }
 
-} // namespace x58147_ui::TuningEditor
+} // namespace ui

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-namespace x58147_ui::TuningEditor
+namespace ui
 {
 
 // A value box of the tuning editor: a text box whose value changes by vertical
@@ -10,7 +10,7 @@ namespace x58147_ui::TuningEditor
 // each reach the listeners between sliderDragStarted and sliderDragEnded, so a
 // listener sees every gesture as one. Typed texts that fail the character or
 // length check are refused and the box keeps its value.
-class Slider : public juce::Slider
+class TuningEditorSlider : public juce::Slider
 {
 public:
     enum class Display
@@ -22,7 +22,7 @@ public:
 
     static constexpr int maxTextLength = 3;
 
-    explicit Slider(Display display);
+    explicit TuningEditorSlider(Display display);
 
     Display getDisplay() const { return display; }
     // Takes effect with the next setRange/updateText.
@@ -54,4 +54,4 @@ private:
     bool dead = false;
 };
 
-} // namespace x58147_ui::TuningEditor
+} // namespace ui

@@ -11,21 +11,21 @@
 #include <sys/stat.h>
 #include <thread>
 
-using history::EntryKind;
-using history::HistoryDatabase;
-using history::HistoryEntry;
+using file::EntryKind;
+using file::HistoryDatabase;
+using file::HistoryEntry;
 
 namespace
 {
 
 // A library whose every program, tuning and favorite differs from the initial ones.
-std::unique_ptr<x58147_data::LibraryData> libraryWithSeed(int seed)
+std::unique_ptr<data::LibraryData> libraryWithSeed(int seed)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     juce::Random random(seed);
     for (int n = 0; n < library->numPrograms; ++n)
     {
-        std::array<std::uint8_t, x58147_data::ProgramData::size> bytes;
+        std::array<std::uint8_t, data::ProgramData::size> bytes;
         for (auto& byte : bytes)
             byte = static_cast<std::uint8_t>(random.nextInt(256));
         auto& program = library->getProgram(n);
@@ -34,33 +34,32 @@ std::unique_ptr<x58147_data::LibraryData> libraryWithSeed(int seed)
     }
     for (int n = 0; n < library->numTunings; ++n)
     {
-        library->getTuneScale(n).setNote(n, random.nextInt(128));
-        library->getTuneOct(n).setCentH(n, random.nextInt(128));
+        library->getScaleTuning(n).setNote(n, random.nextInt(128));
+        library->getOctaveTuning(n).setCentH(n, random.nextInt(128));
     }
     library->getFavoriteData().setFavorite(0, 3, seed % 200);
     return library;
 }
 
-void expectSameRecords(const x58147_data::LibraryData& expected, const x58147_data::LibraryData& actual)
+void expectSameRecords(const data::LibraryData& expected, const data::LibraryData& actual)
 {
     for (int n = 0; n < expected.numPrograms; ++n)
         ASSERT_EQ(0, std::memcmp(expected.getProgram(n).getBytes(), actual.getProgram(n).getBytes(),
-                                 x58147_data::ProgramData::size))
+                                 data::ProgramData::size))
             << "program " << n;
     for (int n = 0; n < expected.numTunings; ++n)
     {
-        EXPECT_EQ(0, std::memcmp(expected.getTuneScale(n).getBytes(), actual.getTuneScale(n).getBytes(),
-                                 x58147_data::TuneScaleData::size));
-        EXPECT_EQ(0, std::memcmp(expected.getTuneOct(n).getBytes(), actual.getTuneOct(n).getBytes(),
-                                 x58147_data::TuneOctData::size));
+        EXPECT_EQ(0, std::memcmp(expected.getScaleTuning(n).getBytes(), actual.getScaleTuning(n).getBytes(),
+                                 data::ScaleTuningData::size));
+        EXPECT_EQ(0, std::memcmp(expected.getOctaveTuning(n).getBytes(), actual.getOctaveTuning(n).getBytes(),
+                                 data::OctaveTuningData::size));
     }
-    for (int slot = 0; slot < x58147_data::FavoriteData::numSlots; ++slot)
+    for (int slot = 0; slot < data::FavoriteData::numSlots; ++slot)
         EXPECT_EQ(expected.getFavoriteData().getFavorite(0, slot),
                   actual.getFavoriteData().getFavorite(0, slot));
 }
 
-HistoryEntry received(const x58147_data::LibraryData& library,
-                      const juce::String& source = "selvarine MIDI 1")
+HistoryEntry received(const data::LibraryData& library, const juce::String& source = "selvarine MIDI 1")
 {
     auto entry = HistoryEntry::ofLibrary(EntryKind::receive, library);
     entry.source = entry.portOut = entry.portIn = source;
@@ -76,7 +75,7 @@ protected:
     juce::File file() const { return temp.file("data/history.sqlite3"); }
     std::int64_t count(const char* table)
     {
-        history::SqliteDatabase raw;
+        file::SqliteDatabase raw;
         raw.open(file(), true);
         return raw.queryInteger((juce::String("SELECT count(*) FROM ") + table).toRawUTF8());
     }
@@ -96,7 +95,7 @@ TEST_F(HistoryDatabaseTest, IsPrivateToTheUserAndInWalMode)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     ASSERT_EQ(0, ::stat(file().getParentDirectory().getFullPathName().toRawUTF8(), &status));
     EXPECT_EQ(status.st_mode & 0777, 0700u);
-    history::SqliteDatabase raw;
+    file::SqliteDatabase raw;
     raw.open(file(), true);
     EXPECT_EQ(1, raw.queryInteger("SELECT journal_mode = 'wal' FROM pragma_journal_mode"));
     EXPECT_EQ(1, database.getSchemaVersion());
@@ -108,7 +107,7 @@ TEST_F(HistoryDatabaseTest, AnEntryExportsByteExactAsALibraryFile)
     library->getProgram(5).setInformation(
         []
         {
-            x58147_data::ProgramInformation information;
+            data::ProgramInformation information;
             information.setProgrammer("Ann");
             information.setComment("warm pad");
             return information;
@@ -119,10 +118,9 @@ TEST_F(HistoryDatabaseTest, AnEntryExportsByteExactAsALibraryFile)
     const auto state = database.stateAt(id);
     ASSERT_NE(state, nullptr);
     const auto exported = temp.file("exported.slvrlib");
-    ASSERT_EQ(x58147_file::WriteErrorNoError,
-              x58147_file::LibraryFileWriter(&state->library).write(exported));
-    auto reread = std::make_unique<x58147_data::LibraryData>();
-    ASSERT_EQ(x58147_file::ReadErrorNoError, x58147_file::LibraryFileReader(reread.get()).read(exported));
+    ASSERT_EQ(base::WriteErrorNoError, file::LibraryFileWriter(&state->library).write(exported));
+    auto reread = std::make_unique<data::LibraryData>();
+    ASSERT_EQ(file::ReadErrorNoError, file::LibraryFileReader(reread.get()).read(exported));
     expectSameRecords(*library, *reread);
     EXPECT_EQ(reread->getProgram(5).getInformation().getProgrammer(), "Ann");
     EXPECT_EQ(reread->getProgram(5).getInformation().getComment(), "warm pad");
@@ -142,7 +140,7 @@ TEST_F(HistoryDatabaseTest, StoresEachRecordOnceAndGroupsRenamedVersions)
     renamed.getProgram(9).setProgramName("Renamed");
     ASSERT_NE(database.add(received(renamed)), 0);
     EXPECT_EQ(count("programs"), sizeAfterFirst + 1);
-    history::SqliteDatabase raw;
+    file::SqliteDatabase raw;
     raw.open(file(), true);
     EXPECT_EQ(2, raw.queryInteger("SELECT count(*) FROM programs GROUP BY sound ORDER BY count(*) DESC"));
 
@@ -166,7 +164,7 @@ TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied
     auto write = HistoryEntry::ofPrograms(EntryKind::write, *second, {3, 150});
     write.source = "selvarine MIDI 1";
     ASSERT_NE(database.add(write), 0);
-    auto scale = HistoryEntry::ofScale(EntryKind::receive, 2, second->getTuneScale(2));
+    auto scale = HistoryEntry::ofScale(EntryKind::receive, 2, second->getScaleTuning(2));
     scale.source = "selvarine MIDI 1";
     const auto last = database.add(scale);
     ASSERT_NE(last, 0);
@@ -174,7 +172,7 @@ TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied
     auto expected = *first;
     expected.getProgram(3) = second->getProgram(3);
     expected.getProgram(150) = second->getProgram(150);
-    expected.getTuneScale(2) = second->getTuneScale(2);
+    expected.getScaleTuning(2) = second->getScaleTuning(2);
     const auto state = database.knownState("selvarine MIDI 1");
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->entry, last);
@@ -183,14 +181,14 @@ TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied
 
     // As of the write, before the scale arrived.
     const auto before = database.stateAt(last - 1);
-    EXPECT_EQ(0, std::memcmp(before->library.getTuneScale(2).getBytes(), first->getTuneScale(2).getBytes(),
-                             x58147_data::TuneScaleData::size));
+    EXPECT_EQ(0, std::memcmp(before->library.getScaleTuning(2).getBytes(),
+                             first->getScaleTuning(2).getBytes(), data::ScaleTuningData::size));
     EXPECT_TRUE(database.knownState("nowhere") == nullptr);
 }
 
 TEST_F(HistoryDatabaseTest, FindsProgramsByNameCaseInsensitivelyNewestSightingFirst)
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     library->getProgram(4).setProgramName("Warm Pad");
     library->getProgram(9).setProgramName("100% Lead");
     const auto older = database.add(received(*library));
@@ -250,7 +248,7 @@ TEST_F(HistoryDatabaseTest, AFailedMigrationLeavesTheOldFileUntouched)
     ASSERT_NE(database.add(received(*libraryWithSeed(8))), 0);
     database.close();
     const auto migrations = HistoryDatabase::migrations();
-    std::vector<history::Migration> failing(migrations.begin(), migrations.end());
+    std::vector<file::Migration> failing(migrations.begin(), migrations.end());
     failing.push_back({2, "ALTER TABLE entries ADD COLUMN note TEXT; SELECT * FROM no_such_table;"});
     juce::MemoryBlock before;
     file().loadFileAsData(before);

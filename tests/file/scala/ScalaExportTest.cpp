@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using x58147_file::ScalaTuningExporter;
+using file::ScalaTuningExporter;
 
 namespace
 {
@@ -95,7 +95,7 @@ TEST_F(ScalaExport, ReplacesAnExistingFileAndReportsAnUnwritablePath)
 TEST_F(ScalaExport, FailedExportKeepsTheExistingFile)
 {
     ASSERT_TRUE(scl.getFile().replaceWithText("old"));
-    file::FileReplacer::ScopedHooks hooks(
+    base::FileReplacer::ScopedHooks hooks(
         {[](const juce::File&) { return std::unique_ptr<juce::OutputStream>(); }, {}});
     EXPECT_NE(0, ScalaTuningExporter::writeScale(scl.getFile(), {0}, 1200));
     EXPECT_EQ("old", scl.getFile().loadFileAsString());

@@ -4,14 +4,14 @@
 #include "data/LibraryData.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
-#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/OctaveScalaFileWriter.h"
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 
 #include <gtest/gtest.h>
 
-using x58147_file::ScalaDataImporter;
-using x58147_file::ScalaImportData;
+using application::ScalaDataImporter;
+using file::ScalaImportData;
 
 namespace
 {
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         test_support::resetSingletons();
-        undoManager = application::ApplicationUndoManager::getInstance();
+        undoManager = editing::ApplicationUndoManager::getInstance();
         ASSERT_TRUE(directory.createDirectory());
     }
     void TearDown() override
@@ -31,10 +31,10 @@ protected:
         directory.deleteRecursively();
     }
 
-    x58147_data::LibraryData& library() { return x58147_data::DataCenter::getInstance()->getLibraryData(); }
+    data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
     void selectUserTuning(int number)
     {
-        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(number);
+        data::TuningEditStatus::getInstance()->setSelectedUserTuning(number);
     }
 
     juce::File file(const juce::String& name, const juce::String& text)
@@ -54,7 +54,7 @@ protected:
 
     juce::File directory =
         juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("scala-import", "");
-    application::ApplicationUndoManager* undoManager = nullptr;
+    editing::ApplicationUndoManager* undoManager = nullptr;
 };
 
 } // namespace
@@ -62,11 +62,11 @@ protected:
 TEST_F(ScalaImportTest, ImportIntoTheSelectedScaleIsOneUndoStep)
 {
     selectUserTuning(6 + 1);
-    const auto before = notes(library().getTuneScale(1));
+    const auto before = notes(library().getScaleTuning(1));
 
     ScalaDataImporter importer;
     ASSERT_EQ(0, importer.read(file("three.scl", "! three.scl\n!\nthree\n 3\n!\n 100.0\n3/2\n2\n")));
-    const auto& scale = library().getTuneScale(1);
+    const auto& scale = library().getScaleTuning(1);
     EXPECT_EQ(7, scale.getNote(2));
     EXPECT_EQ(320, scale.getCentH(2) * 128 + scale.getCentL(2));
     EXPECT_EQ(12, scale.getNote(3));
@@ -74,10 +74,10 @@ TEST_F(ScalaImportTest, ImportIntoTheSelectedScaleIsOneUndoStep)
     const auto imported = notes(scale);
 
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_EQ(before, notes(library().getTuneScale(1)));
+    EXPECT_EQ(before, notes(library().getScaleTuning(1)));
     EXPECT_FALSE(undoManager->canUndo());
     ASSERT_TRUE(undoManager->redo());
-    EXPECT_EQ(imported, notes(library().getTuneScale(1)));
+    EXPECT_EQ(imported, notes(library().getScaleTuning(1)));
 }
 
 TEST_F(ScalaImportTest, FailuresLeaveTheTuningAndHistoryAlone)
@@ -93,7 +93,7 @@ TEST_F(ScalaImportTest, FailuresLeaveTheTuningAndHistoryAlone)
     EXPECT_EQ(33, importData->importKeyboardMap(file("x.kbm", "2\n0\n127\n60\n69\n440\n2\n0\nx\n")));
     EXPECT_FALSE(importData->getKeyboardMap().isInEffect());
 
-    EXPECT_EQ(notes(x58147_data::TuneScaleData()), notes(library().getTuneScale(0)));
+    EXPECT_EQ(notes(data::ScaleTuningData()), notes(library().getScaleTuning(0)));
     EXPECT_FALSE(undoManager->canUndo());
 }
 
@@ -129,7 +129,7 @@ TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
     ScalaDataImporter importer;
     ASSERT_EQ(0, importer.read(file("quarter.scl", "d\n2\n-25.0\n1200.0\n")));
     EXPECT_FALSE(importData->getKeyboardMap().isInEffect());
-    const auto& octave = library().getTuneOct(0);
+    const auto& octave = library().getOctaveTuning(0);
     EXPECT_EQ(127, octave.getNote(1));
     EXPECT_EQ(12288, octave.getCentH(1) * 128 + octave.getCentL(1));
     EXPECT_EQ("PasteTuneOct", undoManager->getUndoDescription());
@@ -137,7 +137,7 @@ TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
 
 TEST_F(ScalaImportTest, ExportThenImportGivesBackTheTuning)
 {
-    auto& scale = library().getTuneScale(2);
+    auto& scale = library().getScaleTuning(2);
     for (int n = 0; n < 128; ++n)
     {
         scale.setNote(n, n);
@@ -147,24 +147,24 @@ TEST_F(ScalaImportTest, ExportThenImportGivesBackTheTuning)
 
     const auto scl = directory.getChildFile("round.scl");
     const auto kbm = directory.getChildFile("round.kbm");
-    ASSERT_EQ(0, x58147_file::ScaleScalaFileWriter(&scale).write(scl));
-    ASSERT_EQ(0, x58147_file::ScaleScalaFileWriter::writeMap(kbm));
+    ASSERT_EQ(0, file::ScaleScalaFileWriter(&scale).write(scl));
+    ASSERT_EQ(0, file::ScaleScalaFileWriter::writeMap(kbm));
 
     scale.initialize();
     selectUserTuning(6 + 2);
     auto* importData = ScalaImportData::getInstance();
     ASSERT_EQ(0, importData->importKeyboardMap(kbm));
     ASSERT_EQ(0, ScalaDataImporter().read(scl));
-    EXPECT_EQ(exported, notes(library().getTuneScale(2)));
+    EXPECT_EQ(exported, notes(library().getScaleTuning(2)));
 
-    auto& octave = library().getTuneOct(3);
+    auto& octave = library().getOctaveTuning(3);
     octave.setNote(0, 0x7f);
     const auto exportedOctave = notes(octave);
-    ASSERT_EQ(0, x58147_file::OctScalaFileWriter(&octave).write(scl));
-    ASSERT_EQ(0, x58147_file::OctScalaFileWriter::writeMap(kbm));
+    ASSERT_EQ(0, file::OctaveScalaFileWriter(&octave).write(scl));
+    ASSERT_EQ(0, file::OctaveScalaFileWriter::writeMap(kbm));
     octave.initialize();
     selectUserTuning(3);
     ASSERT_EQ(0, importData->importKeyboardMap(kbm));
     ASSERT_EQ(0, ScalaDataImporter().read(scl));
-    EXPECT_EQ(exportedOctave, notes(library().getTuneOct(3)));
+    EXPECT_EQ(exportedOctave, notes(library().getOctaveTuning(3)));
 }

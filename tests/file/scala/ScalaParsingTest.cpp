@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using x58147_file::ScalaKeyboardMap;
-using x58147_file::ScalaScale;
-using x58147_file::ScalaTuningCalculator;
+using file::ScalaKeyboardMap;
+using file::ScalaScale;
+using file::ScalaTuningCalculator;
 using Entry = ScalaTuningCalculator::NoteEntry;
 
 namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace x58147_file;
+using namespace file;
 using voicing_test_support::VoicingEditorFile;
 using zip_test_support::Bytes;
 
@@ -24,7 +24,7 @@ protected:
     }
 
     TempFolder folder;
-    std::unique_ptr<x58147_data::LibraryData> library = std::make_unique<x58147_data::LibraryData>();
+    std::unique_ptr<data::LibraryData> library = std::make_unique<data::LibraryData>();
 };
 
 TEST_F(VoicingEditorImportTest, ImportsProgramsTextsAndFavorites)
@@ -75,11 +75,11 @@ TEST_F(VoicingEditorImportTest, EachCheckHasItsOwnCode)
     };
     for (const auto& c : cases)
     {
-        library = std::make_unique<x58147_data::LibraryData>();
+        library = std::make_unique<data::LibraryData>();
         EXPECT_EQ(import(c.file), c.expected) << c.what;
     }
     // A favorite beyond the programs keeps the slot's value; the file still imports.
-    library = std::make_unique<x58147_data::LibraryData>();
+    library = std::make_unique<data::LibraryData>();
     EXPECT_EQ(import(favoriteOutOfRange.build()), ReadErrorNoError);
     EXPECT_EQ(library->getFavoriteData().getFavorite(0, 6), 199);
     EXPECT_EQ(library->getFavoriteData().getFavorite(0, 7), 176);

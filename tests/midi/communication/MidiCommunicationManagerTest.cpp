@@ -16,8 +16,8 @@
 #include <cstring>
 #include <thread>
 
+using midi::MidiCommunicationManager;
 using test_support::SocketSelvarinePeer;
-using x58147_midi::MidiCommunicationManager;
 using Message = SocketSelvarinePeer::Message;
 
 namespace
@@ -48,7 +48,7 @@ public:
     FakeRunner() { install(this); }
     ~FakeRunner() override { uninstall(this); }
 
-    int RunProcess(const juce::String& title, midi::MidiCommunicationProcess& process) override
+    int runProcess(const juce::String& title, midi::MidiCommunicationProcess& process) override
     {
         titles.add(title);
         if (onOpen)
@@ -58,7 +58,7 @@ public:
         midi::MidiCommunicationThread thread(process);
         thread.startThread();
         EXPECT_TRUE(thread.waitForThreadToExit(60000));
-        return process.IsSucceeded(thread.GetResult()) ? 0 : 1;
+        return process.isSucceeded(thread.getResult()) ? 0 : 1;
     }
 
     juce::StringArray titles;
@@ -66,20 +66,20 @@ public:
     bool runProcesses = true;
 };
 
-class FakeConfirmation : public x58147_midi::WriteConfirmation
+class FakeConfirmation : public midi::WriteConfirmation
 {
 public:
     FakeConfirmation() { install(this); }
     ~FakeConfirmation() override { uninstall(this); }
 
-    bool ConfirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override
+    bool confirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override
     {
         ++asked;
         lastKeptInHistory = keptInHistory;
         lastWhatIsWritten = whatIsWritten;
         return answer;
     }
-    void ReportNothingToWrite() override { ++toldNothing; }
+    void reportNothingToWrite() override { ++toldNothing; }
 
     int asked = 0;
     bool answer = true;
@@ -88,7 +88,7 @@ public:
     int toldNothing = 0;
 };
 
-class FakeProblemReporter : public history::HistoryProblemReporter
+class FakeProblemReporter : public file::HistoryProblemReporter
 {
 public:
     FakeProblemReporter() { install(this); }
@@ -106,7 +106,7 @@ protected:
     {
         DeviceProcessFixture::SetUp();
         // Backing up before a write has tests of its own.
-        x58147_preferences::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", false);
+        base::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", false);
         recorder().setFile(historyFile());
     }
 
@@ -117,24 +117,21 @@ protected:
         DeviceProcessFixture::TearDown();
     }
 
-    static x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
     static MidiCommunicationManager& manager() { return *MidiCommunicationManager::getInstance(); }
-    static application::ApplicationUndoManager& undoManager()
+    static editing::ApplicationUndoManager& undoManager()
     {
-        return *application::ApplicationUndoManager::getInstance();
+        return *editing::ApplicationUndoManager::getInstance();
     }
 
     static void setWarnBeforeWriting(bool warn)
     {
-        x58147_preferences::PreferencesData::getInstance()->setBool("WarnBeforeWriting", warn);
+        base::PreferencesData::getInstance()->setBool("WarnBeforeWriting", warn);
     }
 
-    static x58147_data::ProgramData programNamed(const juce::String& name)
+    static data::ProgramData programNamed(const juce::String& name)
     {
-        x58147_data::ProgramData program;
+        data::ProgramData program;
         program.setProgramName(name);
         return program;
     }
@@ -145,13 +142,13 @@ protected:
         return static_cast<int>(std::count_if(messages.begin(), messages.end(), isCurrentProgramDump));
     }
 
-    static history::HistoryRecorder& recorder() { return *history::HistoryRecorder::getInstance(); }
+    static file::HistoryRecorder& recorder() { return *file::HistoryRecorder::getInstance(); }
     juce::File historyFile() const { return temporary.folder().getChildFile("history.sqlite3"); }
 
-    std::vector<history::EntrySummary> historyEntries()
+    std::vector<file::EntrySummary> historyEntries()
     {
         recorder().waitUntilIdle();
-        history::HistoryDatabase database;
+        file::HistoryDatabase database;
         EXPECT_TRUE(database.open(historyFile())) << database.getProblem();
         return database.entries();
     }
@@ -165,54 +162,54 @@ TEST_F(MidiCommunicationManagerTest, ALibraryReceiveFailingHalfWayChangesNothing
 {
     auto edited = programNamed("Edited");
     undoManager().beginNewTransaction("PasteProgramData");
-    undoManager().perform(new x58147_action::SetProgramDataAction(7, edited));
-    application::DataEditStatus::getInstance()->setEdited(false);
-    const auto before = std::make_unique<x58147_data::LibraryData>(library());
+    undoManager().perform(new editing::SetProgramDataAction(7, edited));
+    editing::DataEditStatus::getInstance()->setEdited(false);
+    const auto before = std::make_unique<data::LibraryData>(library());
     const auto history = undoManager().getUndoDescriptions();
     const auto units = undoManager().getNumberOfUnitsTakenUpByStoredCommands();
 
     peer->setScript([&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
                     { return isRequest(m, 0x1C, 100) ? std::vector<Message>{} : answer; });
-    EXPECT_TRUE(manager().ReceiveLibrary());
+    EXPECT_TRUE(manager().receiveLibrary());
 
     ASSERT_EQ(1, runner.titles.size());
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         ASSERT_EQ(0, std::memcmp(before->getProgram(n).getBytes(), library().getProgram(n).getBytes(),
-                                 x58147_data::ProgramData::size))
+                                 data::ProgramData::size))
             << n;
     EXPECT_EQ("Edited", library().getProgram(7).getProgramName().trimEnd());
     EXPECT_EQ(history, undoManager().getUndoDescriptions());
     EXPECT_EQ(units, undoManager().getNumberOfUnitsTakenUpByStoredCommands());
     EXPECT_FALSE(undoManager().canRedo());
     test_support::pumpMessages();
-    EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
-    EXPECT_FALSE(manager().IsBusy());
+    EXPECT_FALSE(editing::DataEditStatus::getInstance()->isEdited());
+    EXPECT_FALSE(manager().isBusy());
 }
 
 TEST_F(MidiCommunicationManagerTest, AReceivedTuningIsOneUndoStepThatRestoresTheSlot)
 {
     library().initialize();
-    const auto octaveBefore = library().getTuneOct(2);
-    const auto scaleBefore = std::make_unique<x58147_data::TuneScaleData>(library().getTuneScale(4));
+    const auto octaveBefore = library().getOctaveTuning(2);
+    const auto scaleBefore = std::make_unique<data::ScaleTuningData>(library().getScaleTuning(4));
 
-    manager().ReceiveTuning(2);
-    EXPECT_EQ(0, std::memcmp(peer->octaves[2].data(), library().getTuneOct(2).getBytes(), 36));
+    manager().receiveTuning(2);
+    EXPECT_EQ(0, std::memcmp(peer->octaves[2].data(), library().getOctaveTuning(2).getBytes(), 36));
     EXPECT_EQ("Receive Tune Oct", undoManager().getUndoDescription());
-    manager().ReceiveTuning(6 + 4);
-    EXPECT_EQ(0, std::memcmp(peer->scales[4].data(), library().getTuneScale(4).getBytes(), 384));
+    manager().receiveTuning(6 + 4);
+    EXPECT_EQ(0, std::memcmp(peer->scales[4].data(), library().getScaleTuning(4).getBytes(), 384));
     EXPECT_EQ("Receive Tune Scale", undoManager().getUndoDescription());
 
     ASSERT_TRUE(undoManager().undo());
-    EXPECT_EQ(0, std::memcmp(scaleBefore->getBytes(), library().getTuneScale(4).getBytes(), 384));
+    EXPECT_EQ(0, std::memcmp(scaleBefore->getBytes(), library().getScaleTuning(4).getBytes(), 384));
     ASSERT_TRUE(undoManager().undo());
-    EXPECT_EQ(0, std::memcmp(octaveBefore.getBytes(), library().getTuneOct(2).getBytes(), 36));
+    EXPECT_EQ(0, std::memcmp(octaveBefore.getBytes(), library().getOctaveTuning(2).getBytes(), 36));
     EXPECT_FALSE(undoManager().canUndo());
 }
 
 TEST_F(MidiCommunicationManagerTest, EditsWhileASendWaitsGiveOneFurtherSendOfTheLastState)
 {
     // Full reply times, so the held acknowledgement is still awaited when it comes.
-    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    midi::MidiCommunicationTask::setTimeoutScale(1.0);
     std::atomic<bool> holding{false}, release{false};
     peer->setScript(
         [&](const Message& m, int, std::vector<Message> answer)
@@ -222,21 +219,21 @@ TEST_F(MidiCommunicationManagerTest, EditsWhileASendWaitsGiveOneFurtherSendOfThe
             return answer;
         });
 
-    manager().TransmitCurrentProgram(programNamed("Edit 0"));
+    manager().transmitCurrentProgram(programNamed("Edit 0"));
     ASSERT_TRUE(waitFor([&] { return holding.load(); }));
     for (int edit = 1; edit <= 10; ++edit)
-        manager().TransmitCurrentProgram(programNamed("Edit " + juce::String(edit)));
+        manager().transmitCurrentProgram(programNamed("Edit " + juce::String(edit)));
     release = true;
 
-    ASSERT_TRUE(waitFor([&] { return !manager().IsAutomaticSendActive(); }));
+    ASSERT_TRUE(waitFor([&] { return !manager().isAutomaticSendActive(); }));
     EXPECT_EQ(2, currentDumpsReceived());
     EXPECT_EQ(0, std::memcmp(programNamed("Edit 10").getBytes(), peer->currentProgram.data(),
-                             x58147_data::ProgramData::size));
+                             data::ProgramData::size));
 }
 
 TEST_F(MidiCommunicationManagerTest, AWriteLetsTheAutomaticSendFinishAndDropsThePendingOne)
 {
-    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    midi::MidiCommunicationTask::setTimeoutScale(1.0);
     setWarnBeforeWriting(false);
     std::atomic<bool> holding{false}, answered{false};
     peer->setScript(
@@ -254,31 +251,31 @@ TEST_F(MidiCommunicationManagerTest, AWriteLetsTheAutomaticSendFinishAndDropsThe
     runner.runProcesses = false;
     runner.onOpen = [&]
     {
-        finishedBeforeDialog = answered && !manager().IsAutomaticSendActive();
-        busyInDialog = manager().IsBusy();
+        finishedBeforeDialog = answered && !manager().isAutomaticSendActive();
+        busyInDialog = manager().isBusy();
         dumpsAtDialog = currentDumpsReceived();
-        manager().TransmitCurrentProgram(programNamed("Ignored"));
+        manager().transmitCurrentProgram(programNamed("Ignored"));
     };
 
-    manager().TransmitCurrentProgram(programNamed("First"));
+    manager().transmitCurrentProgram(programNamed("First"));
     ASSERT_TRUE(waitFor([&] { return holding.load(); }));
-    manager().TransmitCurrentProgram(programNamed("Pending"));
-    manager().WriteLibrary();
+    manager().transmitCurrentProgram(programNamed("Pending"));
+    manager().writeLibrary();
 
     EXPECT_EQ(1, runner.titles.size());
     EXPECT_TRUE(finishedBeforeDialog);
     EXPECT_TRUE(busyInDialog);
     EXPECT_EQ(1, dumpsAtDialog);
-    EXPECT_FALSE(manager().IsBusy());
-    EXPECT_FALSE(manager().IsAutomaticSendActive());
+    EXPECT_FALSE(manager().isBusy());
+    EXPECT_FALSE(manager().isAutomaticSendActive());
     EXPECT_EQ(1, currentDumpsReceived());
     EXPECT_EQ(0, std::memcmp(programNamed("First").getBytes(), peer->currentProgram.data(),
-                             x58147_data::ProgramData::size));
+                             data::ProgramData::size));
 }
 
 TEST_F(MidiCommunicationManagerTest, ShutDownDoesNotWaitForADeviceThatNeverAnswers)
 {
-    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    midi::MidiCommunicationTask::setTimeoutScale(1.0);
     std::atomic<bool> asked{false};
     peer->setScript(
         [&](const Message&, int, std::vector<Message>)
@@ -286,7 +283,7 @@ TEST_F(MidiCommunicationManagerTest, ShutDownDoesNotWaitForADeviceThatNeverAnswe
             asked = true;
             return std::vector<Message>{};
         });
-    manager().TransmitCurrentProgram(programNamed("Unanswered"));
+    manager().transmitCurrentProgram(programNamed("Unanswered"));
     ASSERT_TRUE(waitFor([&] { return asked.load(); }));
 
     // The device inquiry alone would wait 3 s for its reply.
@@ -300,27 +297,27 @@ TEST_F(MidiCommunicationManagerTest, ADeclinedWarningSendsNothingAndOpensNoDialo
     setWarnBeforeWriting(true);
     confirmation.answer = false;
     const std::function<bool()> writes[] = {
-        [] { return manager().WriteLibrary(); },           [] { return manager().WriteSelectedPrograms(); },
-        [] { return manager().WriteTuning(3); },           [] { return manager().WriteTuning(9); },
-        [] { return manager().TransmitCurrentTuning(3); }, [] { return manager().TransmitCurrentTuning(9); }};
+        [] { return manager().writeLibrary(); },           [] { return manager().writeSelectedPrograms(); },
+        [] { return manager().writeTuning(3); },           [] { return manager().writeTuning(9); },
+        [] { return manager().transmitCurrentTuning(3); }, [] { return manager().transmitCurrentTuning(9); }};
     for (const auto& write : writes)
         EXPECT_TRUE(write());
 
     EXPECT_EQ(6, confirmation.asked);
     EXPECT_TRUE(runner.titles.isEmpty());
-    EXPECT_FALSE(manager().IsAutomaticSendActive());
+    EXPECT_FALSE(manager().isAutomaticSendActive());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(peer->received().empty());
 }
 
 TEST_F(MidiCommunicationManagerTest, AcceptedOrUnaskedWritesReachTheSynthesizer)
 {
-    library().getTuneOct(3).setNote(0, 5);
+    library().getOctaveTuning(3).setNote(0, 5);
     for (const bool warn : {true, false})
     {
         setWarnBeforeWriting(warn);
         peer->octaves[3] = {};
-        manager().WriteTuning(3);
+        manager().writeTuning(3);
         EXPECT_EQ(5, peer->octaves[3][0]) << warn;
     }
     EXPECT_EQ(1, confirmation.asked);
@@ -328,13 +325,13 @@ TEST_F(MidiCommunicationManagerTest, AcceptedOrUnaskedWritesReachTheSynthesizer)
 
 TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryOncePerReceive)
 {
-    x58147_preferences::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
+    base::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
     setWarnBeforeWriting(true);
     peer->programs[12].fill(0x33);
     const auto overwrittenProgram = peer->programs[12];
     library().getProgram(12) = programNamed("Replacement");
 
-    manager().WriteLibrary();
+    manager().writeLibrary();
     EXPECT_TRUE(confirmation.lastKeptInHistory);
     EXPECT_EQ(runner.titles, juce::StringArray({"Receive Library Data", "Write Library Data"}));
     auto entries = historyEntries();
@@ -344,7 +341,7 @@ TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryO
     EXPECT_EQ(entries[0].source, juce::String(peer->path()));
     EXPECT_TRUE(entries[0].device.startsWith("member 0 version ")) << entries[0].device;
 
-    history::HistoryDatabase database;
+    file::HistoryDatabase database;
     ASSERT_TRUE(database.open(historyFile()));
     const auto overwritten = database.stateAt(entries[1].id);
     EXPECT_EQ(0, std::memcmp(overwritten->library.getProgram(12).getBytes(), overwrittenProgram.data(), 448));
@@ -352,13 +349,13 @@ TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryO
     EXPECT_EQ(known->library.getProgram(12).getProgramName().trimEnd(), "Replacement");
 
     // A receive of this run with no write since is backup enough.
-    manager().ReceiveLibrary();
-    manager().WriteLibrary();
+    manager().receiveLibrary();
+    manager().writeLibrary();
     EXPECT_EQ(runner.titles.size(), 4);
     // After that write the next one receives again; a failed receive writes nothing.
     peer->setScript([&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
                     { return isRequest(m, 0x1C, 0) ? std::vector<Message>{} : answer; });
-    manager().WriteLibrary();
+    manager().writeLibrary();
     EXPECT_EQ(runner.titles.size(), 5);
     EXPECT_EQ(historyEntries().size(), 4u);
 }
@@ -366,7 +363,7 @@ TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryO
 TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
 {
     {
-        history::HistoryDatabase database;
+        file::HistoryDatabase database;
         ASSERT_TRUE(database.open(historyFile()));
     }
     // A write version above 2 in the header makes SQLite treat the file as read-only, even for root.
@@ -379,7 +376,7 @@ TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
 
     for (int receive = 0; receive < 2; ++receive)
     {
-        manager().ReceiveLibrary();
+        manager().receiveLibrary();
         recorder().waitUntilIdle();
         EXPECT_EQ(0, std::memcmp(library().getProgram(40).getBytes(), peer->programs[40].data(), 448));
     }
@@ -391,14 +388,14 @@ TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
 
 TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnownState)
 {
-    x58147_preferences::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
+    base::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
     for (size_t slot = 0; slot < 8; ++slot)
         peer->global[64 + slot] = static_cast<uint8_t>(slot);
-    manager().ReceiveLibrary();
+    manager().receiveLibrary();
     for (const auto n : {0, 7, 50, 51, 199})
         library().getProgram(n).setProgramName("Changed " + juce::String(n));
     peer->clearReceived();
-    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_TRUE(manager().writeChanges());
     EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{0, 7, 50, 51, 199}));
     // The inquiry, a request for each program about to be overwritten, kept in the history, and
     // the five dumps.
@@ -406,21 +403,21 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnow
     EXPECT_EQ("receive", historyEntries()[1].kind);
     EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: Program 1 Changed 0, "))
         << confirmation.lastWhatIsWritten;
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
         ASSERT_EQ(0, std::memcmp(peer->programs[static_cast<size_t>(n)].data(),
-                                 library().getProgram(n).getBytes(), x58147_data::ProgramData::size))
+                                 library().getProgram(n).getBytes(), data::ProgramData::size))
             << n;
 
     // The history now knows the synthesizer holds the library.
     peer->clearReceived();
-    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_TRUE(manager().writeChanges());
     EXPECT_EQ(1, confirmation.toldNothing);
     EXPECT_TRUE(peer->received().empty());
 
     // Refused at the warning: nothing is written.
     library().getProgram(3).setProgramName("Refused");
     confirmation.answer = false;
-    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_TRUE(manager().writeChanges());
     EXPECT_TRUE(peer->received().empty());
 }
 
@@ -429,7 +426,7 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesReceivesFirstWhenTheHistoryKnow
     for (size_t slot = 0; slot < 8; ++slot)
         peer->global[64 + slot] = static_cast<uint8_t>(slot);
     library().getProgram(9).setProgramName("Mine");
-    EXPECT_TRUE(manager().WriteChanges());
+    EXPECT_TRUE(manager().writeChanges());
     const auto messages = peer->received();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
                             [](const Message& m) { return isRequest(m, 0x1C, 0); }));

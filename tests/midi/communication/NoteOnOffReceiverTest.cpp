@@ -2,31 +2,31 @@
 #include "TestSupport.h"
 #include "data/TuningEditStatus.h"
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/port/CQJEMidiMessage.h"
+#include "midi/port/MidiPortMessage.h"
 
 #include <gtest/gtest.h>
 
-using x58147_midi::NoteOnOffReceiver;
+using midi::NoteOnOffReceiver;
 
 namespace
 {
 
-struct HeardNotes : x58147_midi::KbdGuidDisplayComponentListener
+struct HeardNotes : midi::KeyboardGuideDisplayComponentListener
 {
-    void kbdGuidNoteChanged(int note) override { notes.push_back(note); }
+    void keyboardGuideNoteChanged(int note) override { notes.push_back(note); }
     std::vector<int> notes;
 };
 
 class NoteOnOffReceiverTest : public ::testing::Test
 {
 protected:
-    NoteOnOffReceiverTest() { receiver.AddListener(&heard); }
-    ~NoteOnOffReceiverTest() override { receiver.RemoveListener(&heard); }
+    NoteOnOffReceiverTest() { receiver.addListener(&heard); }
+    ~NoteOnOffReceiverTest() override { receiver.removeListener(&heard); }
 
     void receive(std::vector<uint8_t> bytes)
     {
-        receiver.OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
-                                CQJEMidiMessage(bytes.data(), static_cast<uint32_t>(bytes.size())));
+        receiver.onShortMessage(midi::MidiDeviceManager::getInstance()->getMidiPort(),
+                                midi::MidiPortMessage(bytes.data(), static_cast<uint32_t>(bytes.size())));
     }
 
     NoteOnOffReceiver receiver;
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(NoteOnOffReceiverTest, NoteOnsSetAndNoteOffsClearTheHeldFlagsOnAnyChannel)
 {
-    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(2);
+    data::TuningEditStatus::getInstance()->setSelectedUserTuning(2);
     struct Case
     {
         std::vector<uint8_t> message;
@@ -52,8 +52,8 @@ TEST_F(NoteOnOffReceiverTest, NoteOnsSetAndNoteOffsClearTheHeldFlagsOnAnyChannel
     {
         receive(c.message);
         test_support::pumpMessages();
-        EXPECT_EQ(c.held, receiver.IsNoteHeld(c.note)) << c.note;
-        EXPECT_EQ(c.held, receiver.IsPitchClassHeld(c.note % 12)) << c.note;
+        EXPECT_EQ(c.held, receiver.isNoteHeld(c.note)) << c.note;
+        EXPECT_EQ(c.held, receiver.isPitchClassHeld(c.note % 12)) << c.note;
         EXPECT_EQ(c.note, heard.notes.back());
     }
     EXPECT_EQ(4u, heard.notes.size());
@@ -61,17 +61,17 @@ TEST_F(NoteOnOffReceiverTest, NoteOnsSetAndNoteOffsClearTheHeldFlagsOnAnyChannel
 
 TEST_F(NoteOnOffReceiverTest, WithAUserScaleOnlyTheGuideOctaveMarksPitchClasses)
 {
-    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(8);
-    receiver.SetGuideOctave(5);
+    data::TuningEditStatus::getInstance()->setSelectedUserTuning(8);
+    receiver.setGuideOctave(5);
     receive({0x90, 50, 100});
     receive({0x90, 64, 100});
     receive({0xB0, 64, 127});
     test_support::pumpMessages();
 
-    EXPECT_TRUE(receiver.IsNoteHeld(50));
-    EXPECT_FALSE(receiver.IsPitchClassHeld(50 % 12));
-    EXPECT_TRUE(receiver.IsNoteHeld(64));
-    EXPECT_TRUE(receiver.IsPitchClassHeld(64 % 12));
+    EXPECT_TRUE(receiver.isNoteHeld(50));
+    EXPECT_FALSE(receiver.isPitchClassHeld(50 % 12));
+    EXPECT_TRUE(receiver.isNoteHeld(64));
+    EXPECT_TRUE(receiver.isPitchClassHeld(64 % 12));
     EXPECT_EQ((std::vector<int>{50, 64}), heard.notes);
 }
 

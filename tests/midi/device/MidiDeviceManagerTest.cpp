@@ -37,11 +37,11 @@ protected:
     {
         auto* instance = MidiDeviceManager::getInstance();
         instance->addListener(this);
-        instance->SetFamilyCode(MidiDeviceManager::selvarineFamilyCode);
+        instance->setFamilyCode(MidiDeviceManager::selvarineFamilyCode);
         return *instance;
     }
 
-    void OnScanFinished() override { ++scansFinished; }
+    void onScanFinished() override { ++scansFinished; }
 
     bool waitForScan()
     {
@@ -55,30 +55,30 @@ protected:
 TEST_F(MidiDeviceManagerTest, ScanRefusesQuitUntilItEndsThenPortsOpen)
 {
     auto& devices = managerWithVirtualSynth();
-    EXPECT_FALSE(devices.OpenPorts());
-    EXPECT_FALSE(MidiDeviceManager::IsQuitAllowed());
+    EXPECT_FALSE(devices.openPorts());
+    EXPECT_FALSE(MidiDeviceManager::isQuitAllowed());
     ASSERT_TRUE(waitForScan());
-    EXPECT_TRUE(MidiDeviceManager::IsQuitAllowed());
-    EXPECT_TRUE(devices.IsScanDone());
-    EXPECT_TRUE(devices.IsDeviceFound());
-    const int virtualIndex = devices.GetCQJEMidi().GetMidiInDeviceCount() - 1;
-    EXPECT_EQ(devices.FindMidiInIndex(), virtualIndex);
-    EXPECT_EQ(devices.FindMidiOutIndex(), virtualIndex);
+    EXPECT_TRUE(MidiDeviceManager::isQuitAllowed());
+    EXPECT_TRUE(devices.isScanDone());
+    EXPECT_TRUE(devices.isDeviceFound());
+    const int virtualIndex = devices.getMidiPort().getMidiInDeviceCount() - 1;
+    EXPECT_EQ(devices.findMidiInIndex(), virtualIndex);
+    EXPECT_EQ(devices.findMidiOutIndex(), virtualIndex);
 
-    ASSERT_TRUE(devices.OpenPorts());
-    auto& port = devices.GetCQJEMidi();
-    EXPECT_EQ(port.GetMidiInDeviceIndex(), virtualIndex);
+    ASSERT_TRUE(devices.openPorts());
+    auto& port = devices.getMidiPort();
+    EXPECT_EQ(port.getMidiInDeviceIndex(), virtualIndex);
     MidiTestListener listener;
-    port.AddListener(&listener);
+    port.addListener(&listener);
     const uint8_t inquiry[] = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-    ASSERT_TRUE(port.Out(6, inquiry));
+    ASSERT_TRUE(port.out(6, inquiry));
     EXPECT_TRUE(listener.waitForLines(3));
 
     // Closing drops every listener; reopening does not bring them back.
-    devices.ClosePorts();
-    ASSERT_TRUE(devices.OpenPorts());
+    devices.closePorts();
+    ASSERT_TRUE(devices.openPorts());
     const auto before = listener.lines().size();
-    ASSERT_TRUE(port.Out(6, inquiry));
+    ASSERT_TRUE(port.out(6, inquiry));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(listener.lines().size(), before);
 }
@@ -88,34 +88,34 @@ TEST_F(MidiDeviceManagerTest, MemberCodeOfAnInquiryNarrowsTheRescan)
     midi::VirtualSelvarineOptions options;
     options.memberCode = 8;
     auto& devices = managerWithVirtualSynth(options);
-    devices.SetMemberCode(0);
-    devices.StartScan();
+    devices.setMemberCode(0);
+    devices.startScan();
     ASSERT_TRUE(waitForScan());
-    EXPECT_FALSE(devices.IsDeviceFound());
-    EXPECT_FALSE(devices.OpenPorts());
+    EXPECT_FALSE(devices.isDeviceFound());
+    EXPECT_FALSE(devices.openPorts());
 
-    devices.SetMemberCode(8);
-    devices.StartScan();
+    devices.setMemberCode(8);
+    devices.startScan();
     ASSERT_TRUE(test_support::pumpUntil([this] { return scansFinished > 1; }, 10000));
-    EXPECT_TRUE(devices.IsDeviceFound());
-    EXPECT_TRUE(devices.OpenPorts());
+    EXPECT_TRUE(devices.isDeviceFound());
+    EXPECT_TRUE(devices.openPorts());
 }
 
 TEST_F(MidiDeviceManagerTest, ManualPortNamesOpenTheNamedDevices)
 {
     auto& devices = managerWithVirtualSynth();
-    devices.SetAutoScan(false);
-    EXPECT_TRUE(devices.IsDeviceFound());
-    devices.SetMidiInPortName("selvarine Virtual");
-    devices.SetMidiOutPortName("No Such Port");
-    EXPECT_FALSE(devices.OpenPorts());
-    EXPECT_FALSE(devices.GetCQJEMidi().IsMidiInOpened());
-    EXPECT_EQ(devices.FindMidiOutIndex(), -1);
+    devices.setAutoScan(false);
+    EXPECT_TRUE(devices.isDeviceFound());
+    devices.setMidiInPortName("selvarine Virtual");
+    devices.setMidiOutPortName("No Such Port");
+    EXPECT_FALSE(devices.openPorts());
+    EXPECT_FALSE(devices.getMidiPort().isMidiInOpened());
+    EXPECT_EQ(devices.findMidiOutIndex(), -1);
 
-    devices.SetMidiOutPortName("selvarine Virtual");
-    EXPECT_TRUE(devices.OpenPorts());
-    EXPECT_TRUE(devices.IsOpened());
-    EXPECT_EQ(devices.FindMidiInIndex(), devices.GetCQJEMidi().GetMidiInDeviceIndex());
+    devices.setMidiOutPortName("selvarine Virtual");
+    EXPECT_TRUE(devices.openPorts());
+    EXPECT_TRUE(devices.isOpened());
+    EXPECT_EQ(devices.findMidiInIndex(), devices.getMidiPort().getMidiInDeviceIndex());
     EXPECT_EQ(scansFinished, 0);
 }
 
@@ -131,14 +131,14 @@ TEST_F(MidiDeviceManagerTest, SocketPeerAnsweringTheSearchIsFound)
     const auto sockets = silent.getPath() + ":" + answering.getPath();
     ::setenv("SELVARINE_MIDI_SOCKETS", sockets.toRawUTF8(), 1);
     auto& devices = manager();
-    const int answeringIndex = devices.GetCQJEMidi().GetMidiInDeviceCount() - 1;
-    ASSERT_EQ(devices.GetCQJEMidi().GetMidiInDeviceName(answeringIndex), answering.getPath());
+    const int answeringIndex = devices.getMidiPort().getMidiInDeviceCount() - 1;
+    ASSERT_EQ(devices.getMidiPort().getMidiInDeviceName(answeringIndex), answering.getPath());
 
-    devices.StartScan();
+    devices.startScan();
     ASSERT_TRUE(waitForScan());
-    EXPECT_EQ(devices.FindMidiInIndex(), answeringIndex);
-    EXPECT_EQ(devices.FindMidiOutIndex(), answeringIndex);
-    ASSERT_TRUE(devices.OpenPorts());
+    EXPECT_EQ(devices.findMidiInIndex(), answeringIndex);
+    EXPECT_EQ(devices.findMidiOutIndex(), answeringIndex);
+    ASSERT_TRUE(devices.openPorts());
     // The scan's connection was closed; the ports use one new connection for both directions.
     EXPECT_TRUE(test_support::pumpUntil([&] { return answering.connectionCount() == 2; }));
 }

@@ -27,7 +27,7 @@ protected:
         service = std::make_unique<midi::MidiService>(std::move(backends));
         scanner = std::make_unique<midi::MidiDeviceScanner>(*service);
         scanner->addListener(this);
-        scanner->SetExpectedFamilyCode(0x012C);
+        scanner->setExpectedFamilyCode(0x012C);
     }
 
     static std::shared_ptr<VirtualSelvarine> synthWith(int memberCode, int latency, int familyCode = 0x012C)
@@ -43,13 +43,13 @@ protected:
     double scan()
     {
         const auto start = juce::Time::getMillisecondCounterHiRes();
-        scanner->OpenDevices();
-        scanner->StartScanning();
+        scanner->openDevices();
+        scanner->startScanning();
         EXPECT_TRUE(test_support::pumpUntil([this] { return finished > 0; }, 10000));
         return juce::Time::getMillisecondCounterHiRes() - start;
     }
 
-    void OnScannerFinished() override { ++finished; }
+    void onScannerFinished() override { ++finished; }
 
     FakeMidiBackend* fake = nullptr;
     std::unique_ptr<midi::MidiService> service;
@@ -61,19 +61,19 @@ TEST_F(MidiDeviceScannerTest, FirstMatchingReplyWins)
 {
     makeService({synthWith(0, 0), synthWith(0, 300)});
     const auto elapsed = scan();
-    EXPECT_TRUE(scanner->IsFound());
-    EXPECT_EQ(scanner->GetFoundMidiInIndex(), 2);
-    EXPECT_EQ(scanner->GetFoundMidiOutIndex(), 2);
+    EXPECT_TRUE(scanner->isFound());
+    EXPECT_EQ(scanner->getFoundMidiInIndex(), 2);
+    EXPECT_EQ(scanner->getFoundMidiOutIndex(), 2);
     EXPECT_LT(elapsed, 1500);
-    EXPECT_FALSE(scanner->IsScanning());
+    EXPECT_FALSE(scanner->isScanning());
 }
 
 TEST_F(MidiDeviceScannerTest, ReplyOfAnotherFamilyIsIgnoredUntilTheWaitEnds)
 {
     makeService({synthWith(0, 0, 0x0123)});
     const auto elapsed = scan();
-    EXPECT_FALSE(scanner->IsFound());
-    EXPECT_EQ(scanner->GetFoundMidiInIndex(), -1);
+    EXPECT_FALSE(scanner->isFound());
+    EXPECT_EQ(scanner->getFoundMidiInIndex(), -1);
     EXPECT_GE(elapsed, 1500);
 }
 
@@ -87,27 +87,27 @@ TEST_F(MidiDeviceScannerTest, InputOfTheReplyAndItsEchoByteNameThePorts)
                        {0xF0, 0x42, 0x50, 0x01, 0x00, request[4], 0x2C, 0x01, 0x00, 0x00, 0, 0, 0, 0, 0xF7});
     };
     scan();
-    EXPECT_EQ(scanner->GetFoundMidiInIndex(), 3);
-    EXPECT_EQ(scanner->GetFoundMidiOutIndex(), 1);
+    EXPECT_EQ(scanner->getFoundMidiInIndex(), 3);
+    EXPECT_EQ(scanner->getFoundMidiOutIndex(), 1);
     EXPECT_EQ(fake->sent(2), (std::vector<std::vector<uint8_t>>{{0xF0, 0x42, 0x50, 0x00, 0x02, 0xF7}}));
 }
 
 TEST_F(MidiDeviceScannerTest, ExpectedMemberCodeFiltersReplies)
 {
     makeService({synthWith(0, 0), synthWith(8, 200)});
-    scanner->SetExpectedMemberCode(8);
+    scanner->setExpectedMemberCode(8);
     scan();
-    EXPECT_EQ(scanner->GetFoundMidiInIndex(), 3);
-    EXPECT_EQ(scanner->GetFoundMidiOutIndex(), 3);
+    EXPECT_EQ(scanner->getFoundMidiInIndex(), 3);
+    EXPECT_EQ(scanner->getFoundMidiOutIndex(), 3);
 }
 
 TEST_F(MidiDeviceScannerTest, NoDevicesFinishesAtOnce)
 {
     makeService({}, 0);
-    EXPECT_FALSE(scanner->OpenDevices());
-    scanner->StartScanning();
+    EXPECT_FALSE(scanner->openDevices());
+    scanner->startScanning();
     EXPECT_TRUE(test_support::pumpUntil([this] { return finished > 0; }, 1000));
-    EXPECT_FALSE(scanner->IsFound());
+    EXPECT_FALSE(scanner->isFound());
 }
 
 } // namespace

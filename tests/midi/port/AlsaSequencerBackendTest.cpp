@@ -1,8 +1,8 @@
 #include "midi/port/AlsaSequencerBackend.h"
 
-#include "midi/port/CSysExBuffer.h"
 #include "midi/port/MidiInputPort.h"
 #include "midi/port/MidiServiceEventQueue.h"
+#include "midi/port/SysExBuffer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace
 // port layer assembles from a byte stream is not copied into the input buffers.
 TEST(AlsaSequencerBackend, PassesOnSystemExclusiveUpToTheLengthThePortLayerAssembles)
 {
-    for (const auto length : {size_t(16), CSysExBuffer::maximumSize, CSysExBuffer::maximumSize + 1})
+    for (const auto length : {size_t(16), midi::SysExBuffer::maximumSize, midi::SysExBuffer::maximumSize + 1})
     {
         midi::MidiServiceEventQueue queue;
         std::vector<uint8_t> storage(4096);
@@ -38,7 +38,8 @@ TEST(AlsaSequencerBackend, PassesOnSystemExclusiveUpToTheLengthThePortLayerAssem
         }
         // The buffer comes back once, filled or emptied by the reset.
         queue.take();
-        EXPECT_EQ(length <= CSysExBuffer::maximumSize ? std::min<int>(static_cast<int>(length), 4096) : 0,
+        EXPECT_EQ(length <= midi::SysExBuffer::maximumSize ? std::min<int>(static_cast<int>(length), 4096)
+                                                           : 0,
                   header.bytesRecorded)
             << length;
     }

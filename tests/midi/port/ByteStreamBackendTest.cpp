@@ -2,7 +2,7 @@
 #include "midi/MidiTestListener.h"
 #include "midi/SocketPeer.h"
 #include "midi/port/AlsaSequencerBackend.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 #include "midi/port/MidiService.h"
 
 #include <cstdlib>
@@ -49,25 +49,25 @@ class SocketPortTest : public ::testing::Test
 protected:
     SocketPortTest()
     {
-        port.Create("Test");
-        port.AddListener(&listener);
+        port.create("Test");
+        port.addListener(&listener);
     }
-    ~SocketPortTest() override { port.RemoveAllListeners(); }
+    ~SocketPortTest() override { port.removeAllListeners(); }
 
     SocketPeer peer;
     std::unique_ptr<midi::MidiService> service = serviceForSockets({peer.getPath()});
-    CQJEMidi port{*service};
+    midi::MidiPort port{*service};
     MidiTestListener listener;
 };
 
 TEST_F(SocketPortTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
 {
-    ASSERT_EQ(port.GetMidiInDeviceName(0), peer.getPath());
-    ASSERT_TRUE(port.MidiOutOpen(0));
-    ASSERT_TRUE(port.MidiInOpen(0));
+    ASSERT_EQ(port.getMidiInDeviceName(0), peer.getPath());
+    ASSERT_TRUE(port.midiOutOpen(0));
+    ASSERT_TRUE(port.midiInOpen(0));
 
     const auto request = sysEx(600, 0x21);
-    ASSERT_TRUE(port.Out(static_cast<int>(request.size()), request.data()));
+    ASSERT_TRUE(port.out(static_cast<int>(request.size()), request.data()));
     ASSERT_TRUE(waitForPeer([&] { return peer.received().size() == request.size(); }));
     EXPECT_EQ(peer.received(), request);
     EXPECT_EQ(peer.connectionCount(), 1);
@@ -88,41 +88,41 @@ TEST_F(SocketPortTest, SocketCarriesWholeSysExBothWaysOnOneConnection)
 
 TEST_F(SocketPortTest, ALongMessageIsReportedSentWhenNoReplyFollows)
 {
-    ASSERT_TRUE(port.MidiInOpen(0));
-    ASSERT_TRUE(port.MidiOutOpen(0));
+    ASSERT_TRUE(port.midiInOpen(0));
+    ASSERT_TRUE(port.midiOutOpen(0));
     // Lets the receive thread fall asleep on the socket; nothing arrives there that
     // could carry the completion along.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto message = sysEx(6, 0x01);
-    ASSERT_TRUE(port.Out(6, message.data()));
+    ASSERT_TRUE(port.out(6, message.data()));
     ASSERT_TRUE(listener.waitForLines(1));
     EXPECT_EQ(listener.lines(), std::vector<std::string>{"sent 6"});
 }
 
 TEST_F(SocketPortTest, PeerClosingMidMessageFailsSendsWithoutHanging)
 {
-    ASSERT_TRUE(port.MidiInOpen(0));
-    ASSERT_TRUE(port.MidiOutOpen(0));
+    ASSERT_TRUE(port.midiInOpen(0));
+    ASSERT_TRUE(port.midiOutOpen(0));
     ASSERT_TRUE(waitForPeer([&] { return peer.connectionCount() == 1; }));
 
     peer.send({0xF0, 0x42, 0x30, 0x00});
     peer.closeConnection();
     const auto message = sysEx(8, 0x01);
-    EXPECT_TRUE(waitForPeer([&] { return !port.Out(8, message.data()); }));
-    port.MidiInClose();
-    port.MidiOutClose();
+    EXPECT_TRUE(waitForPeer([&] { return !port.out(8, message.data()); }));
+    port.midiInClose();
+    port.midiOutClose();
     for (const auto& line : listener.lines())
         EXPECT_EQ(line.rfind("sysex", 0), std::string::npos) << line;
 }
 
 TEST_F(SocketPortTest, AnEndlessExclusiveMessageIsAbandonedAndTheNextOneArrives)
 {
-    ASSERT_TRUE(port.MidiInOpen(0));
-    ASSERT_TRUE(port.MidiOutOpen(0));
+    ASSERT_TRUE(port.midiInOpen(0));
+    ASSERT_TRUE(port.midiOutOpen(0));
     ASSERT_TRUE(waitForPeer([&] { return peer.connectionCount() == 1; }));
 
     // Longer than any message may be, yet short enough that no input buffer runs out.
-    const auto flood = sysEx(CSysExBuffer::maximumSize + 30000, 0x55);
+    const auto flood = sysEx(midi::SysExBuffer::maximumSize + 30000, 0x55);
     const Bytes next = {0xF0, 0x7E, 0x01, 0xF7};
     peer.send(flood);
     peer.send(next);
@@ -147,10 +147,10 @@ struct StalledSend
         : service(serviceForSockets({peer.getPath()}, writeDeadline))
     {
         peer.setReading(reading);
-        port.Create("Test");
-        EXPECT_TRUE(port.MidiOutOpen(0));
+        port.create("Test");
+        EXPECT_TRUE(port.midiOutOpen(0));
         sent = std::async(std::launch::async,
-                          [this] { return port.Out(static_cast<int>(message.size()), message.data()); });
+                          [this] { return port.out(static_cast<int>(message.size()), message.data()); });
     }
 
     // A generous guard only: a send that is not cut short would take minutes.
@@ -158,7 +158,7 @@ struct StalledSend
 
     SocketPeer peer;
     std::unique_ptr<midi::MidiService> service;
-    CQJEMidi port{*service};
+    midi::MidiPort port{*service};
     const Bytes message = sysEx(size_t{4} << 20, 0x33);
     std::future<bool> sent;
 };
@@ -172,9 +172,9 @@ TEST(ByteStreamSendTest, ASendThatATricklingPeerCannotTakeFailsAtItsDeadline)
 
 TEST(ByteStreamSendTest, AWaitingSendEndsWhenThePortClosesOrTheSendIsAborted)
 {
-    const std::pair<const char*, std::function<void(CQJEMidi&)>> actions[] = {
-        {"close", [](CQJEMidi& port) { port.MidiOutClose(); }},
-        {"abort", [](CQJEMidi& port) { port.AbortSend(); }},
+    const std::pair<const char*, std::function<void(midi::MidiPort&)>> actions[] = {
+        {"close", [](midi::MidiPort& port) { port.midiOutClose(); }},
+        {"abort", [](midi::MidiPort& port) { port.abortSend(); }},
     };
     for (const auto& [name, action] : actions)
     {
@@ -239,11 +239,11 @@ TEST(ByteStreamBackendTest, ASocketOfAnotherUserIsRefused)
 TEST(ByteStreamBackendTest, MissingSocketIsListedButDoesNotOpen)
 {
     auto service = serviceForSockets({"/nonexistent/selvarine.sock"});
-    CQJEMidi port(*service);
-    port.Create("Test");
-    EXPECT_EQ(port.GetMidiOutDeviceCount(), 1);
-    EXPECT_FALSE(port.MidiInOpen(0));
-    EXPECT_FALSE(port.MidiOutOpen(0));
+    midi::MidiPort port(*service);
+    port.create("Test");
+    EXPECT_EQ(port.getMidiOutDeviceCount(), 1);
+    EXPECT_FALSE(port.midiInOpen(0));
+    EXPECT_FALSE(port.midiOutOpen(0));
 }
 
 TEST(ByteStreamBackendTest, SocketsComeFromTheEnvironmentNamedByTheirPaths)

@@ -1,7 +1,7 @@
 #include "midi/process/MidiCommunicationThread.h"
 
 #include "TestSupport.h"
-#include "base/CQJEResource.h"
+#include "base/StringTable.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -14,14 +14,14 @@ class ScriptedProcess : public midi::MidiCommunicationProcess
 {
 public:
     explicit ScriptedProcess(bool throws) : throws(throws) {}
-    int Execute() override
+    int execute() override
     {
         if (throws)
             throw std::runtime_error("worker failed");
         return midi::resultNoError;
     }
-    juce::String GetTitle() const override { return "Scripted"; }
-    bool IsCancelable() const override { return true; }
+    juce::String getTitle() const override { return "Scripted"; }
+    bool isCancelable() const override { return true; }
 
 private:
     bool throws;
@@ -29,7 +29,7 @@ private:
 
 struct EndCounter : midi::MidiCommunicationThreadListener
 {
-    void OnThreadFinished() override { ++ends; }
+    void onThreadFinished() override { ++ends; }
     int ends = 0;
 };
 
@@ -55,17 +55,17 @@ TEST(MidiCommunicationThread, ARunThatCannotStartOrThrowsEndsWithAnError)
         midi::MidiCommunicationThread thread(process, c.stackSize);
         EndCounter counter;
         thread.addListener(&counter);
-        EXPECT_EQ(c.started, thread.Start()) << c.what;
-        ASSERT_TRUE(thread.WaitForEnd(5000)) << c.what;
+        EXPECT_EQ(c.started, thread.start()) << c.what;
+        ASSERT_TRUE(thread.waitForEnd(5000)) << c.what;
         EXPECT_TRUE(test_support::pumpUntil([&] { return counter.ends == 1; })) << c.what;
         const auto failed = c.throws || !c.started;
-        EXPECT_EQ(failed ? midi::resultFailedToOpenDialog : midi::resultNoError, thread.GetResult())
+        EXPECT_EQ(failed ? midi::resultFailedToOpenDialog : midi::resultNoError, thread.getResult())
             << c.what;
         if (failed)
         {
-            EXPECT_EQ(
-                CQJEResource::getInstance()->getLocalizedText(midi::MessageKeyForCode(thread.GetResult())),
-                process.GetMessageText())
+            EXPECT_EQ(base::StringTable::getInstance()->getLocalizedText(
+                          midi::messageKeyForCode(thread.getResult())),
+                      process.getMessageText())
                 << c.what;
         }
         thread.removeListener(&counter);

@@ -46,13 +46,14 @@ protected:
         for (int i = 0; i < 6; ++i)
         {
             EXPECT_EQ(0,
-                      std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[size_t(i)].data(), 384));
-            EXPECT_EQ(0, std::memcmp(library.getTuneOct(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
+                      std::memcmp(library.getScaleTuning(i).getBytes(), peer->scales[size_t(i)].data(), 384));
+            EXPECT_EQ(
+                0, std::memcmp(library.getOctaveTuning(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
         }
     }
 
-    x58147_data::LibraryData library;
-    x58147_midi::ReceiveLibraryProcess process{library};
+    data::LibraryData library;
+    midi::ReceiveLibraryProcess process{library};
 };
 
 } // namespace
@@ -65,7 +66,7 @@ TEST_F(ReceiveLibraryProcessTest, ReceivesTheWholeMemoryWithExactlyTheRequestsOf
     EXPECT_EQ(peer->received(), libraryReceiveRequests());
     expectThePeersMemory();
     EXPECT_EQ(library.getFavoriteData().getFavorite(0, 0), 12);
-    EXPECT_FLOAT_EQ(process.GetProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(process.getProgress(), 1.0f);
 }
 
 TEST_F(ReceiveLibraryProcessTest, RealTimeBytesInsideTheDumpsNeedNoRetry)
@@ -178,12 +179,12 @@ TEST_F(ReceiveLibraryProcessTest, EndsWithTheFailureOfAnItemWhoseAllowanceRanOut
                     answer[0].erase(answer[0].end() - 2);
                 return c.broken ? answer : std::vector<Message>{};
             });
-        x58147_data::LibraryData destination;
-        x58147_midi::ReceiveLibraryProcess failing(destination);
+        data::LibraryData destination;
+        midi::ReceiveLibraryProcess failing(destination);
         EXPECT_EQ(run(failing), c.result);
         EXPECT_EQ(requests.load(), c.expectedRequests);
-        EXPECT_EQ(failing.GetMessageText(), c.message);
-        EXPECT_EQ(failing.GetDetailText(), c.detail);
+        EXPECT_EQ(failing.getMessageText(), c.message);
+        EXPECT_EQ(failing.getDetailText(), c.detail);
     }
 }
 
@@ -197,7 +198,7 @@ TEST_F(ReceiveLibraryProcessTest, CancelInTheOctavePhaseEndsWithCanceled)
             return answer;
         });
     EXPECT_EQ(run(process), 1);
-    EXPECT_EQ(process.GetMessageText(), "Canceled.");
+    EXPECT_EQ(process.getMessageText(), "Canceled.");
     EXPECT_TRUE(isRequest(peer->received().back(), 0x15, 1));
 }
 
@@ -210,7 +211,7 @@ TEST_F(ReceiveLibraryProcessTest, AReplyFromAnotherMakersDeviceEndsBeforeAnyRequ
         });
     EXPECT_EQ(run(process), 4);
     EXPECT_EQ(peer->received().size(), 1u);
-    EXPECT_EQ(process.GetMessageText(), "The connected MIDI device is not a selvarine.");
+    EXPECT_EQ(process.getMessageText(), "The connected MIDI device is not a selvarine.");
 }
 
 TEST_F(ReceiveLibraryProcessTest, OtherListenersHearWhatCameDuringTheReceiveInOrderAndEverythingAfterIt)
@@ -229,15 +230,15 @@ TEST_F(ReceiveLibraryProcessTest, OtherListenersHearWhatCameDuringTheReceiveInOr
                 }
             return answer;
         });
-    auto& port = midi::MidiDeviceManager::getInstance()->GetCQJEMidi();
+    auto& port = midi::MidiDeviceManager::getInstance()->getMidiPort();
     MidiTestListener heard;
     struct Registration
     {
-        CQJEMidi& port;
-        CQJEMidiListener& listener;
-        ~Registration() { port.RemoveListener(&listener); }
+        midi::MidiPort& port;
+        midi::MidiPortListener& listener;
+        ~Registration() { port.removeListener(&listener); }
     } registration{port, heard};
-    port.AddListener(&heard);
+    port.addListener(&heard);
 
     ASSERT_EQ(run(process), 0);
     expectThePeersMemory();
@@ -261,7 +262,8 @@ TEST_F(ReceiveLibraryProcessTest, OtherListenersHearWhatCameDuringTheReceiveInOr
 
     const auto before = heard.lines().size();
     const Message inquiry = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-    ASSERT_TRUE(port.SendMidiMessage(CQJEMidiMessage(inquiry.data(), static_cast<uint32_t>(inquiry.size()))));
+    ASSERT_TRUE(
+        port.sendMidiMessage(midi::MidiPortMessage(inquiry.data(), static_cast<uint32_t>(inquiry.size()))));
     const auto repliedAfterTheRun = [&]
     {
         const auto lines = heard.lines();
@@ -277,14 +279,14 @@ TEST_F(ReceiveLibraryProcessTest, AnAbandonedRunEndsDuringAReplyWaitThatWouldLas
 {
     peer->setScript([&](const Message& m, int, std::vector<Message> answer)
                     { return isRequest(m, 0x1C, 0) ? std::vector<Message>{} : answer; });
-    x58147_midi::MidiCommunicationTask::SetTimeoutScale(100.0);
+    midi::MidiCommunicationTask::setTimeoutScale(100.0);
     thread = std::make_unique<midi::MidiCommunicationThread>(process);
-    EXPECT_TRUE(thread->Start());
+    EXPECT_TRUE(thread->start());
     for (int i = 0; i < 1000 && peer->received().size() < 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(peer->received().size(), 2u);
-    thread->Abandon();
-    EXPECT_TRUE(thread->WaitForEnd(20000));
+    thread->abandon();
+    EXPECT_TRUE(thread->waitForEnd(20000));
     // The thread goes before the process it runs.
     thread.reset();
 }

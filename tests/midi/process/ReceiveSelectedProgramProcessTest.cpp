@@ -7,9 +7,9 @@ using ReceiveSelectedProgramProcessTest = test_support::DeviceProcessFixture;
 
 TEST_F(ReceiveSelectedProgramProcessTest, RequestsExactlyTheListedProgramsIntoTheirSlots)
 {
-    x58147_data::LibraryData library;
-    const x58147_data::LibraryData untouched;
-    x58147_midi::ReceiveSelectedProgramProcess process({3, 7, 150}, library);
+    data::LibraryData library;
+    const data::LibraryData untouched;
+    midi::ReceiveSelectedProgramProcess process({3, 7, 150}, library);
     ASSERT_EQ(run(process), 0);
 
     const auto requests = requestsAfterInquiry();
@@ -27,8 +27,8 @@ TEST_F(ReceiveSelectedProgramProcessTest, RequestsExactlyTheListedProgramsIntoTh
 
 TEST_F(ReceiveSelectedProgramProcessTest, CancelStopsBeforeTheNextRequest)
 {
-    x58147_data::LibraryData library;
-    x58147_midi::ReceiveSelectedProgramProcess process({1, 2, 3}, library);
+    data::LibraryData library;
+    midi::ReceiveSelectedProgramProcess process({1, 2, 3}, library);
     peer->setScript(
         [&](const Message& m, int, std::vector<Message> answer)
         {
@@ -37,14 +37,14 @@ TEST_F(ReceiveSelectedProgramProcessTest, CancelStopsBeforeTheNextRequest)
             return answer;
         });
     EXPECT_EQ(run(process), 1);
-    EXPECT_EQ(process.GetMessageText(), "Canceled.");
+    EXPECT_EQ(process.getMessageText(), "Canceled.");
     EXPECT_EQ(requestsAfterInquiry().size(), 2u);
 }
 
 TEST_F(ReceiveSelectedProgramProcessTest, ASynthesizerThatWentAwayAndCameBackWorksAgain)
 {
-    x58147_data::LibraryData library;
-    x58147_midi::ReceiveSelectedProgramProcess before({5}, library);
+    data::LibraryData library;
+    midi::ReceiveSelectedProgramProcess before({5}, library);
     ASSERT_EQ(run(before), 0);
 
     const auto path = peer->path();
@@ -52,9 +52,9 @@ TEST_F(ReceiveSelectedProgramProcessTest, ASynthesizerThatWentAwayAndCameBackWor
     peer = std::make_unique<test_support::SocketSelvarinePeer>(path);
     peer->programs[6].fill(0x42);
     // What every dialog does as it starts.
-    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->OpenPorts());
+    ASSERT_TRUE(midi::MidiDeviceManager::getInstance()->openPorts());
 
-    x58147_midi::ReceiveSelectedProgramProcess after({6}, library);
+    midi::ReceiveSelectedProgramProcess after({6}, library);
     ASSERT_EQ(run(after), 0);
     EXPECT_EQ(0, std::memcmp(library.getProgram(6).getBytes(), peer->programs[6].data(), 448));
 }

@@ -23,8 +23,8 @@ protected:
             library.getFavoriteData().setFavorite(0, i, 190 + i);
         for (int i = 0; i < 6; ++i)
         {
-            library.getTuneScale(i).setNote(0, 100 + i);
-            library.getTuneOct(i).setCentH(11, 90 + i);
+            library.getScaleTuning(i).setNote(0, 100 + i);
+            library.getOctaveTuning(i).setCentH(11, 90 + i);
         }
     }
 
@@ -36,8 +36,8 @@ protected:
         return count;
     }
 
-    x58147_data::LibraryData library;
-    x58147_midi::WriteLibraryProcess process{library};
+    data::LibraryData library;
+    midi::WriteLibraryProcess process{library};
 };
 
 } // namespace
@@ -54,8 +54,8 @@ TEST_F(WriteLibraryProcessTest, LeavesTheLibraryInTheSynthesizerAndKeepsItsOther
         EXPECT_EQ(peer->global[i], i >= 64 && i < 72 ? 190 + (i - 64) : globalBefore[i]) << i;
     for (int i = 0; i < 6; ++i)
     {
-        EXPECT_EQ(0, std::memcmp(library.getTuneScale(i).getBytes(), peer->scales[size_t(i)].data(), 384));
-        EXPECT_EQ(0, std::memcmp(library.getTuneOct(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
+        EXPECT_EQ(0, std::memcmp(library.getScaleTuning(i).getBytes(), peer->scales[size_t(i)].data(), 384));
+        EXPECT_EQ(0, std::memcmp(library.getOctaveTuning(i).getBytes(), peer->octaves[size_t(i)].data(), 36));
     }
     // Programs, one global read and one global write, then the tunings, one at a time.
     const auto requests = requestsAfterInquiry();
@@ -73,8 +73,8 @@ TEST_F(WriteLibraryProcessTest, ADataLoadErrorStopsTheWrite)
         [&](const Message& m, int, std::vector<Message> answer)
         { return isRequest(m, 0x4C, 12) ? std::vector<Message>{peer->acknowledgement(0x24)} : answer; });
     EXPECT_EQ(run(process), 6);
-    EXPECT_EQ(process.GetMessageText(), "Error occurred while writing data.");
-    EXPECT_EQ(process.GetDetailText(), "Please check tuning or any MIDI dump has finished.");
+    EXPECT_EQ(process.getMessageText(), "Error occurred while writing data.");
+    EXPECT_EQ(process.getDetailText(), "Please check tuning or any MIDI dump has finished.");
     EXPECT_EQ(countRequests(0x4C), 13);
     EXPECT_EQ(requestsAfterInquiry().size(), 13u);
 }
@@ -85,7 +85,7 @@ TEST_F(WriteLibraryProcessTest, AFormatErrorReplyEndsInATimeout)
         [&](const Message& m, int, std::vector<Message> answer)
         { return isRequest(m, 0x44, 0) ? std::vector<Message>{peer->acknowledgement(0x26)} : answer; });
     EXPECT_EQ(run(process), 3);
-    EXPECT_EQ(process.GetMessageText(), "Timeout.");
+    EXPECT_EQ(process.getMessageText(), "Timeout.");
     EXPECT_EQ(countRequests(0x44), 1);
     EXPECT_EQ(countRequests(0x45), 0);
 }
@@ -111,7 +111,7 @@ TEST_F(WriteLibraryProcessTest, CancelInTheProgramPhaseStillReadsTheGlobalDataOn
             return answer;
         });
     EXPECT_EQ(run(process), 1);
-    EXPECT_EQ(process.GetMessageText(), "Canceled.");
+    EXPECT_EQ(process.getMessageText(), "Canceled.");
     EXPECT_EQ(countRequests(0x4C), 21);
     EXPECT_EQ(countRequests(0x0E), 1);
     EXPECT_EQ(requestsAfterInquiry().size(), 22u);

@@ -5,10 +5,10 @@ using WriteSelectedProgramProcessTest = test_support::DeviceProcessFixture;
 
 TEST_F(WriteSelectedProgramProcessTest, WritesInListOrder)
 {
-    x58147_data::LibraryData library;
+    data::LibraryData library;
     library.getProgram(5).setProgramName("Five");
     library.getProgram(2).setProgramName("Two");
-    x58147_midi::WriteSelectedProgramProcess process({5, 2}, library);
+    midi::WriteSelectedProgramProcess process({5, 2}, library);
     ASSERT_EQ(run(process), 0);
 
     const auto requests = requestsAfterInquiry();

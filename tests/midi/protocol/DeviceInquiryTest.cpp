@@ -23,17 +23,17 @@ protected:
     {
         struct Process : midi::MidiCommunicationProcess
         {
-            int Execute() override
+            int execute() override
             {
-                x58147_midi::DeviceInquiry inquiry;
-                const auto result = inquiry.Inquire();
-                learnt = inquiry.GetChannel();
+                midi::DeviceInquiry inquiry;
+                const auto result = inquiry.inquire();
+                learnt = inquiry.getChannel();
                 if (result == 0)
-                    x58147_midi::ProgramDataReceiver(learnt).Receive(1);
+                    midi::ProgramDataReceiver(learnt).receive(1);
                 return result;
             }
-            juce::String GetTitle() const override { return {}; }
-            bool IsCancelable() const override { return false; }
+            juce::String getTitle() const override { return {}; }
+            bool isCancelable() const override { return false; }
             int learnt = -1;
         } process;
         const auto result = run(process);
@@ -70,13 +70,13 @@ TEST_F(DeviceInquiryTest, ChecksMakerFamilyAndMemberOfTheReply)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        midi::MidiDeviceManager::getInstance()->SetMemberCode(-1);
+        midi::MidiDeviceManager::getInstance()->setMemberCode(-1);
         peer->clearReceived();
         replyToInquiryWith(c.reply);
         int channel = -1;
         EXPECT_EQ(inquireThenRequest(channel), c.result);
         EXPECT_EQ(channel, c.channel);
-        EXPECT_EQ(midi::MidiDeviceManager::getInstance()->GetMemberCode(), c.memberCode);
+        EXPECT_EQ(midi::MidiDeviceManager::getInstance()->getMemberCode(), c.memberCode);
         const auto received = peer->received();
         ASSERT_EQ(received.size(), c.result == 0 ? 2u : 1u);
         if (c.result == 0)

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-using x58147_midi::AnalyzedInformation;
-using x58147_midi::MidiMessageAnalyzer;
-using x58147_midi::SysExGenerator;
+using midi::AnalyzedInformation;
+using midi::MidiMessageAnalyzer;
+using midi::SysExGenerator;
 
 namespace
 {
@@ -75,21 +75,22 @@ TEST(MidiMessageAnalyzerTest, ClassifiesEveryMessageKind)
          AnalyzedInformation::kindGlobalDataDump, 0, 96},
         {"global dump of 117", shortened(generator.makeGlobalDataDump(global.data(), 96), 117),
          AnalyzedInformation::kindBrokenDump, 0, 0},
-        {"scale request", generator.makeTuneScaleDumpRequest(5),
-         AnalyzedInformation::kindTuneScaleDumpRequest, 5, 0},
-        {"scale request 6", generator.makeTuneScaleDumpRequest(6), AnalyzedInformation::kindUnknown, 0, 0},
-        {"scale dump", generator.makeTuneScaleDump(scale.data(), 0x7F),
-         AnalyzedInformation::kindTuneScaleDump, 0x7F, 384},
-        {"scale dump without end", shortened(generator.makeTuneScaleDump(scale.data(), 2), 392),
-         AnalyzedInformation::kindTuneScaleDump, 2, 384},
-        {"scale dump of 391", shortened(generator.makeTuneScaleDump(scale.data(), 2), 391),
+        {"scale request", generator.makeScaleTuningDumpRequest(5),
+         AnalyzedInformation::kindScaleTuningDumpRequest, 5, 0},
+        {"scale request 6", generator.makeScaleTuningDumpRequest(6), AnalyzedInformation::kindUnknown, 0, 0},
+        {"scale dump", generator.makeScaleTuningDump(scale.data(), 0x7F),
+         AnalyzedInformation::kindScaleTuningDump, 0x7F, 384},
+        {"scale dump without end", shortened(generator.makeScaleTuningDump(scale.data(), 2), 392),
+         AnalyzedInformation::kindScaleTuningDump, 2, 384},
+        {"scale dump of 391", shortened(generator.makeScaleTuningDump(scale.data(), 2), 391),
          AnalyzedInformation::kindBrokenDump, 0, 0},
-        {"octave request", generator.makeTuneOctDumpRequest(0), AnalyzedInformation::kindTuneOctDumpRequest,
-         0, 0},
-        {"octave request 6", generator.makeTuneOctDumpRequest(6), AnalyzedInformation::kindUnknown, 0, 0},
-        {"octave dump", generator.makeTuneOctDump(octave.data(), 3), AnalyzedInformation::kindTuneOctDump, 3,
-         36},
-        {"octave dump of 43", shortened(generator.makeTuneOctDump(octave.data(), 3), 43),
+        {"octave request", generator.makeOctaveTuningDumpRequest(0),
+         AnalyzedInformation::kindOctaveTuningDumpRequest, 0, 0},
+        {"octave request 6", generator.makeOctaveTuningDumpRequest(6), AnalyzedInformation::kindUnknown, 0,
+         0},
+        {"octave dump", generator.makeOctaveTuningDump(octave.data(), 3),
+         AnalyzedInformation::kindOctaveTuningDump, 3, 36},
+        {"octave dump of 43", shortened(generator.makeOctaveTuningDump(octave.data(), 3), 43),
          AnalyzedInformation::kindBrokenDump, 0, 0},
         {"format error", makerMessage(0x26), AnalyzedInformation::kindDataFormatError, 0, 0},
         {"load completed", makerMessage(0x23), AnalyzedInformation::kindDataLoadCompleted, 0, 0},
@@ -139,7 +140,7 @@ TEST(MidiMessageAnalyzerTest, DumpDataIsUnpackedOrMasked)
         global[i] = static_cast<uint8_t>(i * 3 + 128);
     EXPECT_EQ(analyze(generator.makeGlobalDataDump(global.data(), 96)).data, global);
 
-    auto scaleDump = generator.makeTuneScaleDump(std::vector<uint8_t>(384, 0x11).data(), 1);
+    auto scaleDump = generator.makeScaleTuningDump(std::vector<uint8_t>(384, 0x11).data(), 1);
     scaleDump[8] = 0xFF; // a stray top bit on the wire is dropped
     const auto scale = analyze(scaleDump);
     EXPECT_EQ(scale.data[0], 0x7F);

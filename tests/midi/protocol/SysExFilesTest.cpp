@@ -24,7 +24,7 @@ std::vector<uint8_t> slice(const std::vector<uint8_t>& bytes, size_t start, size
 }
 
 // A program dump as the message layout gives it, packed by the test peer's own code.
-std::vector<uint8_t> expectedProgramDump(const x58147_data::ProgramData& program, int number, int channel)
+std::vector<uint8_t> expectedProgramDump(const data::ProgramData& program, int number, int channel)
 {
     auto message = header(channel, 0x4C);
     message.push_back(static_cast<uint8_t>(number & 0x7F));
@@ -46,20 +46,20 @@ std::vector<uint8_t> expectedTuningDump(uint8_t function, const Tuning& tuning, 
     return message;
 }
 
-std::unique_ptr<x58147_data::LibraryData> distinctLibrary()
+std::unique_ptr<data::LibraryData> distinctLibrary()
 {
-    auto library = std::make_unique<x58147_data::LibraryData>();
-    for (int n = 0; n < x58147_data::LibraryData::numPrograms; ++n)
+    auto library = std::make_unique<data::LibraryData>();
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
     {
         std::vector<uint8_t> bytes(448);
         for (size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<uint8_t>(n * 7 + i * 13);
         library->getProgram(n).setBytes(bytes.data(), bytes.size());
     }
-    for (int i = 0; i < x58147_data::LibraryData::numTunings; ++i)
+    for (int i = 0; i < data::LibraryData::numTunings; ++i)
     {
-        library->getTuneScale(i).setCentH(100, 20 + i);
-        library->getTuneOct(i).setCentL(11, 40 + i);
+        library->getScaleTuning(i).setCentH(100, 20 + i);
+        library->getOctaveTuning(i).setCentL(11, 40 + i);
     }
     return library;
 }
@@ -72,9 +72,9 @@ Bytes operator+(Bytes a, const Bytes& b)
     return a;
 }
 
-x58147_data::ProgramData programFilledWith(uint8_t value)
+data::ProgramData programFilledWith(uint8_t value)
 {
-    x58147_data::ProgramData program;
+    data::ProgramData program;
     std::vector<uint8_t> bytes(448, value);
     program.setBytes(bytes.data(), bytes.size());
     return program;
@@ -113,9 +113,9 @@ TEST(SysExExporterTest, ALibraryIsItsProgramsByNumberThenScalesThenOctaves)
     for (int i = 0; i < 6; ++i)
     {
         EXPECT_EQ(slice(bytes, tunings + static_cast<size_t>(i) * scaleDump, scaleDump),
-                  expectedTuningDump(0x44, library->getTuneScale(i), i, 5));
+                  expectedTuningDump(0x44, library->getScaleTuning(i), i, 5));
         EXPECT_EQ(slice(bytes, tunings + 6 * scaleDump + static_cast<size_t>(i) * octaveDump, octaveDump),
-                  expectedTuningDump(0x45, library->getTuneOct(i), i, 5));
+                  expectedTuningDump(0x45, library->getOctaveTuning(i), i, 5));
     }
 }
 
@@ -134,10 +134,10 @@ TEST(SysExImportTest, FileShapes)
     const auto p7 = expectedProgramDump(programFilledWith(0x91), 7, 0);
     const auto p7again = expectedProgramDump(programFilledWith(0x22), 7, 3);
     const auto p199 = expectedProgramDump(programFilledWith(0x05), 199, 0);
-    x58147_data::TuneScaleData scale;
+    data::ScaleTuningData scale;
     scale.setNote(5, 77);
     const auto s2 = expectedTuningDump(0x44, scale, 2, 0);
-    x58147_data::TuneOctData octave;
+    data::OctaveTuningData octave;
     octave.setCentH(3, 9);
     const auto o5 = expectedTuningDump(0x45, octave, 5, 0);
     const Bytes otherMaker = {0xF0, 0x43, 0x10, 0x4C, 0x00, 0x7F, 0xF7};
@@ -244,7 +244,7 @@ TEST(SysExImportTest, FavoritesComeFromGlobalDataAndTheCurrentProgramGoesToItsSl
     EXPECT_EQ(imported.skipped[SysExImport::outOfRange], 1);
     EXPECT_TRUE(imported.currentProgram.has_value());
 
-    auto library = std::make_unique<x58147_data::LibraryData>();
+    auto library = std::make_unique<data::LibraryData>();
     imported.applyTo(*library, 42);
     EXPECT_EQ(library->getFavoriteData().getFavorite(0, 7), 199);
     EXPECT_EQ(library->getProgram(42).getBytes()[0], 0x44);
@@ -258,7 +258,7 @@ TEST(SysExImportTest, ExportThenImportIsByteExact)
     const auto imported = midi::SysExImport::parse(bytes.data(), bytes.size());
     EXPECT_EQ(imported.programs.size(), 200u);
     EXPECT_EQ(imported.skipped, (std::array<int, midi::SysExImport::numReasons>{}));
-    auto restored = std::make_unique<x58147_data::LibraryData>();
+    auto restored = std::make_unique<data::LibraryData>();
     imported.applyTo(*restored, -1);
     EXPECT_EQ(midi::SysExExporter::exportLibrary(*restored, 0), bytes);
     for (int n = 0; n < 200; ++n)

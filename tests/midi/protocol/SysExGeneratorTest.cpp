@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-using x58147_midi::SysExGenerator;
+using midi::SysExGenerator;
 
 namespace
 {
@@ -64,11 +64,11 @@ TEST(SysExGeneratorTest, BuildsRequestsByteForByte)
 
     expected = header(3, 0x14);
     expected.insert(expected.end(), {0x05, 0xF7});
-    EXPECT_EQ(generator.makeTuneScaleDumpRequest(5), expected);
+    EXPECT_EQ(generator.makeScaleTuningDumpRequest(5), expected);
 
     expected = header(3, 0x15);
     expected.insert(expected.end(), {0x02, 0xF7});
-    EXPECT_EQ(generator.makeTuneOctDumpRequest(2), expected);
+    EXPECT_EQ(generator.makeOctaveTuningDumpRequest(2), expected);
 
     expected = header(3, 0x1C);
     expected.insert(expected.end(), {0x47, 0x01, 0xF7});
@@ -97,7 +97,7 @@ TEST(SysExGeneratorTest, BuildsDumpsWithTheirLengths)
     EXPECT_EQ(SysExGenerator::unpack(current.data() + 7, 448), program);
 
     std::vector<uint8_t> scale(384, 0xFF);
-    const auto scaleDump = generator.makeTuneScaleDump(scale.data(), SysExGenerator::currentIndex);
+    const auto scaleDump = generator.makeScaleTuningDump(scale.data(), SysExGenerator::currentIndex);
     ASSERT_EQ(scaleDump.size(), 393u);
     EXPECT_EQ(scaleDump[6], 0x44);
     EXPECT_EQ(scaleDump[7], 0x7F);
@@ -105,7 +105,7 @@ TEST(SysExGeneratorTest, BuildsDumpsWithTheirLengths)
     EXPECT_EQ(scaleDump.back(), 0xF7);
 
     std::vector<uint8_t> octave(36, 0x81);
-    const auto octaveDump = generator.makeTuneOctDump(octave.data(), 4);
+    const auto octaveDump = generator.makeOctaveTuningDump(octave.data(), 4);
     ASSERT_EQ(octaveDump.size(), 45u);
     EXPECT_EQ(octaveDump[6], 0x45);
     EXPECT_EQ(octaveDump[7], 4);

@@ -1,6 +1,6 @@
 #include "midi/virtual/VirtualSelvarine.h"
 #include "midi/MidiTestListener.h"
-#include "midi/port/CQJEMidi.h"
+#include "midi/port/MidiPort.h"
 #include "midi/port/MidiService.h"
 #include "midi/protocol/SysExGenerator.h"
 #include "midi/virtual/VirtualSynthBackend.h"
@@ -15,7 +15,7 @@ using Bytes = std::vector<uint8_t>;
 using midi::VirtualSelvarine;
 
 // A port layer connected to a virtual selvarine, collecting whole replies.
-class VirtualSelvarineTest : public ::testing::Test, public CQJEMidiListener
+class VirtualSelvarineTest : public ::testing::Test, public midi::MidiPortListener
 {
 protected:
     void connect(const midi::VirtualSelvarineOptions& options = {})
@@ -24,34 +24,34 @@ protected:
         std::vector<std::unique_ptr<midi::MidiDeviceBackend>> backends;
         backends.push_back(std::make_unique<midi::VirtualSynthBackend>(synth));
         service = std::make_unique<midi::MidiService>(std::move(backends));
-        port = std::make_unique<CQJEMidi>(*service);
-        port->Create("Test");
-        port->AddListener(this);
-        ASSERT_EQ(port->GetMidiInDeviceName(0), "selvarine Virtual");
-        ASSERT_TRUE(port->MidiInOpen(0));
-        ASSERT_TRUE(port->MidiOutOpen(0));
+        port = std::make_unique<midi::MidiPort>(*service);
+        port->create("Test");
+        port->addListener(this);
+        ASSERT_EQ(port->getMidiInDeviceName(0), "selvarine Virtual");
+        ASSERT_TRUE(port->midiInOpen(0));
+        ASSERT_TRUE(port->midiOutOpen(0));
     }
 
     void TearDown() override
     {
         if (port != nullptr)
-            port->RemoveAllListeners();
+            port->removeAllListeners();
         port.reset();
     }
 
-    void OnSysExMessage(CQJEMidi&, const CQJEMidiMessage& message) override
+    void onSysExMessage(midi::MidiPort&, const midi::MidiPortMessage& message) override
     {
         std::lock_guard<std::mutex> guard(lock);
-        replies.emplace_back(message.GetData(), message.GetData() + message.GetLength());
+        replies.emplace_back(message.getData(), message.getData() + message.getLength());
     }
 
-    void OnShortMessage(CQJEMidi&, const CQJEMidiMessage& message) override
+    void onShortMessage(midi::MidiPort&, const midi::MidiPortMessage& message) override
     {
         std::lock_guard<std::mutex> guard(lock);
-        shortMessages.push_back(message.GetStatusByte());
+        shortMessages.push_back(message.getStatusByte());
     }
 
-    void OnSysExData(CQJEMidi&, int, const uint8_t*) override
+    void onSysExData(midi::MidiPort&, int, const uint8_t*) override
     {
         std::lock_guard<std::mutex> guard(lock);
         ++dataPieces;
@@ -66,7 +66,7 @@ protected:
             shortMessages.clear();
             dataPieces = 0;
         }
-        EXPECT_TRUE(port->Out(static_cast<int>(request.size()), request.data()));
+        EXPECT_TRUE(port->out(static_cast<int>(request.size()), request.data()));
         for (int waited = 0; waited < timeoutMilliseconds; waited += 2)
         {
             {
@@ -99,7 +99,7 @@ protected:
                          0x4C,
                          static_cast<uint8_t>(number & 0x7F),
                          static_cast<uint8_t>(number >> 7)};
-        const auto packed = x58147_midi::SysExGenerator::pack(program.data(), program.size());
+        const auto packed = midi::SysExGenerator::pack(program.data(), program.size());
         message.insert(message.end(), packed.begin(), packed.end());
         message.push_back(0xF7);
         return message;
@@ -107,7 +107,7 @@ protected:
 
     std::shared_ptr<VirtualSelvarine> synth;
     std::unique_ptr<midi::MidiService> service;
-    std::unique_ptr<CQJEMidi> port;
+    std::unique_ptr<midi::MidiPort> port;
     std::mutex lock;
     std::vector<Bytes> replies;
     std::vector<uint8_t> shortMessages;
@@ -150,7 +150,7 @@ TEST_F(VirtualSelvarineTest, DumpsItsMemoryAsTheProtocolLaysItOut)
     ASSERT_EQ(program[0].size(), 522u);
     EXPECT_EQ(program[0][6], 0x4C);
     EXPECT_EQ(program[0][7], 0x47);
-    const auto bytes = x58147_midi::SysExGenerator::unpack(program[0].data() + 9, 448);
+    const auto bytes = midi::SysExGenerator::unpack(program[0].data() + 9, 448);
     const auto stored = synth->getProgram(199);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), stored.begin()));
     EXPECT_EQ(VirtualSelvarine::programName(stored), "Chord Stab J");
@@ -158,7 +158,7 @@ TEST_F(VirtualSelvarineTest, DumpsItsMemoryAsTheProtocolLaysItOut)
 
     const auto global = ask(maker(0, {0x0E}));
     ASSERT_EQ(global[0].size(), 118u);
-    const auto globalBytes = x58147_midi::SysExGenerator::unpack(global[0].data() + 7, 96);
+    const auto globalBytes = midi::SysExGenerator::unpack(global[0].data() + 7, 96);
     EXPECT_EQ(Bytes(globalBytes.begin() + 64, globalBytes.begin() + 72),
               (Bytes{3, 17, 42, 64, 99, 120, 150, 199}));
 

@@ -25,7 +25,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-using x58147_preferences::PreferencesData;
+using base::PreferencesData;
 
 namespace
 {
@@ -33,10 +33,7 @@ namespace
 class DialogsTest : public ::testing::Test
 {
 protected:
-    static x58147_data::LibraryData& library()
-    {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
 
     template <typename Tune> static bool sameBytes(const Tune& tune, const Tune& expected)
     {
@@ -101,7 +98,7 @@ TEST_F(DialogsTest, EveryDialogsTextStandsOutFromItsFaceInBothSchemes)
     const auto mapFile = files.file("map.kbm");
     ASSERT_TRUE(
         mapFile.replaceWithText("12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"));
-    ASSERT_EQ(0, x58147_file::ScalaImportData::getInstance()->importKeyboardMap(mapFile));
+    ASSERT_EQ(0, file::ScalaImportData::getInstance()->importKeyboardMap(mapFile));
 
     struct Area
     {
@@ -125,7 +122,7 @@ TEST_F(DialogsTest, EveryDialogsTextStandsOutFromItsFaceInBothSchemes)
     };
     for (const auto dark : {false, true})
     {
-        midi::MidiDeviceManager::getInstance()->SetMemberCode(dark ? 8 : -1);
+        midi::MidiDeviceManager::getInstance()->setMemberCode(dark ? 8 : -1);
         const juce::Colour schemeFace(dark ? 0xff333333 : 0xffffffff);
         for (const auto& area : areas)
         {
@@ -135,7 +132,7 @@ TEST_F(DialogsTest, EveryDialogsTextStandsOutFromItsFaceInBothSchemes)
                 << area.what << (dark ? " dark" : " light");
         }
     }
-    midi::MidiDeviceManager::getInstance()->SetMemberCode(-1);
+    midi::MidiDeviceManager::getInstance()->setMemberCode(-1);
 }
 
 TEST_F(DialogsTest, LongAlertMessagesWrapInsideTheDialog)
@@ -165,7 +162,7 @@ TEST_F(DialogsTest, ChoiceBoxesSayNoChoicesOnlyWhenEmpty)
 
 TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
 {
-    history::HistoryState synthesizer;
+    file::HistoryState synthesizer;
     synthesizer.library = library();
     synthesizer.programKnown.fill(true);
     synthesizer.scaleKnown.fill(true);
@@ -174,7 +171,7 @@ TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
     synthesizer.programKnown[150] = false;
     synthesizer.library.getProgram(4).setProgramName("Theirs");
     library().getProgram(4).setProgramName("Ours");
-    synthesizer.library.getTuneScale(1).setNote(0, 3);
+    synthesizer.library.getScaleTuning(1).setNote(0, 3);
     synthesizer.library.getFavoriteData().setFavorite(0, 7, 9);
 
     ui::SynthesizerCompareComponent compare(synthesizer);
@@ -194,8 +191,7 @@ TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
     compare.getTakeButton().triggerClick();
     test_support::pumpMessages();
     EXPECT_EQ("Theirs", library().getProgram(4).getProgramName().trimEnd());
-    EXPECT_EQ("Take From Synthesizer",
-              application::ApplicationUndoManager::getInstance()->getUndoDescription());
+    EXPECT_EQ("Take From Synthesizer", editing::ApplicationUndoManager::getInstance()->getUndoDescription());
     EXPECT_EQ(compare.getList().getModel()->getNumRows(), 3);
     EXPECT_EQ(compare.getRowTexts(0)[0], "Program 151");
 
@@ -283,12 +279,12 @@ TEST_F(DialogsTest, PreferencesListSizeStepsAndCancelRestoringTheRowHeight)
         EXPECT_EQ(c.storedOnOk, PreferencesData::getInstance()->getInt("ProgramListHeight", -1));
     }
 
-    struct Observer : application::PreferencesDataChangeBroadcasterObserver
+    struct Observer : base::PreferencesDataChangeBroadcasterObserver
     {
         void preferencesDataChanged() override { ++calls; }
         int calls = 0;
     } observer;
-    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(&observer);
+    base::PreferencesDataChangeBroadcaster::getInstance()->addListener(&observer);
     PreferencesData::getInstance()->setInt("ProgramListHeight", 27);
     {
         ui::PreferencesEditComponent preferences;
@@ -301,7 +297,7 @@ TEST_F(DialogsTest, PreferencesListSizeStepsAndCancelRestoringTheRowHeight)
     }
     EXPECT_EQ(27, PreferencesData::getInstance()->getInt("ProgramListHeight", -1));
     EXPECT_EQ(1, observer.calls);
-    application::PreferencesDataChangeBroadcaster::getInstance()->removeListener(&observer);
+    base::PreferencesDataChangeBroadcaster::getInstance()->removeListener(&observer);
 }
 
 TEST_F(DialogsTest, PreferencesStoreTheInterfaceSizeOnlyWhenItWasChanged)
@@ -343,9 +339,9 @@ TEST_F(DialogsTest, PreferencesPortChoiceFollowsTheManualToggle)
 
 TEST_F(DialogsTest, ProgramTuningChooserStartsAtTheSelectedProgramsTuning)
 {
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
     library.getProgram(4).setTuning(130);
-    ui::SelectedProgramStatus::getInstance()->setSelectedPrograms({4, 1});
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({4, 1});
     ui::ProgramTuningEditComponent chooser;
     EXPECT_EQ(35, chooser.getComboBox().getNumItems());
     EXPECT_EQ("UserScale3", chooser.getComboBox().getText());
@@ -369,10 +365,10 @@ TEST_F(DialogsTest, AboutShowsTheVersionAndADialogWaitsForTheOneShowing)
 
 TEST_F(DialogsTest, TuningTemplateChoicesAreOneUndoStepEachAndOkKeepsTheLast)
 {
-    using x58147_data::FactoryTuningTable;
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(6);
-    const auto initial = library().getTuneScale(0);
+    using data::FactoryTuningTable;
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
+    data::TuningEditStatus::getInstance()->setSelectedUserTuning(6);
+    const auto initial = library().getScaleTuning(0);
 
     ui::TuningTemplateComponent chooser;
     EXPECT_EQ(juce::Rectangle<int>(0, 0, 250, 100), chooser.getLocalBounds());
@@ -385,18 +381,18 @@ TEST_F(DialogsTest, TuningTemplateChoicesAreOneUndoStepEachAndOkKeepsTheLast)
     test_support::pumpMessages();
     EXPECT_EQ(1, chooser.getResult());
 
-    EXPECT_TRUE(sameBytes(library().getTuneScale(0), FactoryTuningTable::getTemplate(ionian)));
+    EXPECT_TRUE(sameBytes(library().getScaleTuning(0), FactoryTuningTable::getTemplate(ionian)));
     EXPECT_EQ("PasteTuneScale", undoManager->getUndoDescription());
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_TRUE(sameBytes(library().getTuneScale(0), FactoryTuningTable::getTemplate(pureMajor)));
+    EXPECT_TRUE(sameBytes(library().getScaleTuning(0), FactoryTuningTable::getTemplate(pureMajor)));
     ASSERT_TRUE(undoManager->undo());
-    EXPECT_TRUE(sameBytes(library().getTuneScale(0), initial));
+    EXPECT_TRUE(sameBytes(library().getScaleTuning(0), initial));
     EXPECT_FALSE(undoManager->canUndo());
 }
 
 TEST_F(DialogsTest, TuningTemplateGoesIntoTheSelectedOctaveOrScale)
 {
-    const auto& pure = x58147_data::FactoryTuningTable::getTemplate(pureMajor);
+    const auto& pure = data::FactoryTuningTable::getTemplate(pureMajor);
     struct Case
     {
         int selection;
@@ -405,26 +401,26 @@ TEST_F(DialogsTest, TuningTemplateGoesIntoTheSelectedOctaveOrScale)
     for (const auto c : {Case{2, "PasteTuneOct"}, Case{9, "PasteTuneScale"}})
     {
         test_support::resetSingletons();
-        auto* undoManager = application::ApplicationUndoManager::getInstance();
-        const auto untouchedOctave = library().getTuneOct(0);
-        const auto untouchedScale = library().getTuneScale(0);
-        x58147_data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
+        auto* undoManager = editing::ApplicationUndoManager::getInstance();
+        const auto untouchedOctave = library().getOctaveTuning(0);
+        const auto untouchedScale = library().getScaleTuning(0);
+        data::TuningEditStatus::getInstance()->setSelectedUserTuning(c.selection);
 
         ui::TuningTemplateComponent chooser;
         chooser.getComboBox().setSelectedId(pureMajor + 1, juce::sendNotificationSync);
 
         const bool octave = c.selection < 6;
         EXPECT_EQ(c.undoName, undoManager->getUndoDescription());
-        const auto& octaveTuning = library().getTuneOct(2);
+        const auto& octaveTuning = library().getOctaveTuning(2);
         for (int i = 0; i < 12; ++i)
         {
             const auto expectedOffset = octave ? pure.getNote(60 + i) - 60 : i;
             EXPECT_EQ(expectedOffset, octaveTuning.getNoteOffset(i)) << c.selection << " note " << i;
             EXPECT_EQ(octave ? pure.getFraction(60 + i) : 0, octaveTuning.getFraction(i)) << c.selection;
         }
-        EXPECT_EQ(!octave, sameBytes(library().getTuneScale(3), pure)) << c.selection;
-        EXPECT_TRUE(sameBytes(library().getTuneOct(0), untouchedOctave)) << c.selection;
-        EXPECT_TRUE(sameBytes(library().getTuneScale(0), untouchedScale)) << c.selection;
+        EXPECT_EQ(!octave, sameBytes(library().getScaleTuning(3), pure)) << c.selection;
+        EXPECT_TRUE(sameBytes(library().getOctaveTuning(0), untouchedOctave)) << c.selection;
+        EXPECT_TRUE(sameBytes(library().getScaleTuning(0), untouchedScale)) << c.selection;
     }
 }
 
@@ -434,7 +430,7 @@ TEST_F(DialogsTest, TuningImportShowsTheLoadedMapNameUntilCleared)
     const auto mapFile = files.file("twelve.kbm");
     ASSERT_TRUE(
         mapFile.replaceWithText("12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n"));
-    auto* importData = x58147_file::ScalaImportData::getInstance();
+    auto* importData = file::ScalaImportData::getInstance();
     ASSERT_EQ(0, importData->importKeyboardMap(mapFile));
 
     ui::TuningImportComponent dialog([] {}, [] {});

@@ -14,13 +14,13 @@ class FixedResultProcess : public midi::MidiCommunicationProcess
 {
 public:
     FixedResultProcess(int resultCode, bool cancelable) : code(resultCode), canCancel(cancelable) {}
-    int Execute() override
+    int execute() override
     {
-        SetProgress(0.5f);
-        return code == 0 ? 0 : ReportResult(code);
+        setProgress(0.5f);
+        return code == 0 ? 0 : reportResult(code);
     }
-    juce::String GetTitle() const override { return "Test"; }
-    bool IsCancelable() const override { return canCancel; }
+    juce::String getTitle() const override { return "Test"; }
+    bool isCancelable() const override { return canCancel; }
 
 private:
     int code;
@@ -31,9 +31,9 @@ private:
 class SilentRequestProcess : public midi::MidiCommunicationProcess
 {
 public:
-    int Execute() override { return x58147_midi::ProgramDataReceiver(0).Receive(0); }
-    juce::String GetTitle() const override { return {}; }
-    bool IsCancelable() const override { return true; }
+    int execute() override { return midi::ProgramDataReceiver(0).receive(0); }
+    juce::String getTitle() const override { return {}; }
+    bool isCancelable() const override { return true; }
 };
 
 juce::Component* child(juce::Component& parent, const juce::String& name)
@@ -44,12 +44,12 @@ juce::Component* child(juce::Component& parent, const juce::String& name)
     return nullptr;
 }
 
-midi::MidiCommunicationDialog* showingDialog()
+ui::MidiCommunicationDialog* showingDialog()
 {
     for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
         if (auto* window =
-                dynamic_cast<midi::DialogWithNoCloseButton*>(juce::Desktop::getInstance().getComponent(i)))
-            return dynamic_cast<midi::MidiCommunicationDialog*>(window->getContentComponent());
+                dynamic_cast<ui::DialogWithNoCloseButton*>(juce::Desktop::getInstance().getComponent(i)))
+            return dynamic_cast<ui::MidiCommunicationDialog*>(window->getContentComponent());
     return nullptr;
 }
 
@@ -104,7 +104,7 @@ protected:
 TEST_F(MidiCommunicationDialogTest, SuccessClosesWithoutAClick)
 {
     FixedResultProcess process(0, true);
-    EXPECT_EQ(midi::RunCommunicationDialog("Test", process), 0);
+    EXPECT_EQ(ui::runCommunicationDialog("Test", process), 0);
     EXPECT_FALSE(ui::ModalDialogState::getInstance()->isModalDialogShowing());
 }
 
@@ -127,7 +127,7 @@ TEST_F(MidiCommunicationDialogTest, FailureShowsItsTextsUntilOk)
         FixedResultProcess process(c.code, false);
         Snapshot shown;
         pressOkWhenShown(shown);
-        EXPECT_EQ(midi::RunCommunicationDialog("Test", process), 1);
+        EXPECT_EQ(ui::runCommunicationDialog("Test", process), 1);
         EXPECT_EQ(shown.status, c.status);
         EXPECT_EQ(shown.detail, c.detail);
         EXPECT_EQ(shown.detailVisible, c.height == 193);
@@ -141,12 +141,12 @@ TEST_F(MidiCommunicationDialogTest, FailureShowsItsTextsUntilOk)
 
 TEST_F(MidiCommunicationDialogTest, PortsThatCannotOpenShowThePortError)
 {
-    midi::MidiDeviceManager::getInstance()->ClosePorts();
-    midi::MidiDeviceManager::getInstance()->SetMidiInPortName("no such port");
+    midi::MidiDeviceManager::getInstance()->closePorts();
+    midi::MidiDeviceManager::getInstance()->setMidiInPortName("no such port");
     FixedResultProcess process(0, true);
     Snapshot shown;
     pressOkWhenShown(shown);
-    EXPECT_EQ(midi::RunCommunicationDialog("Test", process), 1);
+    EXPECT_EQ(ui::runCommunicationDialog("Test", process), 1);
     EXPECT_EQ(shown.status, "Failed to open the MIDI port.");
     EXPECT_FALSE(shown.cancelVisible);
     EXPECT_EQ(shown.height, 150);
@@ -154,11 +154,11 @@ TEST_F(MidiCommunicationDialogTest, PortsThatCannotOpenShowThePortError)
 
 TEST_F(MidiCommunicationDialogTest, DestroyingTheDialogStopsItsThreadQuickly)
 {
-    x58147_midi::MidiCommunicationTask::SetTimeoutScale(1.0);
+    midi::MidiCommunicationTask::setTimeoutScale(1.0);
     peer->setScript([](const auto&, int, auto)
                     { return std::vector<test_support::SocketSelvarinePeer::Message>{}; });
     SilentRequestProcess process;
-    auto dialog = std::make_unique<midi::MidiCommunicationDialog>(process);
+    auto dialog = std::make_unique<ui::MidiCommunicationDialog>(process);
     dialog->setVisible(true);
     ASSERT_TRUE(test_support::pumpUntil([&] { return !peer->received().empty(); }));
     const auto start = juce::Time::getMillisecondCounter();

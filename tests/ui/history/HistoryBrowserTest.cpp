@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-using history::EntryKind;
-using history::HistoryEntry;
-using x58147_data::LibraryData;
+using data::LibraryData;
+using file::EntryKind;
+using file::HistoryEntry;
 
 namespace
 {
@@ -53,7 +53,7 @@ protected:
     }
 
     TempFolder temp;
-    history::HistoryDatabase database;
+    file::HistoryDatabase database;
     ui::HistoryBrowser browser{temp.file("history.sqlite3")};
 };
 
@@ -126,34 +126,34 @@ TEST_F(HistoryBrowserTest, SearchFindsNamesInAnyCaseWithWhereTheyWereSeen)
 TEST(HistoryProgramDropTest, DroppedProgramsArriveWholeAsOneUndoStep)
 {
     test_support::resetSingletons();
-    auto& edited = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& edited = data::DataCenter::getInstance()->getLibraryData();
     edited = *historyLibrary();
-    std::vector<x58147_data::ProgramData> dragged(3);
+    std::vector<data::ProgramData> dragged(3);
     for (size_t i = 0; i < dragged.size(); ++i)
     {
         dragged[i].setProgramName("Old " + juce::String(static_cast<int>(i)));
-        x58147_data::ProgramInformation information;
+        data::ProgramInformation information;
         information.setComment("from the history");
         dragged[i].setInformation(information);
     }
     const auto description = ui::HistoryProgramDragItem::create(dragged);
-    std::vector<x58147_data::ProgramData> read;
+    std::vector<data::ProgramData> read;
     ASSERT_TRUE(ui::HistoryProgramDragItem::read(description, read));
     EXPECT_FALSE(ui::HistoryProgramDragItem::read(ui::PresetDataDragItem::create({1}), read));
     std::vector<int> numbers;
     EXPECT_FALSE(ui::DragItemDescription::read(description, ui::PresetDataDragItem::typeName, numbers));
 
     // Onto row 198: the third program would land beyond the list and is left out.
-    x58147_ui::ProgramListView view(edited);
-    x58147_ui::ProgramListController controller(x58147_data::DataCenter::getInstance()->getPresetLibrary());
+    ui::ProgramListView view(edited);
+    ui::ProgramListController controller(data::DataCenter::getInstance()->getPresetLibrary());
     {
-        x58147_ui::ProgramListComponent list(view, controller);
+        ui::ProgramListComponent list(view, controller);
         list.historyProgramsDropped(read, 198);
     }
     EXPECT_EQ("Old 0", edited.getProgram(198).getProgramName().trimEnd());
     EXPECT_EQ("Old 1", edited.getProgram(199).getProgramName().trimEnd());
     EXPECT_EQ("from the history", edited.getProgram(199).getInformation().getComment());
-    auto* undo = application::ApplicationUndoManager::getInstance();
+    auto* undo = editing::ApplicationUndoManager::getInstance();
     EXPECT_EQ("DragCopyHistory", undo->getUndoDescription());
     ASSERT_TRUE(undo->undo());
     EXPECT_EQ("Sound 198", edited.getProgram(198).getProgramName().trimEnd());

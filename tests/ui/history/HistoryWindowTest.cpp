@@ -34,21 +34,21 @@ TEST_F(HistoryWindowTest, TheShortcutOpensTheWindowAndAnEntryOpensAsAnUntitledLi
 {
     // A library saved earlier under a file name, now in the history only.
     {
-        auto saved = std::make_unique<x58147_data::LibraryData>();
+        auto saved = std::make_unique<data::LibraryData>();
         saved->getProgram(0).setProgramName("From History");
-        auto entry = history::HistoryEntry::ofLibrary(history::EntryKind::save, *saved);
+        auto entry = file::HistoryEntry::ofLibrary(file::EntryKind::save, *saved);
         entry.source = "/music/gone.slvrlib";
-        history::HistoryDatabase database;
-        ASSERT_TRUE(database.open(history::HistoryRecorder::getInstance()->getFile()));
+        file::HistoryDatabase database;
+        ASSERT_TRUE(database.open(file::HistoryRecorder::getInstance()->getFile()));
         ASSERT_NE(0, database.add(entry));
     }
-    x58147_application::HistoryCommandProcessor opener;
-    x58147_menu::ApplicationMenuManager::getInstance();
-    x58147_ui::MainWindowManager::getInstance()->createMainWindow();
-    auto* window = x58147_ui::MainWindowManager::getInstance()->getMainWindow();
+    application::HistoryCommandProcessor opener;
+    application::ApplicationMenuManager::getInstance();
+    ui::MainWindowManager::getInstance()->createMainWindow();
+    auto* window = ui::MainWindowManager::getInstance()->getMainWindow();
     window->toFront(true);
     test_support::pumpMessages();
-    application::LastSavedFileStatus::getInstance()->setPath("/music/current.slvrlib");
+    editing::LastSavedFileStatus::getInstance()->setPath("/music/current.slvrlib");
 
     window->getPeer()->handleKeyPress(juce::KeyPress('h', juce::ModifierKeys::commandModifier, 0));
     ASSERT_TRUE(test_support::pumpUntil(
@@ -58,20 +58,20 @@ TEST_F(HistoryWindowTest, TheShortcutOpensTheWindowAndAnEntryOpensAsAnUntitledLi
     EXPECT_FALSE(history.getOpenButton().isEnabled());
 
     history.getEntryTable().selectRow(0);
-    ASSERT_EQ(x58147_data::LibraryData::numPrograms, history.getProgramTable().getNumRows());
+    ASSERT_EQ(data::LibraryData::numPrograms, history.getProgramTable().getNumRows());
     history.getProgramTable().selectRow(0);
-    auto* current = x58147_data::CurrentProgramData::getInstance();
-    EXPECT_EQ(x58147_data::CurrentProgramData::historyProgram, current->getMode());
+    auto* current = data::CurrentProgramData::getInstance();
+    EXPECT_EQ(data::CurrentProgramData::historyProgram, current->getMode());
     EXPECT_EQ("From History", current->getProgram().getProgramName().trimEnd());
 
     ASSERT_TRUE(history.getOpenButton().isEnabled());
     history.getOpenButton().triggerClick();
-    auto& library = x58147_data::DataCenter::getInstance()->getLibraryData();
+    auto& library = data::DataCenter::getInstance()->getLibraryData();
     ASSERT_TRUE(test_support::pumpUntil(
         [&] { return library.getProgram(0).getProgramName().trimEnd() == "From History"; }));
-    EXPECT_TRUE(application::LastSavedFileStatus::getInstance()->getPath().isEmpty());
-    EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
-    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+    EXPECT_TRUE(editing::LastSavedFileStatus::getInstance()->getPath().isEmpty());
+    EXPECT_FALSE(editing::DataEditStatus::getInstance()->isEdited());
+    EXPECT_FALSE(editing::ApplicationUndoManager::getInstance()->canUndo());
 }
 
 TEST_F(HistoryWindowTest, TheWindowOpensAgainWhereAndAsLargeAsItWasClosed)

@@ -1,12 +1,12 @@
 #include "ui/tuning/TuningEditComponent.h"
 #include "TestSupport.h"
-#include "data/CurrentTuneScaleData.h"
+#include "data/CurrentScaleTuningData.h"
 #include "data/DataCenter.h"
 #include "data/RecordingTransmitter.h"
 #include "data/TuningEditStatus.h"
 #include "editing/ApplicationUndoManager.h"
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/port/CQJEMidiMessage.h"
+#include "midi/port/MidiPortMessage.h"
 #include "ui/DefaultLookAndFeel.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <array>
 #include <memory>
 
-using x58147_data::TuningEditStatus;
-using x58147_ui::TuningEditComponent;
+using data::TuningEditStatus;
+using ui::TuningEditComponent;
 
 namespace
 {
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         test_support::resetSingletons();
-        application::ApplicationUndoManager::getInstance();
+        editing::ApplicationUndoManager::getInstance();
         editor = std::make_unique<TuningEditComponent>();
         test_support::pumpMessages();
         undoManager().clearUndoHistory();
@@ -41,13 +41,10 @@ protected:
         test_support::resetSingletons();
     }
 
-    static x58147_data::LibraryData& library()
+    static data::LibraryData& library() { return data::DataCenter::getInstance()->getLibraryData(); }
+    static editing::ApplicationUndoManager& undoManager()
     {
-        return x58147_data::DataCenter::getInstance()->getLibraryData();
-    }
-    static application::ApplicationUndoManager& undoManager()
-    {
-        return *application::ApplicationUndoManager::getInstance();
+        return *editing::ApplicationUndoManager::getInstance();
     }
     static int undoSteps()
     {
@@ -80,8 +77,8 @@ protected:
     void play(uint8_t status, uint8_t note)
     {
         const uint8_t bytes[] = {status, note, 100};
-        editor->getNoteReceiver().OnShortMessage(midi::MidiDeviceManager::getInstance()->GetCQJEMidi(),
-                                                 CQJEMidiMessage(bytes, 3));
+        editor->getNoteReceiver().onShortMessage(midi::MidiDeviceManager::getInstance()->getMidiPort(),
+                                                 midi::MidiPortMessage(bytes, 3));
         test_support::pumpMessages();
     }
 
@@ -136,12 +133,12 @@ TEST_F(TuningEditComponentTest, StartsOnUserScale1AtOctave5WithTheButtonLit)
 
 TEST_F(TuningEditComponentTest, TypingANoteNameStoresItAsOneUndoStepAndLongTextIsRefused)
 {
-    library().getTuneScale(0).setNote(69, 70);
+    library().getScaleTuning(0).setNote(69, 70);
     select(userScale1);
     type(editor->getNoteBox(9), "A4");
-    EXPECT_EQ(69, library().getTuneScale(0).getNote(69));
+    EXPECT_EQ(69, library().getScaleTuning(0).getNote(69));
     type(editor->getNoteBox(9), "C#-1");
-    EXPECT_EQ(69, library().getTuneScale(0).getNote(69));
+    EXPECT_EQ(69, library().getScaleTuning(0).getNote(69));
     EXPECT_EQ("PasteTuneScale", undoManager().getUndoDescription());
     EXPECT_EQ(1, undoSteps());
 }
@@ -156,27 +153,27 @@ TEST_F(TuningEditComponentTest, AUserOctaveShowsRelativeNamesAndTakesPrefixedTex
     const Case cases[] = {{0, " C "}, {-1, "-B "}, {12, "+C "}};
     for (const auto& c : cases)
     {
-        library().getTuneOct(0).setNote(0, c.note);
+        library().getOctaveTuning(0).setNote(0, c.note);
         select(userOctave1);
         EXPECT_EQ(c.text, shown(editor->getNoteBox(0))) << c.note;
     }
     type(editor->getNoteBox(0), "+D");
-    EXPECT_EQ(14, library().getTuneOct(0).getNote(0));
+    EXPECT_EQ(14, library().getOctaveTuning(0).getNote(0));
     EXPECT_EQ("PasteTuneOct", undoManager().getUndoDescription());
 }
 
 TEST_F(TuningEditComponentTest, NegativeCentsAreStoredOnTheNoteBelowAndShownAsTyped)
 {
-    library().getTuneScale(0).setNote(60, 61);
+    library().getScaleTuning(0).setNote(60, 61);
     select(userScale1);
     type(editor->getCentBox(0), "-10");
-    const auto& scale = library().getTuneScale(0);
+    const auto& scale = library().getScaleTuning(0);
     EXPECT_EQ(60, scale.getNote(60));
     EXPECT_EQ(115, scale.getCentH(60));
     EXPECT_EQ(26, scale.getCentL(60));
     EXPECT_EQ(61, editor->getNoteBox(0).getValue());
     EXPECT_EQ(-10, editor->getCentBox(0).getValue());
-    EXPECT_TRUE(x58147_data::CurrentTuneScaleData::getInstance()->getDisplayFlag(60));
+    EXPECT_TRUE(data::CurrentScaleTuningData::getInstance()->getDisplayFlag(60));
 }
 
 TEST_F(TuningEditComponentTest, NegativeCentsAtTheMinimumNoteAreStoredAsZero)
@@ -188,7 +185,7 @@ TEST_F(TuningEditComponentTest, NegativeCentsAtTheMinimumNoteAreStoredAsZero)
     };
     for (const auto& c : {Case{userScale1, 0}, Case{userOctave1, -12}})
     {
-        library().getTuneOct(0).setNote(0, c.minimum);
+        library().getOctaveTuning(0).setNote(0, c.minimum);
         select(c.tuning);
         editor->selectOctave(0);
         type(editor->getCentBox(0), "-20");
@@ -196,7 +193,7 @@ TEST_F(TuningEditComponentTest, NegativeCentsAtTheMinimumNoteAreStoredAsZero)
             return std::array<int, 3>{tune.getNote(0), tune.getCentH(0), tune.getCentL(0)};
         };
         const auto stored =
-            c.tuning == userScale1 ? entry(library().getTuneScale(0)) : entry(library().getTuneOct(0));
+            c.tuning == userScale1 ? entry(library().getScaleTuning(0)) : entry(library().getOctaveTuning(0));
         EXPECT_EQ((std::array<int, 3>{c.minimum & 0x7f, 0, 0}), stored) << c.tuning;
         EXPECT_EQ(0, editor->getCentBox(0).getValue()) << c.tuning;
     }
@@ -210,14 +207,14 @@ TEST_F(TuningEditComponentTest, ADragIsOneUndoStepHoweverManyStepsItHad)
         for (int cents = 1; cents <= 25; ++cents)
             box.setValue(cents, juce::sendNotificationSync);
         // Only the edit buffer changes while the drag runs.
-        EXPECT_EQ(0, library().getTuneScale(0).getCentH(60));
+        EXPECT_EQ(0, library().getScaleTuning(0).getCentH(60));
         EXPECT_FALSE(undoManager().canUndo());
     }
     test_support::pumpMessages();
-    EXPECT_EQ(4096 / 128, library().getTuneScale(0).getCentH(60));
+    EXPECT_EQ(4096 / 128, library().getScaleTuning(0).getCentH(60));
     EXPECT_EQ("PasteTuneScale", undoManager().getUndoDescription());
     EXPECT_EQ(1, undoSteps());
-    EXPECT_EQ(0, library().getTuneScale(0).getCentH(60));
+    EXPECT_EQ(0, library().getScaleTuning(0).getCentH(60));
 
     // A drag that comes back to where it started makes no step.
     {
@@ -232,7 +229,7 @@ TEST_F(TuningEditComponentTest, ADragIsOneUndoStepHoweverManyStepsItHad)
 TEST_F(TuningEditComponentTest, ADragBackToItsStartThatChangedTheEntryIsStillOneUndoStep)
 {
     // Note 0 and 80 cents shows as note 1 and -20 cents.
-    auto& stored = library().getTuneScale(0);
+    auto& stored = library().getScaleTuning(0);
     stored.setNote(60, 0);
     stored.setCentH(60, 13107 / 128);
     stored.setCentL(60, 13107 % 128);
@@ -275,9 +272,9 @@ TEST_F(TuningEditComponentTest, TheTopNoteWithFiftyCentsOrMoreKeepsItsName)
             tune.setCentL(entry, 0);
         };
         if (c.tuning == userScale1)
-            setUp(library().getTuneScale(0));
+            setUp(library().getScaleTuning(0));
         else
-            setUp(library().getTuneOct(0));
+            setUp(library().getOctaveTuning(0));
         select(c.tuning);
         editor->selectOctave(c.octave);
         test_support::pumpMessages();
@@ -291,9 +288,9 @@ TEST_F(TuningEditComponentTest, TheTopNoteWithFiftyCentsOrMoreKeepsItsName)
             EXPECT_EQ(80, tune.getCents(entry)) << c.tuning;
         };
         if (c.tuning == userScale1)
-            check(library().getTuneScale(0));
+            check(library().getScaleTuning(0));
         else
-            check(library().getTuneOct(0));
+            check(library().getOctaveTuning(0));
     }
 }
 
@@ -345,18 +342,18 @@ TEST_F(TuningEditComponentTest, AnArrowKeyForgetsTheHeldKeysOfTheRangeItLeaves)
 TEST_F(TuningEditComponentTest, InitializeMakesEqualTemperamentInOneStep)
 {
     for (int i = 0; i < 12; ++i)
-        library().getTuneOct(2).setNote(i, 23 - i);
+        library().getOctaveTuning(2).setNote(i, 23 - i);
     select(2);
     editor->getCommandButton(TuningEditComponent::initializeButton).triggerClick();
     test_support::pumpMessages();
     for (int i = 0; i < 12; ++i)
     {
-        EXPECT_EQ(i, library().getTuneOct(2).getNote(i));
-        EXPECT_EQ(0, library().getTuneOct(2).getFraction(i));
+        EXPECT_EQ(i, library().getOctaveTuning(2).getNote(i));
+        EXPECT_EQ(0, library().getOctaveTuning(2).getFraction(i));
     }
     EXPECT_EQ("PasteTuneOct", undoManager().getUndoDescription());
     EXPECT_EQ(1, undoSteps());
-    EXPECT_EQ(23, library().getTuneOct(2).getNote(0));
+    EXPECT_EQ(23, library().getOctaveTuning(2).getNote(0));
 }
 
 TEST_F(TuningEditComponentTest, ShowingTheTabClearsThePauseSendsTheTuningAndForgetsHeldKeys)
@@ -368,7 +365,7 @@ TEST_F(TuningEditComponentTest, ShowingTheTabClearsThePauseSendsTheTuningAndForg
     play(0x90, 13); // outside the shown octave: its key stays dark
     EXPECT_TRUE(editor->getNoteLamp(13).isLit());
 
-    library().getTuneScale(0).setNote(5, 9);
+    library().getScaleTuning(0).setNote(5, 9);
     TuningEditStatus::getInstance()->setTransmissionPaused(true);
     juce::TabbedButtonBar bar(juce::TabbedButtonBar::TabsAtTop);
     bar.addTab("PROGRAM", juce::Colours::grey, 0);
@@ -397,7 +394,7 @@ TEST_F(TuningEditComponentTest, BoxesFollowTheColourScheme)
     };
     for (const auto& c : {Case{8, 0xff555555, 0xffffffff}, Case{0, 0xffd3d3d3, 0xff000000}})
     {
-        midi::MidiDeviceManager::getInstance()->SetMemberCode(c.memberCode);
+        midi::MidiDeviceManager::getInstance()->setMemberCode(c.memberCode);
         editor->refreshColourScheme();
         auto& box = editor->getCentBox(3);
         EXPECT_EQ(juce::Colour(c.background), box.findColour(juce::Slider::textBoxBackgroundColourId));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using x58147_ui::TuningEditor::Slider;
-using Display = Slider::Display;
+using ui::TuningEditorSlider;
+using Display = TuningEditorSlider::Display;
 
 namespace
 {
@@ -24,7 +24,7 @@ TEST(TuningEditorSliderTest, ShowsCentsNoteNamesAndRelativeNames)
     };
     for (const auto& c : cases)
     {
-        Slider box(c.display);
+        TuningEditorSlider box(c.display);
         EXPECT_EQ(juce::String(c.text), box.getTextFromValue(c.value)) << c.value;
     }
 }
@@ -49,7 +49,7 @@ TEST(TuningEditorSliderTest, TypedTextsAreCheckedThenRead)
     };
     for (const auto& c : cases)
     {
-        Slider box(c.display);
+        TuningEditorSlider box(c.display);
         box.setRange(c.display == Display::octaveNote ? -12 : (c.display == Display::cent ? -50 : 0),
                      c.display == Display::octaveNote ? 23 : (c.display == Display::cent ? 49 : 127), 1);
         box.setValue(7, juce::dontSendNotification);
@@ -67,7 +67,7 @@ TEST(TuningEditorSliderTest, TypingIsOneGestureAndRefusedTextKeepsTheValue)
         void sliderDragEnded(juce::Slider*) override { events += "]"; }
         juce::String events;
     } recorder;
-    Slider box(Display::scaleNote);
+    TuningEditorSlider box(Display::scaleNote);
     box.setValue(60, juce::dontSendNotification);
     box.addListener(&recorder);
     auto* label = dynamic_cast<juce::Label*>(box.getChildComponent(0));
@@ -86,7 +86,7 @@ TEST(TuningEditorSliderTest, TypingIsOneGestureAndRefusedTextKeepsTheValue)
 
 TEST(TuningEditorSliderTest, DeadBoxesAreBlankAndNotEditable)
 {
-    Slider box(Display::cent);
+    TuningEditorSlider box(Display::cent);
     box.setDead(true);
     EXPECT_EQ(0, box.findColour(juce::Slider::textBoxTextColourId).getAlpha());
     EXPECT_EQ(0, box.findColour(juce::Slider::textBoxOutlineColourId).getAlpha());

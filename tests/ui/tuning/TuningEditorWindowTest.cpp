@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-using x58147_application::ApplicationStartupProcess;
-using x58147_ui::TuningEditComponent;
+using application::ApplicationStartupProcess;
+using ui::TuningEditComponent;
 
 namespace
 {
@@ -31,14 +31,14 @@ protected:
         test_support::pumpMessages(100);
     }
 
-    static x58147_ui::MainComponent& mainComponent()
+    static ui::MainComponent& mainComponent()
     {
-        return *x58147_ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
+        return *ui::MainWindowManager::getInstance()->getMainWindow()->getMainComponent();
     }
     static TuningEditComponent& editor() { return mainComponent().getTuningPane()->getEditor(); }
-    static x58147_data::TuneScaleData& scale1()
+    static data::ScaleTuningData& scale1()
     {
-        return x58147_data::DataCenter::getInstance()->getLibraryData().getTuneScale(0);
+        return data::DataCenter::getInstance()->getLibraryData().getScaleTuning(0);
     }
     bool peerPlays(int entry, int note) const
     {
@@ -67,7 +67,7 @@ TEST_F(TuningEditorWindowTest, ADragAndAWheelStepInTheWindowAreOneUndoStepEach)
 {
     mainComponent().getTabs().setCurrentTabIndex(1);
     test_support::pumpMessages(100);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    auto* undoManager = editing::ApplicationUndoManager::getInstance();
     undoManager->clearUndoHistory();
     test_support::pumpMessages();
 

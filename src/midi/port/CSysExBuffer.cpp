@@ -1,6 +1,0 @@
-#include "midi/port/CSysExBuffer.h"
-
-void CSysExBuffer::Clear()
-{
-    bytes.clear();
-}

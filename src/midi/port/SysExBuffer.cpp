@@ -1,0 +1,11 @@
+#include "midi/port/SysExBuffer.h"
+
+namespace midi
+{
+
+void SysExBuffer::clear()
+{
+    bytes.clear();
+}
+
+} // namespace midi
