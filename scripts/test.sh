@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting and layers, builds everything with AddressSanitizer and
+# Installs what is missing, checks formatting, layers and namespaces, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test under a virtual X display, validates the desktop files and
 # the Debian package, then runs each fuzz target for FUZZ_SECONDS (default 25; 0 skips fuzzing). Prints
 # the time of each stage.
@@ -21,6 +21,8 @@ stage_done "install"
 "$root/scripts/check-format.sh"
 "$root/scripts/check-layers-test.sh"
 python3 "$root/scripts/check-layers.py"
+"$root/scripts/check-namespaces-test.sh"
+python3 "$root/scripts/check-namespaces.py"
 stage_done "checks"
 
 configure_test_build
