@@ -31,17 +31,26 @@ file::HistoryDatabase& CliHistory::connect(std::unique_ptr<file::HistoryDatabase
     // An opening cut short (a migration that could not lock, say) leaves nothing half open.
     if (!database->open(file::HistoryDatabase::defaultFile()))
         database->close();
-    if (database->getMovedAside() != juce::File())
-        err << "selvarine-cli: warning: the history was damaged; it was moved to "
-            << database->getMovedAside().getFullPathName() << " and a new one was started\n";
+    warnMovedAside(*database, {}, err);
     return *database;
+}
+
+void CliHistory::warnMovedAside(const file::HistoryDatabase& database, const juce::File& before,
+                                std::ostream& err)
+{
+    if (database.getMovedAside() != juce::File() && database.getMovedAside() != before)
+        err << "selvarine-cli: warning: the history was damaged; it was moved to "
+            << database.getMovedAside().getFullPathName() << " and a new one was started\n";
 }
 
 bool CliHistory::record(file::HistoryEntry entry, std::ostream& err)
 {
     std::unique_ptr<file::HistoryDatabase> own;
     auto& database = connect(own, err);
-    if (database.isOpen() && database.add(entry) != 0)
+    const auto movedBefore = database.getMovedAside();
+    const auto added = database.isOpen() && database.add(entry) != 0;
+    warnMovedAside(database, movedBefore, err);
+    if (added)
         return true;
     err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
     return false;
@@ -81,7 +90,10 @@ std::unique_ptr<file::HistoryState> CliHistory::knownState(const juce::String& s
         err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
         return nullptr;
     }
-    return database.knownState(source);
+    auto state = database.knownState(source);
+    if (database.readFailed())
+        err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
+    return state;
 }
 
 } // namespace cli

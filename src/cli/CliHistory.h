@@ -45,6 +45,11 @@ public:
     // history holds none or cannot be read (a warning is printed for the latter).
     static std::unique_ptr<file::HistoryState> knownState(const juce::String& source, std::ostream& err);
 
+    // "the history was damaged; it was moved to ..." when the database moved a damaged
+    // file aside since `before` (a null file: since it was opened).
+    static void warnMovedAside(const file::HistoryDatabase& database, const juce::File& before,
+                               std::ostream& err);
+
 private:
     // The session's connection, or `own` without a session, opened if it is not open
     // yet; when it cannot be opened, it stays closed and its problem says why.

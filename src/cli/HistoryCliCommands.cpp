@@ -1,4 +1,5 @@
 #include "cli/CliHistory.h"
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "cli/LibraryPrinter.h"
 #include "file/FileErrorCodes.h"
@@ -16,6 +17,10 @@ namespace
 
 using file::HistoryDatabase;
 
+// Enough to see on a terminal; --limit asks for more.
+constexpr int defaultFindLimit = 100;
+constexpr const char* allowPlaceholders = "--allow-placeholders";
+
 std::optional<std::int64_t> positiveNumber(const juce::String& text)
 {
     if (text.isEmpty() || !text.containsOnly("0123456789") || text.length() > 15)
@@ -26,10 +31,18 @@ std::optional<std::int64_t> positiveNumber(const juce::String& text)
 
 bool openHistory(HistoryDatabase& database, std::ostream& err)
 {
-    if (database.open(HistoryDatabase::defaultFile()))
+    const auto opened = database.open(HistoryDatabase::defaultFile());
+    CliHistory::warnMovedAside(database, {}, err);
+    if (opened)
         return true;
     failure(err, "cannot open the history: " + database.getProblem());
     return false;
+}
+
+// A read that met an error of the database, with SQLite's reason.
+int readFailure(const HistoryDatabase& database, std::ostream& err)
+{
+    return failure(err, database.getProblem());
 }
 
 void printEntry(std::ostream& out, const file::EntrySummary& entry)
@@ -53,7 +66,10 @@ int listEntries(const juce::StringArray& args, std::ostream& out, std::ostream& 
     HistoryDatabase database;
     if (!openHistory(database, err))
         return status::failure;
-    for (const auto& entry : database.entries(static_cast<int>(juce::jmin<std::int64_t>(limit, 1 << 30))))
+    const auto entries = database.entries(static_cast<int>(juce::jmin<std::int64_t>(limit, 1 << 30)));
+    if (database.readFailed())
+        return readFailure(database, err);
+    for (const auto& entry : entries)
         printEntry(out, entry);
     return status::success;
 }
@@ -81,7 +97,9 @@ int showEntry(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!openHistory(database, err))
         return status::failure;
     const auto summary = database.entry(*id);
-    const auto state = database.entryRecords(*id);
+    const auto state = database.readFailed() ? nullptr : database.entryRecords(*id);
+    if (database.readFailed())
+        return readFailure(database, err);
     if (!summary || state == nullptr)
         return failure(err, "no history entry " + juce::String(*id));
     printEntry(out, *summary);
@@ -100,8 +118,11 @@ int showEntry(const juce::StringArray& args, std::ostream& out, std::ostream& er
     return status::success;
 }
 
-int exportEntry(const juce::StringArray& args, std::ostream&, std::ostream& err)
+int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream& err)
 {
+    auto args = arguments;
+    const auto placeholdersAllowed = args.contains(allowPlaceholders);
+    args.removeString(allowPlaceholders);
     const auto id = entryArgument(args, 3, err);
     if (!id)
         return status::usage;
@@ -109,10 +130,22 @@ int exportEntry(const juce::StringArray& args, std::ostream&, std::ostream& err)
     if (!openHistory(database, err))
         return status::failure;
     const auto state = database.stateAt(*id);
+    if (database.readFailed())
+        return readFailure(database, err);
     if (state == nullptr)
         return failure(err, "no history entry " + juce::String(*id));
+    // Slots the history does not know would be initial records that no synthesizer or file held.
+    if (!state->isWhole() && !placeholdersAllowed)
+        return failure(err, "entry " + juce::String(*id) + " does not build on a whole library of " +
+                                CliText::printable(state->source) +
+                                "; not known as of it: " + state->describeUnknown() + ". " +
+                                allowPlaceholders + " exports these as initial records");
     const auto destination = argumentFile(args[2]);
     const auto result = file::LibraryFileWriter(&state->library).write(destination);
+    if (result == base::WriteErrorNoError && !state->isWhole())
+        err << "selvarine-cli: warning: " << state->countUnknown() << " of " << file::HistoryState::numRecords
+            << " records in " << CliText::printable(destination.getFullPathName())
+            << " are placeholders (initial records): " << state->describeUnknown() << "\n";
     if (result == base::WriteErrorNoError)
         CliHistory::record(
             [&]
@@ -144,7 +177,9 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
             result = readError(err, code);
             continue;
         }
+        const auto movedBefore = database.getMovedAside();
         const auto id = database.add(entry);
+        CliHistory::warnMovedAside(database, movedBefore, err);
         if (id == 0)
             return failure(err, "cannot record " + file.getFullPathName() + ": " + database.getProblem());
         out << "entry\t" << id << "\t" << file.getFullPathName() << "\n";
@@ -160,10 +195,14 @@ int pruneEntries(const juce::StringArray& args, std::ostream& out, std::ostream&
     HistoryDatabase database;
     if (!openHistory(database, err))
         return status::failure;
-    const auto removed = database.prune(static_cast<int>(juce::jmin<std::int64_t>(*keep, 1 << 30)));
-    if (removed < 0)
+    const auto pruned = database.prune(static_cast<int>(juce::jmin<std::int64_t>(*keep, 1 << 30)));
+    if (!pruned)
         return failure(err, database.getProblem());
-    out << "removed\t" << removed << "\n";
+    out << "removed\t" << pruned->removed << "\n";
+    if (pruned->keptForState > 0)
+        err << "selvarine-cli: kept " << pruned->keptForState
+            << " older entries that newer ones build on (the last whole entry of their source before them, "
+               "and those after it)\n";
     return status::success;
 }
 
@@ -197,13 +236,42 @@ int runHistory(const juce::StringArray& args, std::ostream& out, std::ostream& e
 
 int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 {
-    if (args.size() != 1 || args[0].isEmpty())
+    std::optional<juce::String> text;
+    std::int64_t limit = defaultFindLimit;
+    for (int i = 0; i < args.size(); ++i)
+    {
+        if (args[i] == "--limit")
+        {
+            const auto number = i + 1 < args.size() ? positiveNumber(args[++i]) : std::nullopt;
+            if (!number)
+                return usageProblem(err, "--limit needs a positive number");
+            limit = *number;
+        }
+        else if (text)
+            return usageProblem(err, "find takes one text");
+        else
+            text = args[i];
+    }
+    if (!text || text->isEmpty())
         return usageProblem(err, "find takes one text");
+    if (text->length() > HistoryDatabase::maxSearchLength)
+        return usageProblem(err, "the text to find is too long (at most " +
+                                     juce::String(HistoryDatabase::maxSearchLength) + " characters)");
     HistoryDatabase database;
     if (!openHistory(database, err))
         return status::failure;
-    for (const auto& hit : database.find(args[0]))
+    const auto shown = static_cast<int>(juce::jmin<std::int64_t>(limit, 1 << 30));
+    // One more than shown tells whether the list was cut.
+    auto hits = database.find(*text, shown + 1);
+    if (database.readFailed())
+        return readFailure(database, err);
+    const auto more = hits.size() > static_cast<size_t>(shown);
+    hits.resize(juce::jmin(hits.size(), static_cast<size_t>(shown)));
+    for (const auto& hit : hits)
         out << "program\t" << hit.entry << "\t" << hit.slot + 1 << "\t" << hit.name << "\n";
+    if (more)
+        err << "selvarine-cli: more programs match; the first " << shown
+            << " are listed (--limit N lists more)\n";
     return status::success;
 }
 
@@ -213,7 +281,8 @@ std::vector<CliCommand> historyCliCommands()
 {
     return {
         {"history",
-         "history [--limit N] | show ID | export ID OUT.slvrlib | add FILE... | prune --keep N | backup OUT",
+         "history [--limit N] | show ID | export ID OUT.slvrlib [--allow-placeholders] | add FILE... | "
+         "prune --keep N | backup OUT",
          "The history keeps every program and tuning received from or written to the selvarine, and\n"
          "every library, program or preset file opened or saved, in\n"
          "$XDG_DATA_HOME/selvarine-librarian/history.sqlite3 (~/.local/share/... by default).\n"
@@ -221,15 +290,23 @@ std::vector<CliCommand> historyCliCommands()
          "                               entry<TAB>ID<TAB>TIME<TAB>KIND<TAB>SOURCE<TAB>PROGRAMS\n"
          "                               (KIND receive, write, open, save or add; TIME in UTC)\n"
          "  history show ID              the entry line, then the entry's records as info prints them\n"
-         "  history export ID OUT.slvrlib  the synthesizer's (or file's) whole state as of the entry\n"
+         "  history export ID OUT.slvrlib  the synthesizer's (or file's) whole state as of the entry;\n"
+         "                               refused when the history does not know every record then (it\n"
+         "                               names those), unless --allow-placeholders fills them with\n"
+         "                               initial records and says how many\n"
          "  history add FILE...          records library, program and preset files as entries of kind add\n"
-         "  history prune --keep N       keeps the N newest entries of every source, drops what no\n"
-         "                               entry uses and prints removed<TAB>COUNT\n"
-         "  history backup OUT           a consistent copy of the history, also while the program runs",
+         "  history prune --keep N       keeps the N newest entries of every source and the older\n"
+         "                               ones they build on, drops what no entry uses and prints\n"
+         "                               removed<TAB>COUNT\n"
+         "  history backup OUT           a consistent copy of the history, also while the program runs;\n"
+         "                               OUT is a new or replaced file, never the history itself\n"
+         "Errors of the history's database fail the command (status 1) with SQLite's reason.",
          runHistory},
-        {"find", "find TEXT",
+        {"find", "find TEXT [--limit N]",
          "Prints one line per distinct program in the history whose name contains TEXT (case-insensitive),\n"
-         "newest sighting first: program<TAB>ENTRY_ID<TAB>SLOT<TAB>NAME (SLOT 1-200).",
+         "newest sighting first: program<TAB>ENTRY_ID<TAB>SLOT<TAB>NAME (SLOT 1-200). At most N lines\n"
+         "(100 unless --limit is given); when more programs match, a line on standard error says so.\n"
+         "TEXT is at most 1000 characters.",
          runFind},
     };
 }

@@ -5,6 +5,7 @@
 #include "file/TempFolder.h"
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
+#include "file/history/SqliteDatabase.h"
 
 namespace
 {
@@ -211,4 +212,109 @@ TEST_F(HistoryCliCommandsTest, ACommandsEntriesShareOneConnectionThatClosesWithT
     ASSERT_EQ(warnings.size(), 2) << err.str();
     for (const auto& warning : warnings)
         EXPECT_TRUE(warning.contains("warning: not recorded in the history")) << warning;
+}
+
+TEST_F(HistoryCliCommandsTest, EveryErrorOfTheHistoryFailsTheCommandWithItsReason)
+{
+    const auto library = std::make_unique<data::LibraryData>();
+    ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(juce::File(file("a.slvrlib"))));
+    ASSERT_EQ(cli({"history", "add", file("a.slvrlib")}, false), 0) << err.str();
+    const auto history = file::HistoryDatabase::defaultFile();
+
+    // A text beyond what the search can take is refused, not answered with nothing.
+    EXPECT_EQ(cli({"find", juce::String::repeatedString("a", 60000)}, false), 2);
+    EXPECT_TRUE(juce::String(err.str()).contains("too long")) << err.str();
+
+    // Onto the live history, or into a folder, a backup is refused and the history stays.
+    EXPECT_EQ(cli({"history", "backup", history.getFullPathName()}, false), 1);
+    EXPECT_TRUE(juce::String(err.str()).contains("the history itself")) << err.str();
+    EXPECT_EQ(cli({"history", "backup", temp.get().getFullPathName()}, false), 1);
+    EXPECT_TRUE(juce::String(err.str()).contains("folder")) << err.str();
+    ASSERT_EQ(cli({"history"}, false), 0);
+    EXPECT_EQ(lines().size(), 1);
+
+    {
+        file::SqliteDatabase raw;
+        ASSERT_EQ(0, raw.open(history));
+        ASSERT_EQ(0, raw.execute("DROP TABLE entry_programs"));
+    }
+    const juce::StringArray commands[] = {{"history"},
+                                          {"find", "init"},
+                                          {"history", "show", "1"},
+                                          {"history", "export", "1", file("out.slvrlib")},
+                                          {"history", "prune", "--keep", "1"}};
+    for (const auto& command : commands)
+    {
+        EXPECT_EQ(cli(command, false), 1) << command.joinIntoString(" ");
+        EXPECT_TRUE(juce::String(err.str()).startsWith("selvarine-cli: ")) << err.str();
+        EXPECT_TRUE(juce::String(err.str()).contains("no such table: entry_programs")) << err.str();
+    }
+    EXPECT_FALSE(juce::File(file("out.slvrlib")).exists());
+
+    // A damaged file is moved aside, and the command says so.
+    history.getSiblingFile(history.getFileName() + "-wal").deleteFile();
+    history.getSiblingFile(history.getFileName() + "-shm").deleteFile();
+    ASSERT_TRUE(history.replaceWithText("not a database, but long enough to look like a header........"));
+    ASSERT_EQ(cli({"history"}, false), 0) << err.str();
+    EXPECT_TRUE(juce::String(err.str()).contains("was damaged; it was moved to " + history.getFullPathName() +
+                                                 ".damaged-"))
+        << err.str();
+}
+
+TEST_F(HistoryCliCommandsTest, FindListsAHundredProgramsUnlessToldAndSaysWhenThereAreMore)
+{
+    auto library = std::make_unique<data::LibraryData>();
+    for (int n = 0; n < data::LibraryData::numPrograms; ++n)
+        library->getProgram(n).setProgramName("Pad " + juce::String(n));
+    ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(juce::File(file("pads.slvrlib"))));
+    ASSERT_EQ(cli({"history", "add", file("pads.slvrlib")}, false), 0) << err.str();
+
+    const struct
+    {
+        juce::StringArray arguments;
+        int lines;
+        bool more;
+    } cases[] = {
+        {{"find", "pad"}, 100, true},
+        {{"find", "pad", "--limit", "5"}, 5, true},
+        {{"find", "--limit", "500", "pad"}, 200, false},
+        {{"find", "pad 19", "--limit", "11"}, 11, false},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(cli(c.arguments, false), 0) << err.str();
+        EXPECT_EQ(lines().size(), c.lines) << c.arguments.joinIntoString(" ");
+        EXPECT_EQ(juce::String(err.str()).contains("--limit"), c.more) << err.str();
+    }
+    ASSERT_EQ(cli({"find", "pad", "--limit", "2"}, false), 0);
+    EXPECT_EQ(lines(), juce::StringArray({"program\t1\t1\tPad 0", "program\t1\t2\tPad 1"}));
+    for (const auto& bad : {juce::StringArray{"find", "pad", "--limit", "0"},
+                            juce::StringArray{"find", "--limit"}, juce::StringArray{"find", "pad", "more"}})
+        EXPECT_EQ(cli(bad, false), 2) << bad.joinIntoString(" ");
+}
+
+TEST_F(HistoryCliCommandsTest, AnExportOfAPartialStateNamesTheUnknownSlotsAndFillsThemOnlyWhenAsked)
+{
+    const auto library = std::make_unique<data::LibraryData>();
+    ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(juce::File(file("a.slvrlib"))));
+    ASSERT_EQ(cli({"convert", file("a.slvrlib"), file("b.slvrprog"), "--program", "2"}, false), 0)
+        << err.str();
+    ASSERT_EQ(cli({"history", "add", file("b.slvrprog"), file("a.slvrlib")}, false), 0) << err.str();
+    const auto program = juce::StringArray::fromTokens(lines()[0], "\t", "")[1];
+    const auto whole = juce::StringArray::fromTokens(lines()[1], "\t", "")[1];
+
+    EXPECT_EQ(cli({"history", "export", program, file("partial.slvrlib")}, false), 1);
+    const auto refusal = juce::String(err.str());
+    for (const auto* part :
+         {"programs 2-200", "scales 1-6", "octaves 1-6", "favorites", "--allow-placeholders"})
+        EXPECT_TRUE(refusal.contains(part)) << refusal;
+    EXPECT_FALSE(juce::File(file("partial.slvrlib")).exists());
+
+    ASSERT_EQ(cli({"history", "export", program, file("partial.slvrlib"), "--allow-placeholders"}, false), 0)
+        << err.str();
+    EXPECT_TRUE(juce::String(err.str()).contains("warning: 212 of 213 records")) << err.str();
+    EXPECT_TRUE(juce::File(file("partial.slvrlib")).existsAsFile());
+
+    ASSERT_EQ(cli({"history", "export", whole, file("whole.slvrlib")}, false), 0) << err.str();
+    EXPECT_TRUE(err.str().empty()) << err.str();
 }

@@ -30,6 +30,16 @@ void SqliteDatabase::close()
     handle = nullptr;
 }
 
+void SqliteDatabase::closeLeavingLog()
+{
+    if (handle != nullptr)
+    {
+        int persist = 1;
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    }
+    close();
+}
+
 int SqliteDatabase::execute(const char* sql)
 {
     if (handle == nullptr)

@@ -19,6 +19,9 @@ public:
     // Opens (and creates, unless readOnly) the file; waits up to busyMilliseconds for another writer's lock.
     int open(const juce::File& file, bool readOnly = false, int busyMilliseconds = 10000);
     void close();
+    // Closes without removing the write-ahead log and its index: for a connection whose
+    // file was moved away, as the names now belong to the file at the old path.
+    void closeLeavingLog();
     bool isOpen() const { return handle != nullptr; }
 
     // Runs statements without parameters or results.

@@ -13,6 +13,7 @@ SqliteStatement::SqliteStatement(SqliteDatabase& database, const char* sql)
                                          : sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
     if (prepared != SQLITE_OK)
     {
+        prepareError = database.lastError();
         sqlite3_finalize(statement);
         statement = nullptr;
     }
@@ -61,6 +62,9 @@ int SqliteStatement::run()
 
 void SqliteStatement::reset()
 {
+    // A statement that did not prepare has nothing to reset, and clearing its bindings would crash.
+    if (statement == nullptr)
+        return;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
 }
@@ -85,6 +89,13 @@ juce::MemoryBlock SqliteStatement::blob(int column) const
 bool SqliteStatement::isNull(int column) const
 {
     return sqlite3_column_type(statement, column) == SQLITE_NULL;
+}
+
+juce::String SqliteStatement::lastError() const
+{
+    if (statement == nullptr)
+        return prepareError;
+    return juce::String::fromUTF8(sqlite3_errmsg(sqlite3_db_handle(statement)));
 }
 
 } // namespace file

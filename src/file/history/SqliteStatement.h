@@ -35,10 +35,13 @@ public:
     juce::String text(int column) const;
     juce::MemoryBlock blob(int column) const;
     bool isNull(int column) const;
+    // Why the statement failed to prepare, or the connection's last message.
+    juce::String lastError() const;
 
 private:
     sqlite3_stmt* statement = nullptr;
     int prepared = 0;
+    juce::String prepareError;
 
     JUCE_DECLARE_NON_COPYABLE(SqliteStatement)
 };

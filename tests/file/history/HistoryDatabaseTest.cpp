@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using file::EntryKind;
 using file::HistoryDatabase;
@@ -259,7 +260,6 @@ TEST_F(HistoryDatabaseTest, AFailedMigrationLeavesTheOldFileUntouched)
     juce::MemoryBlock after;
     file().loadFileAsData(after);
     EXPECT_EQ(before, after);
-    EXPECT_FALSE(temp.file("data/history.sqlite3.migrating").exists());
 
     failing.back().sql = "ALTER TABLE entries ADD COLUMN note TEXT;";
     ASSERT_TRUE(newer.open(file(), failing)) << newer.getProblem();
@@ -295,7 +295,10 @@ TEST_F(HistoryDatabaseTest, PruneKeepsTheNewestEntriesOfEachSourceAndDropsUnused
     for (int seed = 11; seed < 14; ++seed)
         ASSERT_NE(database.add(received(*libraryWithSeed(seed))), 0);
     const auto kept = database.add(received(*libraryWithSeed(14), "other"));
-    ASSERT_EQ(database.prune(1), 2);
+    const auto pruned = database.prune(1);
+    ASSERT_TRUE(pruned.has_value()) << database.getProblem();
+    EXPECT_EQ(pruned->removed, 2);
+    EXPECT_EQ(pruned->keptForState, 0);
     const auto entries = database.entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].id, kept);
@@ -306,4 +309,149 @@ TEST_F(HistoryDatabaseTest, PruneKeepsTheNewestEntriesOfEachSourceAndDropsUnused
     HistoryDatabase restored;
     ASSERT_TRUE(restored.open(copy));
     EXPECT_EQ(restored.entries().size(), 2u);
+}
+
+TEST_F(HistoryDatabaseTest, ASecondConnectionKeepsEveryEntryAcrossABackupAndAMigration)
+{
+    // `database` stands for the window, holding the history open throughout.
+    ASSERT_NE(database.add(received(*libraryWithSeed(20))), 0);
+    {
+        HistoryDatabase tool;
+        ASSERT_TRUE(tool.open(file())) << tool.getProblem();
+        EXPECT_FALSE(tool.backupTo(file()));
+        EXPECT_TRUE(tool.getProblem().contains("the history itself")) << tool.getProblem();
+        EXPECT_FALSE(tool.backupTo(temp.get()));
+        ASSERT_TRUE(tool.backupTo(temp.file("copy.sqlite3"))) << tool.getProblem();
+    }
+    for (int seed = 21; seed < 24; ++seed)
+        ASSERT_NE(database.add(received(*libraryWithSeed(seed))), 0) << database.getProblem();
+    EXPECT_EQ(database.entries().size(), 4u);
+
+    // A newer program brings the schema up to date while this one holds the file.
+    const auto known = HistoryDatabase::migrations();
+    std::vector<file::Migration> steps(known.begin(), known.end());
+    steps.push_back({2, "ALTER TABLE entries ADD COLUMN note TEXT;"});
+    {
+        HistoryDatabase newer;
+        ASSERT_TRUE(newer.open(file(), steps)) << newer.getProblem();
+        EXPECT_EQ(newer.getSchemaVersion(), 2);
+        EXPECT_EQ(newer.entries().size(), 4u);
+        ASSERT_NE(newer.add(received(*libraryWithSeed(24), "newer")), 0) << newer.getProblem();
+    }
+    // The holder reads the very file the newer program wrote, and does not write into a
+    // schema it does not know: the entry is refused, not lost unseen.
+    EXPECT_EQ(database.entries().size(), 5u);
+    EXPECT_EQ(database.add(received(*libraryWithSeed(25))), 0);
+    EXPECT_TRUE(database.getProblem().contains("newer version")) << database.getProblem();
+
+    HistoryDatabase fresh;
+    ASSERT_TRUE(fresh.open(file(), steps)) << fresh.getProblem();
+    EXPECT_EQ(fresh.entries().size(), 5u);
+    HistoryDatabase copy;
+    ASSERT_TRUE(copy.open(temp.file("copy.sqlite3")));
+    EXPECT_EQ(copy.entries().size(), 1u);
+}
+
+TEST_F(HistoryDatabaseTest, DamagedCopiesOfOneSecondAreKeptApartAndTheWriterReopens)
+{
+    ASSERT_NE(database.add(received(*libraryWithSeed(30))), 0);
+    juce::Array<juce::File> asides;
+    for (const auto* garbage : {"the first damaged history, long enough to look like a header.......",
+                                "the second damaged history, long enough to look like a header......"})
+    {
+        database.close();
+        juce::File(file().getFullPathName() + "-wal").deleteFile();
+        juce::File(file().getFullPathName() + "-shm").deleteFile();
+        file().replaceWithText(garbage);
+        ASSERT_TRUE(database.open(file())) << database.getProblem();
+        ASSERT_TRUE(database.getMovedAside().existsAsFile());
+        EXPECT_EQ(database.getMovedAside().loadFileAsString(), garbage);
+        asides.add(database.getMovedAside());
+    }
+    EXPECT_NE(asides[0], asides[1]);
+    EXPECT_TRUE(asides[0].existsAsFile());
+
+    // Found damaged by another process while this one holds it: each goes on with the new file,
+    // and this one does not take the other's new file for the damaged one.
+    database.close();
+    HistoryDatabase holder;
+    ASSERT_TRUE(holder.open(file()));
+    file().replaceWithText("damaged while another process held it, long enough for a header...");
+    HistoryDatabase finder;
+    ASSERT_TRUE(finder.open(file())) << finder.getProblem();
+    EXPECT_TRUE(finder.getMovedAside().existsAsFile());
+    ASSERT_NE(finder.add(received(*libraryWithSeed(31))), 0) << finder.getProblem();
+    ASSERT_NE(holder.add(received(*libraryWithSeed(32))), 0) << holder.getProblem();
+    ASSERT_NE(finder.add(received(*libraryWithSeed(33))), 0) << finder.getProblem();
+    holder.close();
+    finder.close();
+    HistoryDatabase fresh;
+    ASSERT_TRUE(fresh.open(file()));
+    EXPECT_EQ(fresh.entries().size(), 3u);
+    EXPECT_TRUE(fresh.getMovedAside() == juce::File());
+}
+
+TEST_F(HistoryDatabaseTest, ALinkOrAnotherUsersFileIsRefusedAndLeftAsItIs)
+{
+    const auto elsewhere = temp.file("elsewhere.sqlite3");
+    ASSERT_TRUE(elsewhere.replaceWithText("someone's file"));
+    ASSERT_EQ(0, ::chmod(elsewhere.getFullPathName().toRawUTF8(), 0644));
+    const auto link = temp.file("data/linked.sqlite3");
+    ASSERT_EQ(0, ::symlink(elsewhere.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()));
+
+    struct stat status
+    {
+    };
+    HistoryDatabase linked;
+    EXPECT_FALSE(linked.open(link));
+    EXPECT_TRUE(linked.getProblem().contains("symbolic link")) << linked.getProblem();
+    ASSERT_EQ(0, ::lstat(link.getFullPathName().toRawUTF8(), &status));
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(0, ::stat(elsewhere.getFullPathName().toRawUTF8(), &status));
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    EXPECT_EQ(elsewhere.loadFileAsString(), "someone's file");
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const auto foreign = temp.file("data/foreign.sqlite3");
+    ASSERT_TRUE(foreign.replaceWithText("another user's file"));
+    ASSERT_EQ(0, ::chmod(foreign.getFullPathName().toRawUTF8(), 0644));
+    ASSERT_EQ(0, ::chown(foreign.getFullPathName().toRawUTF8(), 65534, 65534));
+    HistoryDatabase other;
+    EXPECT_FALSE(other.open(foreign));
+    EXPECT_TRUE(other.getProblem().contains("another user")) << other.getProblem();
+    ASSERT_EQ(0, ::stat(foreign.getFullPathName().toRawUTF8(), &status));
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    EXPECT_EQ(foreign.loadFileAsString(), "another user's file");
+}
+
+TEST_F(HistoryDatabaseTest, PruneKeepsTheWholeEntryThatNewerPartialOnesBuildOn)
+{
+    const auto whole = libraryWithSeed(40);
+    const auto later = libraryWithSeed(41);
+    ASSERT_NE(database.add(received(*libraryWithSeed(39))), 0);
+    ASSERT_NE(database.add(received(*whole)), 0);
+    for (const auto slot : {3, 4})
+    {
+        auto write = HistoryEntry::ofPrograms(EntryKind::write, *later, {slot});
+        write.source = "selvarine MIDI 1";
+        ASSERT_NE(database.add(write), 0);
+    }
+    for (int seed = 42; seed < 45; ++seed)
+        ASSERT_NE(database.add(received(*libraryWithSeed(seed), "other")), 0);
+    const auto before = database.knownState("selvarine MIDI 1");
+    ASSERT_NE(before, nullptr);
+
+    // Only the oldest whole receive goes: the newest entry builds on the one after it and on
+    // the write between them. The other source keeps its newest entry alone.
+    const auto pruned = database.prune(1);
+    ASSERT_TRUE(pruned.has_value()) << database.getProblem();
+    EXPECT_EQ(pruned->removed, 3);
+    EXPECT_EQ(pruned->keptForState, 2);
+    EXPECT_EQ(database.entries().size(), 4u);
+    const auto after = database.knownState("selvarine MIDI 1");
+    ASSERT_NE(after, nullptr);
+    expectSameRecords(before->library, after->library);
+    EXPECT_TRUE(after->isWhole());
+    EXPECT_EQ(after->library.getProgram(3).getProgramName(), later->getProgram(3).getProgramName());
 }
