@@ -16,9 +16,10 @@ public:
     // Brings the History window to the front, opening it first when it is closed.
     static bool openHistoryWindow();
 
-    // After the unsaved-changes question, as File > Open asks it, the library becomes a
-    // copy of the given one, untitled and unmodified, with no undo history.
-    void openAsLibrary(const data::LibraryData& library) override;
+    // After the question about placeholders, when the history does not know every record,
+    // and the unsaved-changes question, as File > Open asks it, the library becomes a copy
+    // of the given one, untitled and unmodified, with no undo history.
+    void openAsLibrary(const data::LibraryData& library, const juce::String& placeholders) override;
 };
 
 } // namespace application

@@ -31,7 +31,7 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
     for (auto* button : buttons)
         addChild(*button);
     secondButton.setVisible(yesNoCancel);
-    thirdButton.setVisible(yesNoCancel);
+    thirdButton.setVisible(yesNoCancel || kind == kindOkCancel);
     layOut();
 }
 
@@ -45,6 +45,11 @@ void AlertDialogComponent::layOut()
     {
         firstButton.setBounds(16, buttonY, 88, 24);
         secondButton.setBounds(120, buttonY, 88, 24);
+        thirdButton.setBounds(312, buttonY, 88, 24);
+    }
+    else if (kind == kindOkCancel)
+    {
+        firstButton.setBounds(216, buttonY, 88, 24);
         thirdButton.setBounds(312, buttonY, 88, 24);
     }
     else

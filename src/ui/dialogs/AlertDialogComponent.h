@@ -5,12 +5,14 @@
 namespace ui
 {
 
-// A message with OK (kind 0: result 1) or Yes, No and Cancel (kind 2: results
-// 1, 2 and 0). The dialog grows with the message: 420 x (text height + 81).
+// A message with OK (kind 0: result 1), OK and Cancel (kind 1: results 1 and 0) or
+// Yes, No and Cancel (kind 2: results 1, 2 and 0). The dialog grows with the message:
+// 420 x (text height + 81).
 class AlertDialogComponent : public DialogContentComponent
 {
 public:
     static constexpr int kindOk = 0;
+    static constexpr int kindOkCancel = 1;
     static constexpr int kindYesNoCancel = 2;
 
     AlertDialogComponent(int kind, const juce::String& message);

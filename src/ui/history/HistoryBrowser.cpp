@@ -7,13 +7,22 @@ HistoryBrowser::HistoryBrowser(const juce::File& databaseFile) : file(databaseFi
 
 bool HistoryBrowser::ensureOpen()
 {
-    if (database.isOpen())
+    // Another process may have moved a damaged file aside and started a new one.
+    if (database.isOpen() && database.followMovedFile())
         return true;
     if (database.open(file))
     {
         problem.clear();
         return true;
     }
+    problem = database.getProblem();
+    return false;
+}
+
+bool HistoryBrowser::noteReadResult()
+{
+    if (!database.readFailed())
+        return true;
     problem = database.getProblem();
     return false;
 }
@@ -26,6 +35,9 @@ bool HistoryBrowser::refresh()
         return false;
     }
     entries = database.entries(maxListedEntries);
+    if (!noteReadResult())
+        return false;
+    problem.clear();
     return true;
 }
 
@@ -34,7 +46,10 @@ bool HistoryBrowser::chooseEntry(std::int64_t id)
     slots.clear();
     chosen = ensureOpen() ? database.entryRecords(id) : nullptr;
     if (chosen == nullptr)
+    {
+        noteReadResult();
         return false;
+    }
     for (int slot = 0; slot < data::LibraryData::numPrograms; ++slot)
         if (chosen->programKnown[static_cast<size_t>(slot)])
             slots.push_back(slot);
@@ -56,21 +71,45 @@ bool HistoryBrowser::differsFromLibrary(int slot, const data::LibraryData& libra
     return !getProgram(slot).hasSameBytes(library.getProgram(slot));
 }
 
-std::unique_ptr<data::LibraryData> HistoryBrowser::chosenState()
+std::unique_ptr<file::HistoryState> HistoryBrowser::chosenState()
 {
     if (chosen == nullptr || !ensureOpen())
         return nullptr;
     auto state = database.stateAt(chosen->entry);
-    if (state == nullptr)
-        return nullptr;
-    return std::make_unique<data::LibraryData>(state->library);
+    noteReadResult();
+    return state;
 }
 
-void HistoryBrowser::search(const juce::String& text)
+bool HistoryBrowser::search(const juce::String& text)
 {
     hits.clear();
-    if (text.isNotEmpty() && ensureOpen())
-        hits = database.find(text);
+    hitEntry.reset();
+    moreHits = false;
+    searchedText = text;
+    if (text.isEmpty())
+        return true;
+    return ensureOpen() && readPage();
+}
+
+bool HistoryBrowser::loadMoreHits()
+{
+    return moreHits && ensureOpen() && readPage();
+}
+
+bool HistoryBrowser::readPage()
+{
+    // One more than a page tells whether another follows. A page goes on after the last hit
+    // read rather than at a count, so entries recorded meanwhile repeat no program.
+    auto page = database.find(searchedText, hitsPerPage + 1, hits.empty() ? nullptr : &hits.back());
+    if (!noteReadResult())
+    {
+        moreHits = false;
+        return false;
+    }
+    moreHits = page.size() > static_cast<size_t>(hitsPerPage);
+    page.resize(juce::jmin(page.size(), static_cast<size_t>(hitsPerPage)));
+    hits.insert(hits.end(), page.begin(), page.end());
+    return true;
 }
 
 std::optional<data::ProgramData> HistoryBrowser::hitProgram(size_t index)
@@ -79,7 +118,10 @@ std::optional<data::ProgramData> HistoryBrowser::hitProgram(size_t index)
         return std::nullopt;
     const auto& hit = hits[index];
     if (hitEntry == nullptr || hitEntry->entry != hit.entry)
+    {
         hitEntry = database.entryRecords(hit.entry);
+        noteReadResult();
+    }
     if (hitEntry == nullptr || !juce::isPositiveAndBelow(hit.slot, data::LibraryData::numPrograms) ||
         !hitEntry->programKnown[static_cast<size_t>(hit.slot)])
         return std::nullopt;

@@ -19,16 +19,19 @@ class HistoryBrowser
 public:
     // The newest entries listed; older ones stay in the history, found by the search.
     static constexpr int maxListedEntries = 1000;
+    // Programs found that are read at once; the window reads further pages when asked.
+    static constexpr int hitsPerPage = 200;
 
     explicit HistoryBrowser(const juce::File& databaseFile);
 
     // Reads the entry list again, keeping the chosen entry when it is still listed.
-    // False, with getProblem(), when the history cannot be opened.
+    // False, with getProblem(), when the history cannot be opened or read.
     bool refresh();
     const std::vector<file::EntrySummary>& getEntries() const { return entries; }
     const juce::String& getProblem() const { return problem; }
 
-    // Loads the records entry `id` covers; false when there is no such entry.
+    // Loads the records entry `id` covers; false when there is no such entry or it cannot
+    // be read (getProblem() says why).
     bool chooseEntry(std::int64_t id);
     // The chosen entry's id, 0 when none is chosen.
     std::int64_t getChosenEntry() const { return chosen != nullptr ? chosen->entry : 0; }
@@ -39,12 +42,15 @@ public:
     // Whether the chosen entry's program in the slot differs from the library's program there.
     bool differsFromLibrary(int slot, const data::LibraryData& library) const;
     // The chosen entry's source as of that entry: its last whole entry up to then with the
-    // later ones applied; what "Open as Library" opens.
-    std::unique_ptr<data::LibraryData> chosenState();
+    // later ones applied, and which records that leaves unknown; what "Open as Library" opens.
+    std::unique_ptr<file::HistoryState> chosenState();
 
-    // Finds the programs whose name contains the text, case-insensitively; an empty text
-    // finds nothing.
-    void search(const juce::String& text);
+    // Finds the programs whose name contains the text, case-insensitively, the first page of
+    // them; an empty text finds nothing. False, with getProblem(), when the search failed.
+    bool search(const juce::String& text);
+    // Whether more programs match than have been read, and reading the next page of them.
+    bool hasMoreHits() const { return moreHits; }
+    bool loadMoreHits();
     const std::vector<file::Sighting>& getHits() const { return hits; }
     // The program of a hit as it was seen, or nothing when it is gone.
     std::optional<data::ProgramData> hitProgram(size_t index);
@@ -56,6 +62,9 @@ public:
 
 private:
     bool ensureOpen();
+    bool readPage();
+    // Keeps the database's problem when its last read failed; true when it did not.
+    bool noteReadResult();
 
     juce::File file;
     file::HistoryDatabase database;
@@ -64,6 +73,8 @@ private:
     std::unique_ptr<file::HistoryState> chosen;
     std::vector<int> slots;
     std::vector<file::Sighting> hits;
+    juce::String searchedText;
+    bool moreHits = false;
     // The records of the entry last read for a hit.
     std::unique_ptr<file::HistoryState> hitEntry;
 };

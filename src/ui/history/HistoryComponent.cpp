@@ -72,6 +72,8 @@ HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(dat
     openButton.setButtonText(base::StringTable::text("HistoryOpenAsLibrary"));
     openButton.onClick = [this] { openChosenEntry(); };
     openButton.setEnabled(false);
+    moreButton.setButtonText(base::StringTable::text("HistoryShowMore"));
+    moreButton.onClick = [this] { showMoreHits(); };
 
     setUpEntryTable();
     setUpHitTable();
@@ -81,6 +83,7 @@ HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(dat
                                                                &programTable, &statusLabel, &openButton})
         addAndMakeVisible(child);
     addChildComponent(hitTable);
+    addChildComponent(moreButton);
 
     refreshEntries();
     data::DataChangeBroadcaster::getInstance()->addListener(this);
@@ -255,6 +258,14 @@ void HistoryComponent::searchNow()
     updateStatus();
 }
 
+void HistoryComponent::showMoreHits()
+{
+    browser.loadMoreHits();
+    hitTable.updateContent();
+    hitTable.repaint();
+    updateStatus();
+}
+
 void HistoryComponent::entryChosen()
 {
     if (selectingQuietly)
@@ -308,17 +319,45 @@ void HistoryComponent::programChosen()
     data::CurrentProgramData::getInstance()->setHistoryProgram(slot, browser.getProgram(slot));
 }
 
+juce::String HistoryComponent::describeUnknown(const file::HistoryState& state)
+{
+    juce::StringArray parts;
+    const auto add = [&parts](const char* key, std::span<const bool> known)
+    {
+        if (const auto ranges = file::HistoryState::unknownRanges(known); ranges.isNotEmpty())
+            parts.add(base::StringTable::text(key).replace("%1", ranges));
+    };
+    add("HistoryUnknownPrograms", state.programKnown);
+    add("HistoryUnknownScales", state.scaleKnown);
+    add("HistoryUnknownOctaves", state.octaveKnown);
+    if (!state.favoritesKnown)
+        parts.add(base::StringTable::text("HistoryUnknownFavorites"));
+    return parts.joinIntoString(", ");
+}
+
 void HistoryComponent::openChosenEntry()
 {
     auto* hook = HistoryLibraryHook::getInstalled();
     const auto state = browser.chosenState();
-    if (hook != nullptr && state != nullptr)
-        hook->openAsLibrary(*state);
+    updateStatus();
+    if (hook == nullptr || state == nullptr)
+        return;
+    hook->openAsLibrary(state->library, state->isWhole()
+                                            ? juce::String()
+                                            : base::StringTable::text("HistoryPlaceholderQuestion")
+                                                  .replace("%1", describeUnknown(*state))
+                                                  .replace("%2", juce::String(state->countUnknown())));
 }
 
 void HistoryComponent::updateStatus()
 {
-    statusLabel.setText(browser.getProblem(), juce::dontSendNotification);
+    const auto searching = hitTable.isVisible();
+    moreButton.setVisible(searching && browser.hasMoreHits());
+    auto text = browser.getProblem();
+    if (text.isEmpty() && moreButton.isVisible())
+        text =
+            base::StringTable::text("HistoryMoreHits").replace("%1", juce::String(browser.getHits().size()));
+    statusLabel.setText(text, juce::dontSendNotification);
 }
 
 void HistoryComponent::dataChanged()
@@ -349,6 +388,8 @@ void HistoryComponent::resized()
     area.removeFromTop(8);
     auto bottom = area.removeFromBottom(28);
     openButton.setBounds(bottom.removeFromRight(200));
+    bottom.removeFromRight(8);
+    moreButton.setBounds(bottom.removeFromRight(140));
     statusLabel.setBounds(bottom.withTrimmedRight(8));
     area.removeFromBottom(8);
     auto left = area.removeFromLeft(area.getWidth() * 64 / 100);

@@ -35,6 +35,12 @@ public:
     juce::TableListBox& getHitTable() { return hitTable; }
     juce::TableListBox& getProgramTable() { return programTable; }
     juce::TextButton& getOpenButton() { return openButton; }
+    juce::TextButton& getMoreButton() { return moreButton; }
+    const juce::Label& getStatusLabel() const { return statusLabel; }
+
+    // "programs 2-200, user scales 1-6, ...": the records a state does not know, in the
+    // user's language; empty when it knows them all.
+    static juce::String describeUnknown(const file::HistoryState& state);
 
     // Reads the entries again, keeping the chosen entry.
     void refreshEntries();
@@ -55,6 +61,7 @@ private:
     void programChosen();
     void showEntry(std::int64_t id);
     void openChosenEntry();
+    void showMoreHits();
     void updateStatus();
     // The program slot shown in the program table's row, or -1.
     int slotAt(int row) const;
@@ -71,6 +78,7 @@ private:
     juce::TableListBox programTable{"HistoryPrograms", &programModel};
     juce::Label statusLabel;
     juce::TextButton openButton;
+    juce::TextButton moreButton;
     std::int64_t seenLastEntry = -1;
     // Set while the component itself selects rows, so nothing is auditioned twice.
     bool selectingQuietly = false;

@@ -2,6 +2,8 @@
 
 #include "base/InstallableHook.h"
 
+#include <juce_core/juce_core.h>
+
 namespace data
 {
 class LibraryData;
@@ -15,7 +17,9 @@ namespace ui
 class HistoryLibraryHook : public base::InstallableHook<HistoryLibraryHook>
 {
 public:
-    virtual void openAsLibrary(const data::LibraryData& library) = 0;
+    // `placeholders`, when not empty, says which records the history does not know, so that
+    // the library would hold initial records there; the user is asked before it opens.
+    virtual void openAsLibrary(const data::LibraryData& library, const juce::String& placeholders) = 0;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "data/DataCenter.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/TempFolder.h"
+#include "file/history/SqliteDatabase.h"
 #include "ui/DragItemDescription.h"
 #include "ui/PresetDataDragItem.h"
 #include "ui/ProgramListComponent.h"
@@ -96,8 +97,9 @@ TEST_F(HistoryBrowserTest, MarksTheChosenEntrysProgramsThatDifferFromTheLibrary)
     // Opening a partial entry gives its source's whole state as of it.
     const auto state = browser.chosenState();
     ASSERT_NE(nullptr, state);
-    EXPECT_EQ("Delta Lead", state->getProgram(5).getProgramName().trimEnd());
-    EXPECT_EQ("Sound 4", state->getProgram(4).getProgramName().trimEnd());
+    EXPECT_TRUE(state->isWhole());
+    EXPECT_EQ("Delta Lead", state->library.getProgram(5).getProgramName().trimEnd());
+    EXPECT_EQ("Sound 4", state->library.getProgram(4).getProgramName().trimEnd());
 
     EXPECT_FALSE(browser.chooseEntry(99));
     EXPECT_TRUE(browser.getProgramSlots().empty());
@@ -160,4 +162,37 @@ TEST(HistoryProgramDropTest, DroppedProgramsArriveWholeAsOneUndoStep)
     EXPECT_EQ("Sound 199", edited.getProgram(199).getProgramName().trimEnd());
     EXPECT_FALSE(undo->canUndo());
     test_support::resetSingletons();
+}
+
+TEST_F(HistoryBrowserTest, SearchReadsPageAfterPageAndReportsErrorsOfTheDatabase)
+{
+    auto other = std::make_unique<LibraryData>();
+    for (int n = 0; n < LibraryData::numPrograms; ++n)
+        other->getProgram(n).setProgramName("Sound B" + juce::String(n));
+    ASSERT_NE(0, database.add(fromSource("Port B", HistoryEntry::ofLibrary(EntryKind::receive, *other))));
+
+    ASSERT_TRUE(browser.search("sound")) << browser.getProblem();
+    EXPECT_EQ(static_cast<size_t>(ui::HistoryBrowser::hitsPerPage), browser.getHits().size());
+    EXPECT_TRUE(browser.hasMoreHits());
+    ASSERT_TRUE(browser.loadMoreHits()) << browser.getProblem();
+    EXPECT_FALSE(browser.hasMoreHits());
+    // The pages join up into what one search for all of them finds.
+    std::vector<std::int64_t> paged, whole;
+    for (const auto& hit : browser.getHits())
+        paged.push_back(hit.program);
+    for (const auto& hit : database.find("sound"))
+        whole.push_back(hit.program);
+    EXPECT_EQ(400u, whole.size());
+    EXPECT_EQ(whole, paged);
+
+    // An error of the database is the window's problem, not an empty list.
+    {
+        file::SqliteDatabase raw;
+        ASSERT_EQ(0, raw.open(temp.file("history.sqlite3")));
+        ASSERT_EQ(0, raw.execute("DROP TABLE entry_programs"));
+    }
+    EXPECT_FALSE(browser.search("sound"));
+    EXPECT_TRUE(browser.getProblem().contains("no such table: entry_programs")) << browser.getProblem();
+    EXPECT_FALSE(browser.refresh());
+    EXPECT_TRUE(browser.getProblem().contains("no such table: entry_programs")) << browser.getProblem();
 }
