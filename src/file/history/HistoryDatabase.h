@@ -65,7 +65,8 @@ struct Sighting
     juce::String name, time, source;
 };
 
-// A schema step: the SQL that takes the database to `version`.
+// A schema step: the SQL that takes the database to `version`. The steps run in place inside
+// one transaction, so a step holds only what a transaction can (no VACUUM, no journal mode).
 struct Migration
 {
     int version;
