@@ -1,4 +1,4 @@
-# JUCE 7.0.5's Linux event loop collects the callbacks of the ready file
+# The framework's Linux event loop (7.0.5 and 8.0.6) collects the callbacks of the ready file
 # descriptors into one member list and walks it. A modal loop started from one of
 # those callbacks (a dialog opened by a message) dispatches again and refills that
 # same list, so when the dialog ends the outer walk goes on through destroyed
@@ -7,7 +7,7 @@
 # that an earlier one in the same walk unregistered; everything else is the
 # framework's file as installed.
 
-selvarine_patch_juce_module(juce_events native/juce_linux_Messaging.cpp [=[
+selvarine_patch_juce_module(juce_events ${SELVARINE_JUCE_MESSAGING_FILE} [=[
         callbackStorage.clear();
         getFunctionsToCallThisTime (callbackStorage);
 

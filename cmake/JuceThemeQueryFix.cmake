@@ -1,4 +1,4 @@
-# JUCE 7.0.5 asks whether the desktop's theme is dark when its Desktop object is
+# The framework (7.0.5 and 8.0.6) asks whether the desktop's theme is dark when its Desktop object is
 # made, and on a desktop without an XSETTINGS manager it asks by starting
 # "gsettings" and waiting up to 200 ms for it: a child process on the way to every
 # program's first window. The program's colours follow the synthesizer, never the
@@ -6,7 +6,7 @@
 # question reads the XSETTINGS alone; everything else is the framework's file as
 # installed.
 
-selvarine_patch_juce_module(juce_gui_basics native/x11/juce_linux_XWindowSystem.cpp [=[
+selvarine_patch_juce_module(juce_gui_basics ${SELVARINE_JUCE_WINDOW_SYSTEM_FILE} [=[
         ChildProcess gsettings;
 
         if (File ("/usr/bin/gsettings").existsAsFile()

@@ -111,7 +111,7 @@ void ApplicationStartupProcess::chooseFont()
     language->chooseFont();
     auto* fonts = ui::FontLibrary::getInstance();
     fonts->setFontName(language->getFontName());
-    fonts->setDefaultFont(juce::Font(language->getFontName(), fonts->getMediumSize(), juce::Font::plain));
+    fonts->setDefaultFont(ui::FontLibrary::make(language->getFontName(), fonts->getMediumSize()));
 }
 
 void ApplicationStartupProcess::loadPreferences()

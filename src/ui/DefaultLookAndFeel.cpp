@@ -215,7 +215,7 @@ void DefaultLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int heigh
 
     // A name wider than its slot is squeezed, never cut.
     auto itemFont = font("PopupMenu");
-    const auto textWidth = itemFont.getStringWidthFloat(itemText);
+    const auto textWidth = FontLibrary::textWidth(itemFont, itemText);
     if (textWidth > static_cast<float>(width))
         itemFont.setHorizontalScale(static_cast<float>(width) / textWidth);
     g.setFont(itemFont);

@@ -51,7 +51,7 @@ void FontLibrary::buildTable()
         {"TuningSliderNote", 16.0f},
     };
     for (const auto& [key, height] : entries)
-        addFont(key, juce::Font(fontName, height, juce::Font::plain));
+        addFont(key, make(fontName, height));
 }
 
 void FontLibrary::setListFontHeight(int height)
@@ -67,6 +67,26 @@ void FontLibrary::setListFontHeight(int height)
         if (entry != table.end())
             entry->second.setHeight(static_cast<float>(height));
     }
+}
+
+juce::Font FontLibrary::make(const juce::String& typeface, float height, int style)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    // The framework's new metrics set text smaller for the same height; the legacy ones keep it as laid out.
+    return juce::Font(
+        juce::FontOptions(typeface, height, style).withMetricsKind(juce::TypefaceMetricsKind::legacy));
+#else
+    return juce::Font(typeface, height, style);
+#endif
+}
+
+float FontLibrary::textWidth(const juce::Font& font, const juce::String& text)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::GlyphArrangement::getStringWidth(font, text);
+#else
+    return font.getStringWidthFloat(text);
+#endif
 }
 
 } // namespace ui

@@ -27,6 +27,12 @@ public:
 
     juce::Font getFont(const juce::String& key) const;
 
+    // A font of the typeface with the line height the interface was laid out with, whichever
+    // framework version draws it.
+    static juce::Font make(const juce::String& typeface, float height, int style = juce::Font::plain);
+    // The width of the text set in the font, in pixels.
+    static float textWidth(const juce::Font& font, const juce::String& text);
+
     // Keeps the first font added under a key.
     void addFont(const juce::String& key, const juce::Font& font);
 
@@ -38,7 +44,7 @@ public:
 
 private:
     juce::String fontName{"Arial Unicode MS"};
-    juce::Font defaultFont{fontName, 18.0f, juce::Font::plain};
+    juce::Font defaultFont = make(fontName, 18.0f);
     const std::array<float, 6> sizeSteps{12.0f, 14.0f, 16.0f, 18.0f, 20.0f, 22.0f};
     std::map<juce::String, juce::Font> table;
 };

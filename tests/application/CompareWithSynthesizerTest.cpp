@@ -68,7 +68,7 @@ TEST_F(CompareWithSynthesizerTest, TakesTheSynthesizersProgramAndWritesTheOtherC
                                auto* compare =
                                    test_support::findChild<ui::SynthesizerCompareComponent>(modal);
                                ASSERT_NE(compare, nullptr);
-                               for (int row = 0; row < compare->getList().getModel()->getNumRows(); ++row)
+                               for (int row = 0; row < compare->getRowCount(); ++row)
                                    rows.add(compare->getRowTexts(row).joinIntoString("|"));
                                compare->getList().selectRow(0);
                                compare->getTakeButton().triggerClick();

@@ -124,14 +124,15 @@ TEST_P(CurrentLanguageModelTest, ChosenFontIsAKnownFamilyUsedEverywhere)
     EXPECT_EQ(fonts->getDefaultFont().getHeight(), 16.0f);
     EXPECT_EQ(fonts->getFont("juce::Label"), fonts->getDefaultFont());
 
-    const juce::Font defaultSans(juce::Font::getDefaultSansSerifFontName(), 16.0f, juce::Font::plain);
+    const auto defaultSans = ui::FontLibrary::make(juce::Font::getDefaultSansSerifFontName(), 16.0f);
     EXPECT_EQ(defaultSans.getTypefacePtr()->getName(), name);
 }
 
 TEST_P(CurrentLanguageModelTest, LatinTextIsSetInAProportionalFace)
 {
-    const juce::Font font(model->getFontName(), 16.0f, juce::Font::plain);
-    EXPECT_LT(font.getStringWidthFloat("iiiiiiii"), 0.7f * font.getStringWidthFloat("WWWWWWWW"))
+    const auto font = ui::FontLibrary::make(model->getFontName(), 16.0f);
+    EXPECT_LT(ui::FontLibrary::textWidth(font, "iiiiiiii"),
+              0.7f * ui::FontLibrary::textWidth(font, "WWWWWWWW"))
         << model->getFontName();
 }
 

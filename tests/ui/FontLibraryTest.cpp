@@ -16,9 +16,9 @@ protected:
 TEST_F(FontLibraryTest, UnknownKeysGiveTheDefaultFontAndTheFirstAdditionStays)
 {
     auto* fonts = ui::FontLibrary::getInstance();
-    fonts->setDefaultFont(juce::Font("DejaVu Sans", 16.0f, juce::Font::plain));
-    fonts->addFont("TabBarButton", juce::Font("DejaVu Sans", 12.0f, juce::Font::plain));
-    fonts->addFont("TabBarButton", juce::Font("DejaVu Sans", 16.0f, juce::Font::plain));
+    fonts->setDefaultFont(ui::FontLibrary::make("DejaVu Sans", 16.0f));
+    fonts->addFont("TabBarButton", ui::FontLibrary::make("DejaVu Sans", 12.0f));
+    fonts->addFont("TabBarButton", ui::FontLibrary::make("DejaVu Sans", 16.0f));
 
     EXPECT_EQ(fonts->getFont("TabBarButton").getHeight(), 12.0f);
     EXPECT_EQ(fonts->getFont("NeverAdded"), fonts->getDefaultFont());

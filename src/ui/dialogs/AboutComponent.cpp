@@ -1,13 +1,14 @@
 #include "ui/dialogs/AboutComponent.h"
 
 #include "ui/BuiltInImages.h"
+#include "ui/FontLibrary.h"
 
 namespace ui
 {
 
 AboutComponent::AboutComponent()
 {
-    const juce::Font font(juce::Font::getDefaultSansSerifFontName(), 15.0f, juce::Font::plain);
+    const auto font = FontLibrary::make(juce::Font::getDefaultSansSerifFontName(), 15.0f);
     const std::tuple<juce::Label*, juce::String, juce::Justification, juce::Rectangle<int>> labels[] = {
         {&versionLabel,
          "version: " JUCE_APPLICATION_VERSION_STRING,

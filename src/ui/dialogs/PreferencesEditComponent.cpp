@@ -5,6 +5,7 @@
 #include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/ConnectionStatusText.h"
+#include "ui/FontLibrary.h"
 #include "ui/InterfaceScale.h"
 
 #include <cstdio>
@@ -21,7 +22,7 @@ namespace
 void setUpLabel(juce::Label& label, const juce::String& labelText)
 {
     label.setText(labelText, juce::dontSendNotification);
-    label.setFont(juce::Font(juce::Font::getDefaultSansSerifFontName(), 15.0f, juce::Font::plain));
+    label.setFont(FontLibrary::make(juce::Font::getDefaultSansSerifFontName(), 15.0f));
     label.setJustificationType(juce::Justification::centredLeft);
     label.setEditable(false, false, false);
     label.setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/PresetInformationEditComponent.h"
 
 #include "file/PresetFileManager.h"
+#include "ui/FontLibrary.h"
 
 namespace ui
 {
@@ -50,7 +51,8 @@ void PresetInformationEditComponent::setUpLabel(juce::Label& label, const juce::
                                                 juce::Rectangle<int> bounds)
 {
     label.setText(text, juce::dontSendNotification);
-    label.setFont(juce::Font(15.0f).withTypefaceStyle("Regular"));
+    label.setFont(
+        FontLibrary::make(juce::Font::getDefaultSansSerifFontName(), 15.0f).withTypefaceStyle("Regular"));
     label.setColour(juce::Label::textColourId, juce::Colours::black);
     label.setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
     label.setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);

@@ -23,6 +23,7 @@ public:
     juce::TextButton& getWriteButton() { return writeButton; }
     // Slot, library side and synthesizer side of a row.
     juce::StringArray getRowTexts(int row) const;
+    int getRowCount() const { return static_cast<int>(rows.size()); }
 
     void paint(juce::Graphics&) override;
 
@@ -43,7 +44,7 @@ private:
     void takeSelectedPrograms();
     std::vector<int> selectedPrograms() const;
 
-    int getNumRows() override { return static_cast<int>(rows.size()); }
+    int getNumRows() override { return getRowCount(); }
     void paintListBoxItem(int row, juce::Graphics&, int width, int height, bool selected) override;
     void selectedRowsChanged(int) override;
 

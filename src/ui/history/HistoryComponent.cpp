@@ -382,8 +382,8 @@ void HistoryComponent::resized()
 {
     auto area = getLocalBounds().reduced(8);
     auto top = area.removeFromTop(28);
-    searchLabel.setBounds(top.removeFromLeft(
-        juce::jmax(120, searchLabel.getFont().getStringWidth(searchLabel.getText()) + 12)));
+    searchLabel.setBounds(top.removeFromLeft(juce::jmax(
+        120, juce::roundToInt(FontLibrary::textWidth(searchLabel.getFont(), searchLabel.getText())) + 12)));
     searchBox.setBounds(top);
     area.removeFromTop(8);
     auto bottom = area.removeFromBottom(28);

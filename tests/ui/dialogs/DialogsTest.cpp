@@ -175,7 +175,7 @@ TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
     synthesizer.library.getFavoriteData().setFavorite(0, 7, 9);
 
     ui::SynthesizerCompareComponent compare(synthesizer);
-    ASSERT_EQ(compare.getList().getModel()->getNumRows(), 4);
+    ASSERT_EQ(compare.getRowCount(), 4);
     EXPECT_EQ(compare.getRowTexts(0), juce::StringArray({"Program 5", "Ours", "Theirs"}));
     EXPECT_EQ(compare.getRowTexts(1), juce::StringArray({"Program 151", "Init Program", "(not known)"}));
     EXPECT_EQ(compare.getRowTexts(2)[0], "User Scale 2");
@@ -192,7 +192,7 @@ TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
     test_support::pumpMessages();
     EXPECT_EQ("Theirs", library().getProgram(4).getProgramName().trimEnd());
     EXPECT_EQ("Take From Synthesizer", editing::ApplicationUndoManager::getInstance()->getUndoDescription());
-    EXPECT_EQ(compare.getList().getModel()->getNumRows(), 3);
+    EXPECT_EQ(compare.getRowCount(), 3);
     EXPECT_EQ(compare.getRowTexts(0)[0], "Program 151");
 
     compare.getWriteButton().triggerClick();
