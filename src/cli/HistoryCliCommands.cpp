@@ -1,4 +1,5 @@
 #include "cli/CliHistory.h"
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "cli/LibraryPrinter.h"
 #include "file/FileErrorCodes.h"
@@ -34,8 +35,8 @@ bool openHistory(HistoryDatabase& database, std::ostream& err)
 
 void printEntry(std::ostream& out, const file::EntrySummary& entry)
 {
-    out << "entry\t" << entry.id << "\t" << entry.time << "\t" << entry.kind << "\t" << entry.source << "\t"
-        << entry.programs << "\n";
+    out << "entry\t" << entry.id << "\t" << entry.time << "\t" << entry.kind << "\t"
+        << CliText::printable(entry.source) << "\t" << entry.programs << "\n";
 }
 
 int listEntries(const juce::StringArray& args, std::ostream& out, std::ostream& err)
@@ -140,14 +141,15 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
         if (const auto code = file::HistoryFileEntry::read(file, file::EntryKind::add, entry);
             code != file::ReadErrorNoError)
         {
-            err << file.getFullPathName() << ": ";
+            err << CliText::printable(file.getFullPathName()) << ": ";
             result = readError(err, code);
             continue;
         }
         const auto id = database.add(entry);
         if (id == 0)
-            return failure(err, "cannot record " + file.getFullPathName() + ": " + database.getProblem());
-        out << "entry\t" << id << "\t" << file.getFullPathName() << "\n";
+            return failure(err, "cannot record " + CliText::printable(file.getFullPathName()) + ": " +
+                                    database.getProblem());
+        out << "entry\t" << id << "\t" << CliText::printable(file.getFullPathName()) << "\n";
     }
     return result;
 }
@@ -203,7 +205,8 @@ int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err)
     if (!openHistory(database, err))
         return status::failure;
     for (const auto& hit : database.find(args[0]))
-        out << "program\t" << hit.entry << "\t" << hit.slot + 1 << "\t" << hit.name << "\n";
+        out << "program\t" << hit.entry << "\t" << hit.slot + 1 << "\t" << CliText::printable(hit.name)
+            << "\n";
     return status::success;
 }
 
