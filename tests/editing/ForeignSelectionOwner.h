@@ -12,12 +12,22 @@ namespace editing_test_support
 {
 
 // Another X client: it owns the named selections ("CLIPBOARD", "PRIMARY") and
-// answers requests for their texts on a thread of its own until destroyed.
+// answers requests for their texts on a thread of its own until destroyed. With a
+// decoy it first sends the requestor a notification that answers another request.
 class ForeignSelectionOwner
 {
 public:
-    explicit ForeignSelectionOwner(const std::map<std::string, std::string>& textsBySelection)
-        : display(XOpenDisplay(nullptr))
+    enum class Decoy
+    {
+        none,
+        otherSelection,
+        otherTarget,
+        otherProperty
+    };
+
+    explicit ForeignSelectionOwner(const std::map<std::string, std::string>& textsBySelection,
+                                   Decoy decoyFirst = Decoy::none)
+        : display(XOpenDisplay(nullptr)), decoy(decoyFirst)
     {
         if (display == nullptr)
             return;
@@ -63,8 +73,29 @@ private:
         }
     }
 
+    void sendDecoy(const XSelectionRequestEvent& request)
+    {
+        XSelectionEvent notice{};
+        notice.type = SelectionNotify;
+        notice.display = display;
+        notice.requestor = request.requestor;
+        notice.selection = request.selection;
+        notice.target = request.target;
+        notice.time = request.time;
+        notice.property = None;
+        if (decoy == Decoy::otherSelection)
+            notice.selection = request.selection == XA_PRIMARY ? XA_SECONDARY : XA_PRIMARY;
+        else if (decoy == Decoy::otherTarget)
+            notice.target = XInternAtom(display, "TARGETS", False);
+        else
+            notice.property = XInternAtom(display, "OTHER_PROPERTY", False);
+        XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&notice));
+    }
+
     void answer(const XSelectionRequestEvent& request)
     {
+        if (decoy != Decoy::none)
+            sendDecoy(request);
         XSelectionEvent reply{};
         reply.type = SelectionNotify;
         reply.display = display;
@@ -86,6 +117,7 @@ private:
     }
 
     Display* display;
+    Decoy decoy;
     Window window = 0;
     Atom utf8 = 0;
     std::map<Atom, std::string> texts;
