@@ -118,6 +118,30 @@ TEST_F(ScalaImportTest, FilesOverOneMebibyteAreRefused)
     EXPECT_EQ(1, importData.calculate(true)->at(1)[0]) << "the refused file replaced the scale";
 }
 
+// A scale of 579 notes, as some in the public archives have, imports its first 128 degrees.
+TEST_F(ScalaImportTest, AScaleOfMoreThan512NotesImports)
+{
+    juce::String text = "! big.scl\n!\nmore notes than read\n 579\n!\n";
+    for (int k = 1; k <= 579; ++k)
+        text << " " << k * 25 << ".0\n";
+    const auto big = file("big.scl", text);
+
+    selectUserTuning(6 + 4);
+    ASSERT_EQ(0, ScalaDataImporter().read(big));
+    const auto& scale = library().getScaleTuning(4);
+    EXPECT_EQ(0, scale.getNote(0));
+    EXPECT_EQ(0, scale.getNote(1));
+    EXPECT_EQ(4096, scale.getCentH(1) * 128 + scale.getCentL(1));
+    EXPECT_EQ(31, scale.getNote(127));
+    EXPECT_EQ(12288, scale.getCentH(127) * 128 + scale.getCentL(127));
+
+    selectUserTuning(5);
+    ASSERT_EQ(0, ScalaDataImporter().read(big));
+    const auto& octave = library().getOctaveTuning(5);
+    EXPECT_EQ(2, octave.getNote(11));
+    EXPECT_EQ(12288, octave.getCentH(11) * 128 + octave.getCentL(11));
+}
+
 TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
 {
     selectUserTuning(0);
