@@ -8,7 +8,12 @@
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using application::ScalaDataImporter;
 using file::ScalaImportData;
@@ -140,6 +145,28 @@ TEST_F(ScalaImportTest, AScaleOfMoreThan512NotesImports)
     const auto& octave = library().getOctaveTuning(5);
     EXPECT_EQ(2, octave.getNote(11));
     EXPECT_EQ(12288, octave.getCentH(11) * 128 + octave.getCentL(11));
+}
+
+// Opening a FIFO for reading waits for a writer that may never come.
+TEST_F(ScalaImportTest, AFifoIsRefusedWithoutWaiting)
+{
+    const auto fifo = directory.getChildFile("pipe.scl");
+    ASSERT_EQ(::mkfifo(fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    std::promise<void> read;
+    // Should the import wait after all, a writer that comes and goes ends the wait, so that
+    // the test fails rather than hangs.
+    std::thread unblocker(
+        [path = fifo.getFullPathName().toStdString(), done = read.get_future()]
+        {
+            for (int i = 0; i < 2; ++i)
+                if (done.wait_for(std::chrono::seconds(10)) == std::future_status::timeout)
+                    ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        });
+    ScalaImportData importData;
+    EXPECT_EQ(1, importData.importScale(fifo));
+    EXPECT_EQ(1, importData.importKeyboardMap(fifo));
+    read.set_value();
+    unblocker.join();
 }
 
 TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)
