@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <poll.h>
 #include <string>
@@ -13,7 +14,8 @@ namespace editing_test_support
 
 // Another X client: it owns the named selections ("CLIPBOARD", "PRIMARY") and
 // answers requests for their texts on a thread of its own until destroyed. With a
-// decoy it first sends the requestor a notification that answers another request.
+// decoy it first sends the requestor a notification that answers another request,
+// with the decoy text in the property it names, and answers only a while later.
 class ForeignSelectionOwner
 {
 public:
@@ -26,8 +28,8 @@ public:
     };
 
     explicit ForeignSelectionOwner(const std::map<std::string, std::string>& textsBySelection,
-                                   Decoy decoyFirst = Decoy::none)
-        : display(XOpenDisplay(nullptr)), decoy(decoyFirst)
+                                   Decoy decoyFirst = Decoy::none, std::string decoyText = {})
+        : display(XOpenDisplay(nullptr)), decoy(decoyFirst), decoyText(std::move(decoyText))
     {
         if (display == nullptr)
             return;
@@ -82,14 +84,19 @@ private:
         notice.selection = request.selection;
         notice.target = request.target;
         notice.time = request.time;
-        notice.property = None;
+        notice.property = request.property;
         if (decoy == Decoy::otherSelection)
             notice.selection = request.selection == XA_PRIMARY ? XA_SECONDARY : XA_PRIMARY;
         else if (decoy == Decoy::otherTarget)
-            notice.target = XInternAtom(display, "TARGETS", False);
+            notice.target = XInternAtom(display, "TEXT", False);
         else
             notice.property = XInternAtom(display, "OTHER_PROPERTY", False);
+        XChangeProperty(display, request.requestor, notice.property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(decoyText.data()),
+                        static_cast<int>(decoyText.size()));
         XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&notice));
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
     void answer(const XSelectionRequestEvent& request)
@@ -118,6 +125,7 @@ private:
 
     Display* display;
     Decoy decoy;
+    std::string decoyText;
     Window window = 0;
     Atom utf8 = 0;
     std::map<Atom, std::string> texts;
