@@ -1,5 +1,6 @@
 #include "base/RegularFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,15 +72,14 @@ RegularFileReader::Status RegularFileReader::readAll(const juce::File& file, siz
     size_t total = 0;
     for (;;)
     {
-        if (total > limit)
+        // Larger by its size when opened, or by what was read of a file that grew since.
+        if (total > limit || reader.getSize() > static_cast<juce::int64>(limit))
         {
             tooLarge = true;
             return Status::ok;
         }
-        // The file's size is only a hint for the first piece; a file may grow or shrink while read.
-        const auto wanted = juce::jlimit<size_t>(
-            4096, limit + 1, static_cast<size_t>(juce::jmax<juce::int64>(0, reader.getSize())) + 1);
-        read.ensureSize(juce::jmin(total + wanted, limit + 1));
+        // Pieces that double what was read, up to one byte past the limit.
+        read.ensureSize(std::min(total + std::max<size_t>(4096, total), limit + 1));
         const auto count = reader.read(static_cast<char*>(read.getData()) + total, read.getSize() - total);
         if (count < 0)
             return Status::cannotOpen;
