@@ -3,6 +3,7 @@
 #include "file/LibraryFileWriter.h"
 #include "file/ProgramFileReader.h"
 #include "file/zip/MemoryBasedZipBuilder.h"
+#include "midi/protocol/SysExImport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,5 +68,28 @@ void BM_OpenFileNamingOneLargeMemberForEveryProgram(benchmark::State& state)
     path.deleteFile();
 }
 BENCHMARK(BM_OpenFileNamingOneLargeMemberForEveryProgram)->Unit(benchmark::kMillisecond);
+
+// Hostile .syx files of the largest size taken, 16 MiB: start bytes only (16 million empty
+// messages, argument 0) or empty messages (argument 1). The process's peak resident memory
+// shows what the read holds.
+void BM_ImportHostileSysExFile(benchmark::State& state)
+{
+    const auto size = static_cast<size_t>(midi::SysExImport::maxFileSize);
+    std::vector<uint8_t> bytes(size, 0xF0);
+    if (state.range(0) == 1)
+        for (size_t i = 1; i < size; i += 2)
+            bytes[i] = 0xF7;
+    const auto path =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("selvarine_bench.syx");
+    path.replaceWithData(bytes.data(), bytes.size());
+    for (auto _ : state)
+    {
+        midi::SysExImport imported;
+        benchmark::DoNotOptimize(midi::SysExImport::read(path, imported));
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+    path.deleteFile();
+}
+BENCHMARK(BM_ImportHostileSysExFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,9 +7,10 @@
 #include "data/SelectedProgramStatus.h"
 #include "editing/LibraryEdits.h"
 #include "file/FileErrorCodes.h"
+#include "midi/process/SysExFileImportProcess.h"
 #include "midi/protocol/SysExExporter.h"
-#include "midi/protocol/SysExImport.h"
 #include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/MidiCommunicationDialog.h"
 #include "ui/dialogs/ModalDialogLauncher.h"
 
 namespace application
@@ -52,10 +53,15 @@ void SysExFileCommands::importSysEx()
 void SysExFileCommands::importFile(const juce::File& file)
 {
     using Read = midi::SysExImport::ReadResult;
+    midi::SysExFileImportProcess process(file);
+    // The dialog shows the reading's progress and ends with it; a canceled read was told there.
+    ui::runCommunicationDialog(process.getTitle(), process);
+    auto result = process.getReadResult();
+    if (result == Read::canceled)
+        return;
+    const auto& imported = process.getImport();
     const auto* selection = data::SelectedProgramStatus::getInstance();
     const auto currentSlot = selection->getNumSelected() > 0 ? selection->getSelected(0) : -1;
-    midi::SysExImport imported;
-    auto result = midi::SysExImport::read(file, imported);
     if (result == Read::ok && !imported.hasRecords(currentSlot >= 0))
         result = Read::nothingUsable;
     if (result != Read::ok)

@@ -12,8 +12,9 @@ public:
     // The selected programs when some are selected, else the whole library.
     static void exportSysEx();
     static void importSysEx();
-    // Puts the file's records into the library as one undo step and shows what was
-    // taken and skipped; a current-program dump goes to the first selected program.
+    // Reads the file on the communication thread behind the progress dialog, then puts its
+    // records into the library as one undo step and shows what was taken and skipped; a
+    // current-program dump goes to the first selected program.
     static void importFile(const juce::File& file);
 };
 

@@ -17,4 +17,12 @@ juce::String CliText::printable(const juce::String& text)
     return result;
 }
 
+juce::String CliText::printable(const juce::StringArray& items, const juce::String& separator)
+{
+    juce::StringArray printed;
+    for (const auto& item : items)
+        printed.add(printable(item));
+    return printed.joinIntoString(separator);
+}
+
 } // namespace cli

@@ -13,6 +13,8 @@ public:
     // Control characters (tab and line ends included) and backslashes become
     // \xNN escapes, so a name can neither steer the terminal nor break a line.
     static juce::String printable(const juce::String& text);
+    // Each item made printable, joined by the separator.
+    static juce::String printable(const juce::StringArray& items, const juce::String& separator);
 };
 
 } // namespace cli

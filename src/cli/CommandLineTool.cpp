@@ -1,6 +1,7 @@
 #include "cli/CommandLineTool.h"
 
 #include "cli/CliHistory.h"
+#include "cli/CliText.h"
 
 #include <ostream>
 
@@ -16,7 +17,7 @@ bool inputFileExists(const juce::File& file, std::ostream& err)
 {
     if (file.existsAsFile())
         return true;
-    failure(err, "no such file: " + file.getFullPathName());
+    failure(err, "no such file: " + CliText::printable(file.getFullPathName()));
     return false;
 }
 

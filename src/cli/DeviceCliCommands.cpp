@@ -138,7 +138,7 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
                   const juce::String& whatIsWritten = {})
 {
     if (whatIsWritten.isNotEmpty())
-        out << whatIsWritten << "\n";
+        out << CliText::printable(whatIsWritten) << "\n";
     if (arguments.confirmed)
         return true;
     if (::isatty(STDIN_FILENO) != 1)
@@ -206,7 +206,8 @@ int recordPartialWrite(const file::LibraryChanges& written, const data::LibraryD
         record(written.entry(EntryKind::write, library), process, err);
     if (result != status::success)
         err << "written before the failure: "
-            << (written.empty() ? juce::String("nothing") : written.describe(library).joinIntoString(", "))
+            << (written.empty() ? juce::String("nothing")
+                                : CliText::printable(written.describe(library), ", "))
             << "\n";
     return result;
 }

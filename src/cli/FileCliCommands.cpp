@@ -40,7 +40,7 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
     const auto file = argumentFile(args[0]);
     const auto kind = DataFileKind::fromFile(file);
     if (kind == DataFileKind::unknown)
-        return usageProblem(err, "unknown file kind: " + file.getFileName());
+        return usageProblem(err, "unknown file kind: " + CliText::printable(file.getFileName()));
     if (!inputFileExists(file, err))
         return status::failure;
 
@@ -110,7 +110,7 @@ int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
     if (DataFileKind::fromFile(file) != DataFileKind::library)
         return usageProblem(err, "new writes a library file (.slvrlib)");
     if (file.exists() && !force)
-        return failure(err, file.getFullPathName() + " exists; --force replaces it");
+        return failure(err, CliText::printable(file.getFullPathName()) + " exists; --force replaces it");
     const auto library = std::make_unique<data::LibraryData>();
     return writeLibraryFile(file, *library, err);
 }
@@ -142,14 +142,16 @@ bool parseConvertOptions(const juce::StringArray& args, ConvertOptions& options,
         }
         const auto limit =
             target == &options.program ? data::LibraryData::numPrograms : data::LibraryData::numTunings;
-        if (i + 1 >= args.size() || !args[i + 1].containsOnly("0123456789") ||
-            !juce::isPositiveAndNotGreaterThan(args[i + 1].getIntValue(), limit) ||
-            args[i + 1].getIntValue() == 0)
+        const auto number = i + 1 < args.size() ? parseNumber(args[i + 1], 1, limit) : std::nullopt;
+        if (!number)
         {
             problem = args[i] + " needs a number from 1 to " + juce::String(limit);
+            if (i + 1 < args.size())
+                problem << ", not '" << CliText::printable(args[i + 1]) << "'";
             return false;
         }
-        *target = args[++i].getIntValue();
+        *target = *number;
+        ++i;
     }
     if (options.files.size() != 2)
     {
@@ -178,7 +180,8 @@ int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
     const auto destination = argumentFile(options.files[1]);
     const auto from = DataFileKind::fromFile(source);
     const auto to = DataFileKind::fromFile(destination);
-    const auto cannot = "cannot convert " + source.getFileName() + " to " + destination.getFileName();
+    const auto cannot = "cannot convert " + CliText::printable(source.getFileName()) + " to " +
+                        CliText::printable(destination.getFileName());
     if (!inputFileExists(source, err))
         return status::failure;
 

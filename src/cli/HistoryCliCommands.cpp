@@ -47,8 +47,8 @@ int readFailure(const HistoryDatabase& database, std::ostream& err)
 
 void printEntry(std::ostream& out, const file::EntrySummary& entry)
 {
-    out << "entry\t" << entry.id << "\t" << entry.time << "\t" << entry.kind << "\t" << entry.source << "\t"
-        << entry.programs << "\n";
+    out << "entry\t" << entry.id << "\t" << entry.time << "\t" << entry.kind << "\t"
+        << CliText::printable(entry.source) << "\t" << entry.programs << "\n";
 }
 
 int listEntries(const juce::StringArray& args, std::ostream& out, std::ostream& err)
@@ -173,7 +173,7 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
         if (const auto code = file::HistoryFileEntry::read(file, file::EntryKind::add, entry);
             code != file::ReadErrorNoError)
         {
-            err << file.getFullPathName() << ": ";
+            err << CliText::printable(file.getFullPathName()) << ": ";
             result = readError(err, code);
             continue;
         }
@@ -181,8 +181,9 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
         const auto id = database.add(entry);
         CliHistory::warnMovedAside(database, movedBefore, err);
         if (id == 0)
-            return failure(err, "cannot record " + file.getFullPathName() + ": " + database.getProblem());
-        out << "entry\t" << id << "\t" << file.getFullPathName() << "\n";
+            return failure(err, "cannot record " + CliText::printable(file.getFullPathName()) + ": " +
+                                    database.getProblem());
+        out << "entry\t" << id << "\t" << CliText::printable(file.getFullPathName()) << "\n";
     }
     return result;
 }
@@ -268,7 +269,8 @@ int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err)
     const auto more = hits.size() > static_cast<size_t>(shown);
     hits.resize(juce::jmin(hits.size(), static_cast<size_t>(shown)));
     for (const auto& hit : hits)
-        out << "program\t" << hit.entry << "\t" << hit.slot + 1 << "\t" << hit.name << "\n";
+        out << "program\t" << hit.entry << "\t" << hit.slot + 1 << "\t" << CliText::printable(hit.name)
+            << "\n";
     if (more)
         err << "selvarine-cli: more programs match; the first " << shown
             << " are listed (--limit N lists more)\n";

@@ -1,4 +1,6 @@
 #include "cli/CliHistory.h"
+#include "cli/CliLibraryArguments.h"
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "data/LibraryData.h"
 #include "file/FileErrorCodes.h"
@@ -36,7 +38,8 @@ int exportTuning(const Tune& tune, const juce::File& scl, const juce::File& kbm,
         return writeError(err, code);
     if (const int code = Writer::writeMap(kbm); code != base::WriteErrorNoError)
         return writeError(err, code);
-    out << "exported " << scl.getFullPathName() << " and " << kbm.getFullPathName() << "\n";
+    out << "exported " << CliText::printable(scl.getFullPathName()) << " and "
+        << CliText::printable(kbm.getFullPathName()) << "\n";
     return 0;
 }
 
@@ -62,12 +65,13 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     {
         if (args[i] == "--scale" || args[i] == "--octave")
         {
-            if (kind.isNotEmpty() || i + 1 >= args.size() || !args[i + 1].containsOnly("0123456789"))
+            if (kind.isNotEmpty() || i + 1 >= args.size())
                 return usageLine(err, exportUsage);
             kind = args[i];
-            number = args[++i].getIntValue();
-            if (number < 1 || number > data::LibraryData::numTunings)
+            const auto parsed = parseNumberOption(kind, args[++i], 1, data::LibraryData::numTunings, err);
+            if (!parsed)
                 return usageLine(err, exportUsage);
+            number = *parsed;
         }
         else
         {
@@ -120,7 +124,7 @@ int writeImported(const std::vector<file::ScalaTuningCalculator::NoteEntry>& ent
     }
     if (const int code = Writer(&tune).write(path); code != base::WriteErrorNoError)
         return writeError(err, code);
-    out << "wrote " << path.getFullPathName() << "\n";
+    out << "wrote " << CliText::printable(path.getFullPathName()) << "\n";
     return 0;
 }
 

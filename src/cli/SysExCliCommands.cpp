@@ -66,10 +66,11 @@ int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
     int currentSlot = -1;
     if (currentTo.isNotEmpty())
     {
-        const auto number = currentTo.getIntValue();
-        if (!currentTo.containsOnly("0123456789") || number < 1 || number > 200)
-            return usageProblem(err, "bad program number '" + currentTo + "' (programs are 1-200)");
-        currentSlot = number - 1;
+        const auto number =
+            parseNumberOption("--current-to", currentTo, 1, data::LibraryData::numPrograms, err);
+        if (!number)
+            return status::usage;
+        currentSlot = *number - 1;
     }
     auto library = std::make_unique<data::LibraryData>();
     if (base.isNotEmpty() && !readLibraryFile(argumentFile(base), *library, err))
@@ -122,7 +123,8 @@ std::vector<CliCommand> sysExCliCommands()
             "library (a fresh one, or a copy of --base) and writes it as OUT. Programs go to the\n"
             "number in their dump, tunings to their index, favorites from the global data; a current\n"
             "program dump goes to program N with --current-to N. Prints what was taken and what was\n"
-            "skipped, by reason. Fails when the file holds nothing usable or is over 16 MiB.",
+            "skipped, by reason. Fails when the file holds nothing usable, is over 16 MiB or is no\n"
+            "regular file (a pipe or a device is not read).",
             importSysEx),
     };
 }

@@ -54,6 +54,15 @@ std::optional<juce::String> takeProperty(::Display* display, ::Window window, At
     return text;
 }
 
+// Whether a SelectionNotify answers the request for this selection, format and property:
+// with the text in the property, or refused (no property). Any other one, such as a late
+// answer to an earlier request or one that another program sent, is not taken for it.
+bool answers(const XSelectionEvent& reply, Atom selection, Atom format, Atom property)
+{
+    return reply.selection == selection && reply.target == format &&
+           (reply.property == property || reply.property == None);
+}
+
 // Asks the selection's owner for its text in one format; refused tells an owner
 // that answered without that format from one that did not answer.
 std::optional<juce::String> request(::Display* display, Atom selection, Atom format, size_t maximumBytes,
@@ -61,18 +70,24 @@ std::optional<juce::String> request(::Display* display, Atom selection, Atom for
 {
     refused = false;
     auto* x = juce::X11Symbols::getInstance();
+    const auto window = juce::juce_messageWindowHandle;
     const auto property = x->xInternAtom(display, "SELVARINE_SELECTION", False);
-    x->xConvertSelection(display, selection, format, property, juce::juce_messageWindowHandle, CurrentTime);
+    XEvent event;
+    // Answers to earlier requests that came after their time are no answer to this one.
+    while (x->xCheckTypedWindowEvent(display, window, SelectionNotify, &event))
+        continue;
+    x->xConvertSelection(display, selection, format, property, window, CurrentTime);
     const auto deadline = std::chrono::steady_clock::now() + replyTimeout;
     while (std::chrono::steady_clock::now() < deadline)
     {
-        XEvent event;
-        if (x->xCheckTypedWindowEvent(display, juce::juce_messageWindowHandle, SelectionNotify, &event))
+        while (x->xCheckTypedWindowEvent(display, window, SelectionNotify, &event))
         {
-            refused = event.xselection.property != property;
+            if (!answers(event.xselection, selection, format, property))
+                continue;
+            refused = event.xselection.property == None;
             if (refused)
                 return std::nullopt;
-            return takeProperty(display, juce::juce_messageWindowHandle, property, maximumBytes);
+            return takeProperty(display, window, property, maximumBytes);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }

@@ -385,6 +385,7 @@ TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoSte
     renameProgram(5, "Changed");
     {
         ModalAnswerer answerer{ModalAnswerer::chooseFile(syx), ModalAnswerer::clickAlertButton(0)};
+        answerer.letProgressDialogsRun();
         EXPECT_TRUE(invoke(commands::fileImportSysEx));
         EXPECT_EQ("Import SysEx|Import SysEx", answerer.getTitles().joinIntoString("|"));
     }
@@ -398,6 +399,7 @@ TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoSte
     EXPECT_TRUE(mainComponent->isInterestedInFileDrag({syx.getFullPathName()}));
     {
         ModalAnswerer answerer{ModalAnswerer::clickAlertButton(0)};
+        answerer.letProgressDialogsRun();
         mainComponent->filesDropped({syx.getFullPathName()}, 10, 10);
         EXPECT_EQ(0, answerer.getNumUnanswered());
     }
@@ -410,6 +412,7 @@ TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoSte
     undoManager->undo();
     {
         ModalAnswerer answerer{ModalAnswerer::chooseFile(foreign), ModalAnswerer::clickAlertButton(0)};
+        answerer.letProgressDialogsRun();
         EXPECT_TRUE(invoke(commands::fileImportSysEx));
         EXPECT_EQ("Import SysEx|Error", answerer.getTitles().joinIntoString("|"));
     }

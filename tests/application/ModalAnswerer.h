@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/AlertDialogComponent.h"
+#include "ui/dialogs/MidiCommunicationDialog.h"
 
 #include <deque>
 #include <functional>
@@ -39,6 +40,11 @@ public:
     const juce::StringArray& getTitles() const { return titles; }
     int getNumUnanswered() const { return static_cast<int>(steps.size()); }
     int getNumUnexpected() const { return unexpected; }
+
+    // Lets communication dialogs that end by themselves (a file read behind one) run
+    // without a step of their own, as they may close before the answerer looks; one
+    // that still shows long after it opened is counted and closed.
+    void letProgressDialogsRun() { passProgress = true; }
 
     // Clicks button `index` of an alert: 0 Yes (or OK), 1 No, 2 Cancel.
     static Step clickAlertButton(int index)
@@ -97,6 +103,20 @@ private:
         auto* modal = juce::Component::getCurrentlyModalComponent();
         if (modal == nullptr)
             return;
+        if (passProgress && findChild<ui::MidiCommunicationDialog>(*modal) != nullptr)
+        {
+            if (modal != passing.getComponent())
+            {
+                passing = modal;
+                passingSince = now;
+            }
+            else if (now - passingSince > stuckMilliseconds)
+            {
+                ++unexpected;
+                modal->exitModalState(1);
+            }
+            return;
+        }
         if (modal == lastAnswered.getComponent())
         {
             // An answer that opened nothing and closed nothing would leave the test waiting forever.
@@ -139,6 +159,9 @@ private:
     juce::uint32 answeredAt = 0;
     juce::StringArray titles;
     int unexpected = 0;
+    bool passProgress = false;
+    juce::Component::SafePointer<juce::Component> passing;
+    juce::uint32 passingSince = 0;
 };
 
 } // namespace test_support

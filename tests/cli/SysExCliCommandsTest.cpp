@@ -5,8 +5,12 @@
 #include "file/LibraryFileWriter.h"
 #include "file/TempFolder.h"
 
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -102,4 +106,36 @@ TEST_F(SysExCliCommandsTest, NothingUsableFailsAndWritesNothing)
     EXPECT_FALSE(folder.file("out.slvrlib").exists());
     EXPECT_EQ(run({"import-syx", path("foreign.syx"), path("out.slvrlib"), "--current-to", "201"}), 2);
     EXPECT_EQ(run({"export-syx", path("in.slvrlib"), path("x.syx"), "--programs", "0"}), 2);
+}
+
+// A FIFO is refused at once rather than waited on; a hostile 16 MiB file is counted, not kept.
+TEST_F(SysExCliCommandsTest, AFifoIsRefusedAndAHostileFileIsCounted)
+{
+    const auto fifo = folder.file("pipe.syx");
+    ASSERT_EQ(::mkfifo(fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    auto importing = std::async(std::launch::async,
+                                [&] {
+                                    return run({"import-syx", path("pipe.syx"), path("out.slvrlib")});
+                                });
+    if (importing.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+    {
+        // A writer that comes and goes ends the wait, so the test reports rather than hangs.
+        ::close(::open(fifo.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "the import waited on the FIFO";
+    }
+    EXPECT_EQ(importing.get(), 1);
+    EXPECT_EQ(err.str(), "selvarine-cli: The SysEx file is not a regular file (it is a pipe, a device or a "
+                         "folder) and is not read.\n");
+    EXPECT_FALSE(folder.file("out.slvrlib").exists());
+
+    std::vector<uint8_t> pairs(16 * 1024 * 1024);
+    for (size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = i % 2 == 0 ? 0xF0 : 0xF7;
+    folder.write("pairs.syx", pairs.data(), pairs.size());
+    EXPECT_EQ(run({"import-syx", path("pairs.syx"), path("out.slvrlib")}), 1);
+    EXPECT_EQ(err.str(),
+              "selvarine-cli: The file holds no program, tuning or favorites dump of the selvarine.\n"
+              "Taken: 0 programs, 0 user scales, 0 user octaves.\n"
+              "Skipped 8388608 messages: 8388608 empty.\n");
+    EXPECT_FALSE(folder.file("out.slvrlib").exists());
 }

@@ -110,3 +110,24 @@ TEST_F(DesktopClipboardTest, TheHighlightedTextOfAnotherProgramIsNeverTaken)
     EXPECT_FALSE(clipboard->getData(format, block));
     EXPECT_FALSE(clipboard->isFormatAvailable(format));
 }
+
+// Only the notification of its own request (selection, target and property) is the
+// answer: another one, which another program may send at any time with a text of its
+// own in the property, is passed over.
+TEST_F(DesktopClipboardTest, OnlyTheAnswerToItsOwnRequestIsTaken)
+{
+    using Decoy = ForeignSelectionOwner::Decoy;
+    auto* clipboard = editing::DesktopClipboard::getInstance();
+    const juce::uint8 bytes[] = {7, 8, 9};
+    for (const auto decoy : {Decoy::otherSelection, Decoy::otherTarget, Decoy::otherProperty})
+    {
+        // The late answer of the case before is handled by the event loop, so each case stands alone.
+        test_support::pumpMessages(300);
+        ForeignSelectionOwner owner({{"CLIPBOARD", std::string(format) + "\nBwgJ"}}, decoy,
+                                    std::string(format) + "\nAQID");
+        ASSERT_TRUE(owner.isConnected());
+        juce::MemoryBlock block;
+        EXPECT_TRUE(clipboard->getData(format, block)) << static_cast<int>(decoy);
+        EXPECT_EQ(juce::MemoryBlock(bytes, sizeof(bytes)), block) << static_cast<int>(decoy);
+    }
+}

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <poll.h>
 #include <string>
@@ -12,12 +13,23 @@ namespace editing_test_support
 {
 
 // Another X client: it owns the named selections ("CLIPBOARD", "PRIMARY") and
-// answers requests for their texts on a thread of its own until destroyed.
+// answers requests for their texts on a thread of its own until destroyed. With a
+// decoy it first sends the requestor a notification that answers another request,
+// with the decoy text in the property it names, and answers only a while later.
 class ForeignSelectionOwner
 {
 public:
-    explicit ForeignSelectionOwner(const std::map<std::string, std::string>& textsBySelection)
-        : display(XOpenDisplay(nullptr))
+    enum class Decoy
+    {
+        none,
+        otherSelection,
+        otherTarget,
+        otherProperty
+    };
+
+    explicit ForeignSelectionOwner(const std::map<std::string, std::string>& textsBySelection,
+                                   Decoy decoyFirst = Decoy::none, std::string decoyText = {})
+        : display(XOpenDisplay(nullptr)), decoy(decoyFirst), decoyText(std::move(decoyText))
     {
         if (display == nullptr)
             return;
@@ -63,8 +75,34 @@ private:
         }
     }
 
+    void sendDecoy(const XSelectionRequestEvent& request)
+    {
+        XSelectionEvent notice{};
+        notice.type = SelectionNotify;
+        notice.display = display;
+        notice.requestor = request.requestor;
+        notice.selection = request.selection;
+        notice.target = request.target;
+        notice.time = request.time;
+        notice.property = request.property;
+        if (decoy == Decoy::otherSelection)
+            notice.selection = request.selection == XA_PRIMARY ? XA_SECONDARY : XA_PRIMARY;
+        else if (decoy == Decoy::otherTarget)
+            notice.target = XInternAtom(display, "TEXT", False);
+        else
+            notice.property = XInternAtom(display, "OTHER_PROPERTY", False);
+        XChangeProperty(display, request.requestor, notice.property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(decoyText.data()),
+                        static_cast<int>(decoyText.size()));
+        XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&notice));
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
     void answer(const XSelectionRequestEvent& request)
     {
+        if (decoy != Decoy::none)
+            sendDecoy(request);
         XSelectionEvent reply{};
         reply.type = SelectionNotify;
         reply.display = display;
@@ -86,6 +124,8 @@ private:
     }
 
     Display* display;
+    Decoy decoy;
+    std::string decoyText;
     Window window = 0;
     Atom utf8 = 0;
     std::map<Atom, std::string> texts;

@@ -1,5 +1,6 @@
 #include "file/scala/ScalaImportData.h"
 
+#include "base/RegularFileReader.h"
 #include "file/FileErrorCodes.h"
 
 namespace file
@@ -8,18 +9,16 @@ namespace file
 namespace
 {
 
-// Reads at most one byte more than a text may hold, so that neither a huge file nor an
-// endless device is read whole. ReadErrorOpenFile, `tooLarge` or ReadErrorNoError.
+// Reads at most one byte more than a text may hold, so that a huge file is not read whole,
+// and a FIFO or device is not opened at all, as it might never end or never start.
+// ReadErrorOpenFile, `tooLarge` or ReadErrorNoError.
 int readText(const juce::File& file, juce::MemoryBlock& text, int tooLarge)
 {
-    if (!file.existsAsFile())
+    bool large = false;
+    if (base::RegularFileReader::readAll(file, ScalaImportData::maximumFileSize, text, large) !=
+        base::RegularFileReader::Status::ok)
         return ReadErrorOpenFile;
-    juce::FileInputStream in(file);
-    if (!in.openedOk())
-        return ReadErrorOpenFile;
-    const auto limit = ScalaImportData::maximumFileSize;
-    return in.readIntoMemoryBlock(text, static_cast<juce::int64>(limit) + 1) > limit ? tooLarge
-                                                                                     : ReadErrorNoError;
+    return large ? tooLarge : ReadErrorNoError;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "file/scala/ScalaTextReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace file
@@ -77,6 +78,11 @@ std::optional<float> readPitch(ScalaTextReader& reader)
 
 ScalaScale::ScalaScale(int count, std::vector<float> values) : noteCount(count), pitches(std::move(values)) {}
 
+bool ScalaScale::hasDegree(int degree) const
+{
+    return degree >= 0 && degree <= static_cast<int>(pitches.size());
+}
+
 float ScalaScale::getDegree(int degree) const
 {
     if (degree <= 0 || degree > static_cast<int>(pitches.size()))
@@ -99,12 +105,14 @@ std::optional<ScalaScale> ScalaScale::parse(const juce::MemoryBlock& text)
     reader.finishLine(byte); // the description
 
     int count = 0;
-    if (!reader.readLineNumber(count) || count > maxNoteCount)
+    if (!reader.readLineNumber(count))
         return std::nullopt;
 
+    // The rest of a longer scale is never looked at, as if the file ended there.
+    const auto read = std::min(count, maxReadValues);
     std::vector<float> values;
-    values.reserve(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k)
+    values.reserve(static_cast<size_t>(read));
+    for (int k = 0; k < read; ++k)
     {
         const auto pitch = readPitch(reader);
         if (!pitch)

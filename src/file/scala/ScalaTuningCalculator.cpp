@@ -60,11 +60,17 @@ ScalaTuningCalculator::calculate(const ScalaScale& scale, const ScalaKeyboardMap
         return entries;
 
     const double period = scale.getDegree(degrees);
+    // A degree or period that a scale of more than ScalaScale::maxReadValues notes leaves
+    // unread fails the import rather than standing in as 0.
+    const auto readFor = [&scale](int degree, int repetition)
+    { return scale.hasDegree(degree) && (repetition == 0 || scale.hasDegree(scale.getNoteCount())); };
     for (int i = 0; i < noteCount; ++i)
     {
         double pitch = 0.0;
         if (map == nullptr)
         {
+            if (!readFor(i % degrees, i / degrees))
+                return std::nullopt;
             pitch = scale.getDegree(i % degrees) + (i / degrees) * period;
         }
         else
@@ -77,6 +83,8 @@ ScalaTuningCalculator::calculate(const ScalaScale& scale, const ScalaKeyboardMap
                 return std::nullopt;
             if (!octave && (i < map->getFirstNote() || i > map->getLastNote()))
                 continue;
+            if (!readFor(degree, repetition))
+                return std::nullopt;
             pitch = scale.getDegree(degree) + repetition * period + map->getOffset();
         }
         entries[static_cast<size_t>(i)] = octave ? toOctaveEntry(pitch) : toScaleEntry(pitch);

@@ -19,7 +19,8 @@ public:
     using NoteEntry = std::array<juce::uint8, 3>;
 
     // All entries, or nothing when the map points at a degree not below the
-    // scale's period. Pass a map only when it is in effect and fits the scale.
+    // scale's period, or a note needs a degree or period that was not read (see
+    // ScalaScale::maxReadValues). Pass a map only when it is in effect and fits the scale.
     static std::optional<std::vector<NoteEntry>> calculate(const ScalaScale& scale,
                                                            const ScalaKeyboardMap* map, bool octave);
 

@@ -39,7 +39,7 @@ protected:
     class ScopedPortEvents
     {
     public:
-        ScopedPortEvents() : taking(portOfDeviceManager()) {}
+        explicit ScopedPortEvents(bool take = true) : taking(take ? portOfDeviceManager() : nullptr) {}
         JUCE_DECLARE_NON_COPYABLE(ScopedPortEvents)
 
     private:

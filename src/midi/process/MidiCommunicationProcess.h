@@ -34,6 +34,9 @@ public:
     virtual bool isSucceeded(int result) const { return result == resultNoError; }
     virtual juce::String getTitle() const = 0;
     virtual bool isCancelable() const = 0;
+    // False for work that only shows its progress like a conversation (reading a file):
+    // no port is opened for it, and the port layer's events stay with their own thread.
+    virtual bool usesPorts() const { return true; }
 
     void setMessageText(const juce::String& text);
     void setDetailText(const juce::String& text);

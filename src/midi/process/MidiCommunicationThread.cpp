@@ -33,7 +33,7 @@ void MidiCommunicationThread::run()
     int code = resultFailedToOpenDialog;
     {
         // Given back before the end is told: ports closed after the run find the receive thread at work.
-        const ScopedPortEvents portEvents;
+        const ScopedPortEvents portEvents(process.usesPorts());
         // An exception must not end the program, nor leave the dialog or the console waiting.
         try
         {
@@ -57,6 +57,8 @@ void MidiCommunicationThread::finish(int code)
 void MidiCommunicationThread::cancel()
 {
     signalThreadShouldExit();
+    if (!process.usesPorts())
+        return;
     if (auto* manager = MidiDeviceManager::getInstanceWithoutCreating())
         manager->getMidiPort().abortSend();
 }

@@ -1,5 +1,6 @@
 #include "midi/protocol/SysExImport.h"
 
+#include "base/RegularFileReader.h"
 #include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/protocol/SysExGenerator.h"
@@ -12,6 +13,9 @@ namespace
 {
 
 constexpr size_t headerLength = 7;
+// The longest dump; of a longer message only its header is looked at.
+constexpr size_t longestKept = SysExGenerator::programDumpLength;
+constexpr size_t readPieceSize = 64 * 1024;
 
 const char* const reasonKeys[SysExImport::numReasons] = {
     "SysExSkippedOtherMaker",      "SysExSkippedOtherDevice", "SysExSkippedWrongLength",
@@ -63,28 +67,56 @@ juce::String withCount(const char* key, int count)
 
 } // namespace
 
+// Feeds the stream parser and hands each message it cuts to the import, noting the slots filled.
+class SysExImport::Collector
+{
+public:
+    explicit Collector(SysExImport& importTo)
+        : target(importTo), consumer([this](const SysExStreamParser::Message& message) { take(message); })
+    {
+    }
+
+    void feed(const std::uint8_t* data, size_t size) { parser.feed(data, size, consumer); }
+
+    void finish()
+    {
+        parser.finish(consumer);
+        target.strayBytes = parser.getStrayBytes();
+        for (const auto& [slot, count] : seen)
+            if (count > 1)
+                target.repeated.push_back(slot);
+    }
+
+private:
+    void take(const SysExStreamParser::Message& message)
+    {
+        if (!message.complete)
+            ++target.skipped[message.length <= 1 ? empty : truncated];
+        else
+            target.take(message.bytes, message.length, seen);
+    }
+
+    SysExImport& target;
+    SysExStreamParser parser{longestKept};
+    std::map<Slot, int> seen;
+    const SysExStreamParser::Consumer consumer;
+
+    JUCE_DECLARE_NON_COPYABLE(Collector)
+};
+
 SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
 {
     SysExImport result;
-    const auto stream = SysExStreamParser::split(data, size);
-    result.strayBytes = stream.strayBytes;
-    std::map<Slot, int> seen;
-    for (const auto& message : stream.messages)
-    {
-        if (!message.complete)
-            ++result.skipped[message.bytes.size() <= 1 ? empty : truncated];
-        else
-            result.take(message.bytes, seen);
-    }
-    for (const auto& [slot, count] : seen)
-        if (count > 1)
-            result.repeated.push_back(slot);
+    Collector collector(result);
+    collector.feed(data, size);
+    collector.finish();
     return result;
 }
 
-void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& seen)
+// `m` holds the message's first bytes, all of them when `size` is a dump's length.
+void SysExImport::take(const std::uint8_t* m, size_t size, std::map<Slot, int>& seen)
 {
-    if (m.size() <= 2)
+    if (size <= 2)
     {
         ++skipped[empty];
         return;
@@ -94,7 +126,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
         ++skipped[m[1] == 0x7E || m[1] == 0x7F ? notADump : otherMaker];
         return;
     }
-    if (m.size() < headerLength + 1)
+    if (size < headerLength + 1)
     {
         ++skipped[wrongLength];
         return;
@@ -112,7 +144,7 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
         ++skipped[isRequestOrReply(function) ? notADump : unknownFunction];
         return;
     }
-    if (m.size() != length)
+    if (size != length)
     {
         ++skipped[wrongLength];
         return;
@@ -129,14 +161,14 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
             ++skipped[outOfRange];
             return;
         }
-        const auto bytes = SysExGenerator::unpack(m.data() + 9, SysExGenerator::programSize);
+        const auto bytes = SysExGenerator::unpack(m + 9, SysExGenerator::programSize);
         programs[number].setBytes(bytes.data(), bytes.size());
         note("CompareSlotProgram", number);
         return;
     }
     case 0x40:
     {
-        const auto bytes = SysExGenerator::unpack(m.data() + 7, SysExGenerator::programSize);
+        const auto bytes = SysExGenerator::unpack(m + 7, SysExGenerator::programSize);
         currentProgram.emplace().setBytes(bytes.data(), bytes.size());
         note("SysExSlotCurrentProgram", -1);
         return;
@@ -152,19 +184,19 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
         }
         if (function == 0x44)
         {
-            scales[index].setBytes(m.data() + 8, SysExGenerator::scaleSize);
+            scales[index].setBytes(m + 8, SysExGenerator::scaleSize);
             note("CompareSlotScale", index);
         }
         else
         {
-            octaves[index].setBytes(m.data() + 8, SysExGenerator::octaveSize);
+            octaves[index].setBytes(m + 8, SysExGenerator::octaveSize);
             note("CompareSlotOctave", index);
         }
         return;
     }
     default: // 0x51, the global data
     {
-        const auto global = SysExGenerator::unpack(m.data() + 7, SysExGenerator::globalSize);
+        const auto global = SysExGenerator::unpack(m + 7, SysExGenerator::globalSize);
         data::FavoriteData read;
         for (int i = 0; i < data::FavoriteData::numSlots; ++i)
         {
@@ -183,21 +215,38 @@ void SysExImport::take(const std::vector<std::uint8_t>& m, std::map<Slot, int>& 
     }
 }
 
-SysExImport::ReadResult SysExImport::read(const juce::File& file, SysExImport& result)
+SysExImport::ReadResult SysExImport::read(const juce::File& file, SysExImport& result,
+                                          const Progress& progress)
 {
-    if (!file.existsAsFile())
+    base::RegularFileReader reader(file);
+    if (reader.getStatus() == base::RegularFileReader::Status::notRegular)
+        return ReadResult::notAFile;
+    if (reader.getStatus() != base::RegularFileReader::Status::ok)
         return ReadResult::cannotRead;
-    if (file.getSize() > maxFileSize)
+    if (reader.getSize() > maxFileSize)
         return ReadResult::tooLarge;
-    juce::FileInputStream stream(file);
-    if (!stream.openedOk())
-        return ReadResult::cannotRead;
-    juce::MemoryBlock bytes;
-    // One more than the limit tells a file that grew since its size was read.
-    stream.readIntoMemoryBlock(bytes, maxFileSize + 1);
-    if (static_cast<juce::int64>(bytes.getSize()) > maxFileSize)
-        return ReadResult::tooLarge;
-    result = parse(static_cast<const std::uint8_t*>(bytes.getData()), bytes.getSize());
+    SysExImport imported;
+    Collector collector(imported);
+    std::vector<std::uint8_t> piece(readPieceSize);
+    const auto expected = static_cast<double>(juce::jmax<juce::int64>(1, reader.getSize()));
+    juce::int64 total = 0;
+    for (;;)
+    {
+        const auto count = reader.read(piece.data(), piece.size());
+        if (count < 0)
+            return ReadResult::cannotRead;
+        if (count == 0)
+            break;
+        total += count;
+        // A file that grew since its size was read.
+        if (total > maxFileSize)
+            return ReadResult::tooLarge;
+        collector.feed(piece.data(), static_cast<size_t>(count));
+        if (progress && !progress(juce::jmin(1.0, static_cast<double>(total) / expected)))
+            return ReadResult::canceled;
+    }
+    collector.finish();
+    result = std::move(imported);
     return result.hasRecords(true) ? ReadResult::ok : ReadResult::nothingUsable;
 }
 
@@ -211,6 +260,10 @@ juce::String SysExImport::describe(ReadResult result)
         return base::StringTable::text("SysExErrorCannotRead");
     case ReadResult::tooLarge:
         return base::StringTable::text("SysExErrorTooLarge");
+    case ReadResult::notAFile:
+        return base::StringTable::text("SysExErrorNotAFile");
+    case ReadResult::canceled:
+        return base::StringTable::text("MidiCommunicationCanceled");
     case ReadResult::nothingUsable:
         break;
     }

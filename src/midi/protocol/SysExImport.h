@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -13,7 +14,9 @@ namespace midi
 // What a .syx file holds for the library: program dumps (by the number in their
 // header), user scale and octave dumps (by index), the favorites of a global data
 // dump and a current-program dump; with what was skipped, by reason. Where several
-// dumps fill one slot the last wins.
+// dumps fill one slot the last wins. The file is read in pieces through the stream
+// parser, and what is skipped is counted, never kept: what an import holds is bounded
+// by the library's slots, whatever the file holds.
 class SysExImport
 {
 public:
@@ -38,12 +41,18 @@ public:
         ok,
         cannotRead,
         tooLarge,
-        nothingUsable
+        nothingUsable,
+        notAFile,
+        canceled
     };
 
+    // Told the share of the file read so far (0 to 1) after each piece; false stops the read.
+    using Progress = std::function<bool(double share)>;
+
     static SysExImport parse(const std::uint8_t* data, size_t size);
-    // Parses the file into `result`; files over maxFileSize are not read.
-    static ReadResult read(const juce::File& file, SysExImport& result);
+    // Parses the file into `result`, also when it holds nothing usable; files over maxFileSize are
+    // not read, and a FIFO, device or folder is refused without waiting on it.
+    static ReadResult read(const juce::File& file, SysExImport& result, const Progress& progress = {});
     // The message of a failed read, from the string table.
     static juce::String describe(ReadResult result);
 
@@ -79,7 +88,8 @@ public:
     juce::StringArray repeatedSlotNames() const;
 
 private:
-    void take(const std::vector<std::uint8_t>& message, std::map<Slot, int>& seen);
+    class Collector;
+    void take(const std::uint8_t* m, size_t size, std::map<Slot, int>& seen);
 };
 
 } // namespace midi

@@ -3,52 +3,56 @@
 namespace midi
 {
 
-SysExStreamParser::Result SysExStreamParser::split(const std::uint8_t* data, size_t size)
+SysExStreamParser::SysExStreamParser(size_t longestKept) : limit(longestKept)
 {
-    Result result;
-    Message current;
-    bool inside = false;
-    const auto cut = [&]
-    {
-        result.messages.push_back(std::move(current));
-        current = {};
-        inside = false;
-    };
+    buffer.reserve(limit);
+}
 
+void SysExStreamParser::start()
+{
+    buffer.clear();
+    if (limit > 0)
+        buffer.push_back(0xF0);
+    length = 1;
+    inside = true;
+}
+
+void SysExStreamParser::cut(bool complete, const Consumer& consumer)
+{
+    inside = false;
+    consumer(Message{buffer.data(), buffer.size(), length, complete});
+}
+
+void SysExStreamParser::feed(const std::uint8_t* data, size_t size, const Consumer& consumer)
+{
     for (size_t i = 0; i < size; ++i)
     {
         const auto byte = data[i];
-        if (!inside)
+        if (inside && byte >= 0xF8)
+            continue;
+        if (inside && (byte < 0x80 || byte == 0xF7))
         {
-            if (byte == 0xF0)
-            {
-                current.bytes.push_back(byte);
-                inside = true;
-            }
-            else
-                ++result.strayBytes;
+            ++length;
+            if (buffer.size() < limit)
+                buffer.push_back(byte);
+            if (byte == 0xF7)
+                cut(true, consumer);
             continue;
         }
-        if (byte < 0x80)
-            current.bytes.push_back(byte);
-        else if (byte >= 0xF8)
-            continue;
-        else if (byte == 0xF7)
-        {
-            current.bytes.push_back(byte);
-            current.complete = true;
-            cut();
-        }
+        // Any other status byte cuts an open message short, then starts the next one or stands outside.
+        if (inside)
+            cut(false, consumer);
+        if (byte == 0xF0)
+            start();
         else
-        {
-            cut();
-            // The status byte that cut the message starts the next one or stands outside.
-            --i;
-        }
+            ++strayBytes;
     }
+}
+
+void SysExStreamParser::finish(const Consumer& consumer)
+{
     if (inside)
-        cut();
-    return result;
+        cut(false, consumer);
 }
 
 } // namespace midi

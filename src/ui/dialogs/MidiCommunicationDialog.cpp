@@ -81,7 +81,7 @@ void MidiCommunicationDialog::start()
 {
     started = true;
     // A thread that cannot start ends the run with its error, which the dialog shows.
-    if (midi::MidiDeviceManager::getInstance()->openPorts())
+    if (!process.usesPorts() || midi::MidiDeviceManager::getInstance()->openPorts())
         thread->start();
     else
         triggerAsyncUpdate();

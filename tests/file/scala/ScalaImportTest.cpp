@@ -8,7 +8,12 @@
 #include "file/scala/ScalaImportData.h"
 #include "file/scala/ScaleScalaFileWriter.h"
 
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using application::ScalaDataImporter;
 using file::ScalaImportData;
@@ -116,6 +121,52 @@ TEST_F(ScalaImportTest, FilesOverOneMebibyteAreRefused)
     EXPECT_EQ(0, importData.importScale(padded("a.scl", "d\n2\n100.0\n2\n", limit)));
     EXPECT_EQ(32, importData.importScale(padded("b.scl", "d\n1\n3/2\n", limit + 1)));
     EXPECT_EQ(1, importData.calculate(true)->at(1)[0]) << "the refused file replaced the scale";
+}
+
+// A scale of 579 notes, as some in the public archives have, imports its first 128 degrees.
+TEST_F(ScalaImportTest, AScaleOfMoreThan512NotesImports)
+{
+    juce::String text = "! big.scl\n!\nmore notes than read\n 579\n!\n";
+    for (int k = 1; k <= 579; ++k)
+        text << " " << k * 25 << ".0\n";
+    const auto big = file("big.scl", text);
+
+    selectUserTuning(6 + 4);
+    ASSERT_EQ(0, ScalaDataImporter().read(big));
+    const auto& scale = library().getScaleTuning(4);
+    EXPECT_EQ(0, scale.getNote(0));
+    EXPECT_EQ(0, scale.getNote(1));
+    EXPECT_EQ(4096, scale.getCentH(1) * 128 + scale.getCentL(1));
+    EXPECT_EQ(31, scale.getNote(127));
+    EXPECT_EQ(12288, scale.getCentH(127) * 128 + scale.getCentL(127));
+
+    selectUserTuning(5);
+    ASSERT_EQ(0, ScalaDataImporter().read(big));
+    const auto& octave = library().getOctaveTuning(5);
+    EXPECT_EQ(2, octave.getNote(11));
+    EXPECT_EQ(12288, octave.getCentH(11) * 128 + octave.getCentL(11));
+}
+
+// Opening a FIFO for reading waits for a writer that may never come.
+TEST_F(ScalaImportTest, AFifoIsRefusedWithoutWaiting)
+{
+    const auto fifo = directory.getChildFile("pipe.scl");
+    ASSERT_EQ(::mkfifo(fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    std::promise<void> read;
+    // Should the import wait after all, a writer that comes and goes ends the wait, so that
+    // the test fails rather than hangs.
+    std::thread unblocker(
+        [path = fifo.getFullPathName().toStdString(), done = read.get_future()]
+        {
+            for (int i = 0; i < 2; ++i)
+                if (done.wait_for(std::chrono::seconds(10)) == std::future_status::timeout)
+                    ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        });
+    ScalaImportData importData;
+    EXPECT_EQ(1, importData.importScale(fifo));
+    EXPECT_EQ(1, importData.importKeyboardMap(fifo));
+    read.set_value();
+    unblocker.join();
 }
 
 TEST_F(ScalaImportTest, MapOfAnotherSizeIsDroppedAtTheNextImport)

@@ -97,12 +97,72 @@ TEST(ScalaParse, LineEndsParseAlike)
     }
 }
 
-TEST(ScalaParse, MoreThan512NotesAreRefused)
+namespace
 {
-    std::string text = "d\n513\n";
-    for (int k = 1; k <= 513; ++k)
-        text += std::to_string(k) + ".0\n";
-    EXPECT_FALSE(ScalaScale::parse(textBlock(text)).has_value());
+
+// A scale of 579 notes, degree k at k × 10 cents; what follows the 512th value would fail a parse.
+std::string scaleOf579Notes()
+{
+    std::string text = "! big.scl\n!\n579 notes\n579\n!\n";
+    for (int k = 1; k <= 512; ++k)
+        text += " " + std::to_string(k * 10) + ".0\n";
+    return text + "--1/2/3.4.5\n";
+}
+
+} // namespace
+
+// Of a scale of more than 512 notes the first 512 values are read, which is all a tuning of
+// 128 keys needs without a map: the notes take degrees 0 to 127.
+TEST(ScalaParse, OfMoreThan512NotesTheFirst512ValuesAreRead)
+{
+    const auto scale = ScalaScale::parse(textBlock(scaleOf579Notes()));
+    ASSERT_TRUE(scale.has_value());
+    EXPECT_EQ(579, scale->getNoteCount());
+    EXPECT_TRUE(scale->hasDegree(512));
+    EXPECT_FLOAT_EQ(51.2f, scale->getDegree(512));
+    EXPECT_FALSE(scale->hasDegree(513));
+    EXPECT_FALSE(scale->hasDegree(579));
+
+    for (const auto octave : {false, true})
+    {
+        const auto entries = ScalaTuningCalculator::calculate(*scale, nullptr, octave);
+        ASSERT_TRUE(entries.has_value()) << octave;
+        for (size_t i = 0; i < entries->size(); ++i)
+        {
+            const auto pitch = scale->getDegree(static_cast<int>(i));
+            EXPECT_EQ((*entries)[i], octave ? ScalaTuningCalculator::toOctaveEntry(pitch)
+                                            : ScalaTuningCalculator::toScaleEntry(pitch))
+                << i;
+        }
+    }
+}
+
+// A map that reaches a degree past the values read, or a note in another period (whose
+// pitch was not read), fails rather than taking 0 for the missing pitch.
+TEST(ScalaParse, AMapNeedingAnUnreadPitchFails)
+{
+    const auto scale = *ScalaScale::parse(textBlock(scaleOf579Notes()));
+    const auto map = [](int size, int lastNote, int unreadAt)
+    {
+        std::string text = std::to_string(size) + "\n0\n" + std::to_string(lastNote) + "\n60\n69\n440\n579\n";
+        for (int k = 0; k < size; ++k)
+            text += std::to_string(k == unreadAt ? 520 : k) + "\n";
+        ScalaKeyboardMap parsed;
+        EXPECT_TRUE(parsed.parse(textBlock(text), "m.kbm"));
+        return parsed;
+    };
+    const auto within = map(200, 127, -1);
+    const auto entries = ScalaTuningCalculator::calculate(scale, &within, false);
+    ASSERT_TRUE(entries.has_value());
+    EXPECT_EQ(ScalaTuningCalculator::toScaleEntry(scale.getDegree(100)), (*entries)[100]);
+
+    const auto pastTheValues = map(200, 127, 100);
+    EXPECT_FALSE(ScalaTuningCalculator::calculate(scale, &pastTheValues, false).has_value());
+    // A note that is not retuned needs no pitch.
+    const auto notRetuned = map(200, 99, 100);
+    EXPECT_TRUE(ScalaTuningCalculator::calculate(scale, &notRetuned, false).has_value());
+    const auto everyTwelveKeys = map(12, 127, -1);
+    EXPECT_FALSE(ScalaTuningCalculator::calculate(scale, &everyTwelveKeys, false).has_value());
 }
 
 TEST(ScalaCalculate, ThreeNoteScaleOnScaleTuning)

@@ -3,7 +3,18 @@
 #include "midi/protocol/SysExExporter.h"
 #include "midi/protocol/SysExImport.h"
 
+#include <algorithm>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 using test_support::SocketSelvarinePeer;
 
@@ -283,4 +294,113 @@ TEST(SysExImportTest, FilesOverSixteenMebibytesAreRefused)
     EXPECT_EQ(midi::SysExImport::read(folder.write("junk.syx", junk, sizeof junk), imported),
               Read::nothingUsable);
     EXPECT_EQ(midi::SysExImport::read(folder.file("missing.syx"), imported), Read::cannotRead);
+}
+
+// A FIFO would keep the reader waiting for a writer, a device may never end: neither is opened.
+TEST(SysExImportTest, AFifoOrOtherNonRegularFileIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    const auto fifo = folder.file("pipe.syx");
+    ASSERT_EQ(::mkfifo(fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    for (const auto& file : {fifo, juce::File("/dev/zero"), folder.get()})
+    {
+        SCOPED_TRACE(file.getFullPathName().toStdString());
+        auto reading = std::async(std::launch::async,
+                                  [file]
+                                  {
+                                      midi::SysExImport imported;
+                                      return midi::SysExImport::read(file, imported);
+                                  });
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        {
+            // A writer that comes and goes ends the reader's wait, so the test reports rather than hangs.
+            ::close(::open(fifo.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the read waited on the file";
+        }
+        EXPECT_EQ(reading.get(), midi::SysExImport::ReadResult::notAFile);
+    }
+}
+
+namespace
+{
+
+// The heap the process holds now, as the address sanitizer counts it; 0 without it.
+size_t heapInUse()
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#endif
+#endif
+    return 0;
+}
+
+} // namespace
+
+// 16 MiB of start bytes once took one allocated message each (about 1 GB), and empty
+// messages 540 MB: now what is skipped is counted, and the read holds a bounded amount of
+// memory whatever the file holds, while it tells its progress.
+TEST(SysExImportTest, HostileFilesOfSixteenMebibytesAreReadInBoundedMemory)
+{
+    TempFolder folder;
+    using Read = midi::SysExImport::ReadResult;
+    const auto size = static_cast<size_t>(midi::SysExImport::maxFileSize);
+    const auto dump = expectedProgramDump(programFilledWith(9), 42, 0);
+    struct Case
+    {
+        const char* name;
+        Bytes pattern;
+        Read result;
+        int empty;
+    };
+    const Case cases[] = {
+        {"start bytes, then one dump", {0xF0}, Read::ok, static_cast<int>(size - dump.size())},
+        {"empty messages", {0xF0, 0xF7}, Read::nothingUsable, static_cast<int>(size / 2)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Bytes bytes(size);
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = c.pattern[i % c.pattern.size()];
+        if (c.result == Read::ok)
+            std::copy(dump.begin(), dump.end(), bytes.end() - static_cast<std::ptrdiff_t>(dump.size()));
+        const auto file = folder.write("hostile.syx", bytes.data(), bytes.size());
+        bytes = {};
+
+        const auto before = heapInUse();
+        size_t mostInUse = before;
+        std::vector<double> shares;
+        midi::SysExImport imported;
+        const auto result = midi::SysExImport::read(file, imported,
+                                                    [&](double share)
+                                                    {
+                                                        shares.push_back(share);
+                                                        mostInUse = std::max(mostInUse, heapInUse());
+                                                        return true;
+                                                    });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(imported.skipped[midi::SysExImport::empty], c.empty);
+        EXPECT_EQ(imported.programs.size(), c.result == Read::ok ? 1u : 0u);
+        // The pieces read (64 KiB each) and the parser's one message: far below a mebibyte.
+        EXPECT_LT(mostInUse - before, size_t{1024 * 1024});
+        ASSERT_FALSE(shares.empty());
+        EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+        EXPECT_GT(shares.size(), 100u);
+        EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+    }
+}
+
+TEST(SysExImportTest, AReadStopsWhenItsProgressSaysSo)
+{
+    TempFolder folder;
+    const auto library = distinctLibrary();
+    const auto bytes = midi::SysExExporter::exportLibrary(*library, 0);
+    const auto file = folder.write("all.syx", bytes.data(), bytes.size());
+    midi::SysExImport imported;
+    int calls = 0;
+    EXPECT_EQ(midi::SysExImport::read(file, imported, [&calls](double) { return ++calls < 1; }),
+              midi::SysExImport::ReadResult::canceled);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(imported.programs.empty());
 }
