@@ -1,5 +1,6 @@
 #include "cli/CliHistory.h"
 
+#include "cli/CliText.h"
 #include "file/FileErrorCodes.h"
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryFileEntry.h"
@@ -40,7 +41,8 @@ void CliHistory::warnMovedAside(const file::HistoryDatabase& database, const juc
 {
     if (database.getMovedAside() != juce::File() && database.getMovedAside() != before)
         err << "selvarine-cli: warning: the history was damaged; it was moved to "
-            << database.getMovedAside().getFullPathName() << " and a new one was started\n";
+            << CliText::printable(database.getMovedAside().getFullPathName())
+            << " and a new one was started\n";
 }
 
 bool CliHistory::record(file::HistoryEntry entry, std::ostream& err)
