@@ -1,45 +1,25 @@
 #include "cli/CliLibraryArguments.h"
-#include "TestSupport.h"
-#include "cli/CommandLineTool.h"
+#include "cli/CliToolFixture.h"
 #include "data/LibraryData.h"
 #include "file/LibraryFileWriter.h"
-#include "file/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace
 {
 
-class CliNumberOptionsTest : public ::testing::Test
+class CliNumberOptionsTest : public test_support::CliToolFixture
 {
 protected:
+    CliNumberOptionsTest() : CliToolFixture(true) {}
+
     void SetUp() override
     {
-        test_support::resetSingletons();
-        setenv("XDG_DATA_HOME", folder.get().getFullPathName().toRawUTF8(), 1);
+        CliToolFixture::SetUp();
         const auto library = std::make_unique<data::LibraryData>();
         ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(folder.file("in.slvrlib")));
         ASSERT_EQ(run({"export-syx", path("in.slvrlib"), path("in.syx")}), 0) << err.str();
     }
-    void TearDown() override
-    {
-        unsetenv("XDG_DATA_HOME");
-        test_support::resetSingletons();
-    }
-
-    int run(const juce::StringArray& args)
-    {
-        out.str({});
-        err.str({});
-        juce::StringArray all{"selvarine-cli"};
-        all.addArray(args);
-        return cli::CommandLineTool::run(all, out, err);
-    }
-    juce::String path(const juce::String& name) const { return folder.file(name).getFullPathName(); }
-
-    TempFolder folder;
-    std::ostringstream out, err;
 };
 
 } // namespace

@@ -1,39 +1,18 @@
 #include "cli/CliText.h"
-#include "TestSupport.h"
-#include "cli/CommandLineTool.h"
+#include "cli/CliToolFixture.h"
 #include "data/LibraryData.h"
 #include "file/LibraryFileWriter.h"
-#include "file/TempFolder.h"
 #include "midi/protocol/SysExExporter.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace
 {
 
-class PrintedFileTextTest : public ::testing::Test
+class PrintedFileTextTest : public test_support::CliToolFixture
 {
 protected:
-    void SetUp() override
-    {
-        test_support::resetSingletons();
-        setenv("XDG_DATA_HOME", folder.get().getFullPathName().toRawUTF8(), 1);
-    }
-    void TearDown() override
-    {
-        unsetenv("XDG_DATA_HOME");
-        test_support::resetSingletons();
-    }
-
-    int run(const juce::StringArray& args)
-    {
-        out.str({});
-        err.str({});
-        juce::StringArray all{"selvarine-cli"};
-        all.addArray(args);
-        return cli::CommandLineTool::run(all, out, err);
-    }
+    PrintedFileTextTest() : CliToolFixture(true) {}
 
     // Nothing that could steer a terminal or break a line: control characters other
     // than the tabs between fields and the line ends are escaped.
@@ -44,9 +23,6 @@ protected:
                 << "control character " << static_cast<int>(c) << " in:\n"
                 << text;
     }
-
-    TempFolder folder;
-    std::ostringstream out, err;
 };
 
 } // namespace

@@ -1,34 +1,14 @@
-#include "TestSupport.h"
-#include "cli/CommandLineTool.h"
+#include "cli/CliToolFixture.h"
 #include "data/LibraryData.h"
 #include "file/LibraryFileWriter.h"
-#include "file/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace
 {
 
-class FileCliCommandsTest : public ::testing::Test
+class FileCliCommandsTest : public test_support::CliToolFixture
 {
-protected:
-    void SetUp() override { test_support::resetSingletons(); }
-    void TearDown() override { test_support::resetSingletons(); }
-
-    int run(const juce::StringArray& args)
-    {
-        out.str({});
-        err.str({});
-        juce::StringArray all{"selvarine-cli"};
-        all.addArray(args);
-        return cli::CommandLineTool::run(all, out, err);
-    }
-    juce::String path(const juce::String& name) const { return folder.file(name).getFullPathName(); }
-    juce::StringArray outLines() const { return juce::StringArray::fromLines(juce::String(out.str())); }
-
-    TempFolder folder;
-    std::ostringstream out, err;
 };
 
 TEST_F(FileCliCommandsTest, NewWritesALibraryThatInfoLists)

@@ -1,43 +1,29 @@
-#include "TestSupport.h"
-#include "cli/CommandLineTool.h"
+#include "cli/CliToolFixture.h"
 #include "data/LibraryData.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
-#include "file/TempFolder.h"
 
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 
-class SysExCliCommandsTest : public ::testing::Test
+class SysExCliCommandsTest : public test_support::CliToolFixture
 {
 protected:
     void SetUp() override
     {
-        test_support::resetSingletons();
+        CliToolFixture::SetUp();
         auto library = std::make_unique<data::LibraryData>();
         for (int n = 0; n < data::LibraryData::numPrograms; ++n)
             library->getProgram(n).setProgramName("Sound " + juce::String(n + 1));
         library->getScaleTuning(4).setNote(9, 100);
         ASSERT_EQ(0, file::LibraryFileWriter(library.get()).write(folder.file("in.slvrlib")));
     }
-    void TearDown() override { test_support::resetSingletons(); }
-
-    int run(const juce::StringArray& args)
-    {
-        out.str({});
-        err.str({});
-        juce::StringArray all{"selvarine-cli"};
-        all.addArray(args);
-        return cli::CommandLineTool::run(all, out, err);
-    }
-    juce::String path(const juce::String& name) const { return folder.file(name).getFullPathName(); }
 
     std::unique_ptr<data::LibraryData> read(const juce::String& name) const
     {
@@ -45,9 +31,6 @@ protected:
         EXPECT_EQ(0, file::LibraryFileReader(library.get()).read(folder.file(name)));
         return library;
     }
-
-    TempFolder folder;
-    std::ostringstream out, err;
 };
 
 } // namespace
