@@ -81,8 +81,13 @@ TEST_F(AutoReceiveStartupTest, AnOpenedRecoveryCopySuppressesTheReceive)
         [](juce::Component& modal)
         {
             auto* window = dynamic_cast<juce::DialogWindow*>(&modal);
-            if (auto* offer = dynamic_cast<ui::RecoveryOfferComponent*>(window->getContentComponent()))
+            auto* offer = window != nullptr
+                              ? dynamic_cast<ui::RecoveryOfferComponent*>(window->getContentComponent())
+                              : nullptr;
+            if (offer != nullptr)
                 offer->getOpenButton().triggerClick();
+            else
+                modal.exitModalState(0);
         }};
 
     ApplicationStartupProcess process;

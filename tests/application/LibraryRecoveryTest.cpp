@@ -98,7 +98,7 @@ TEST_F(LibraryRecoveryTest, ALogOutWithUnsavedEditsLeavesACopyThatTheNextStartOf
         ASSERT_TRUE(test_support::pumpUntil(
             [] { return RecoveryCopy::exists() && test_support::windowNames().contains("\"Confirm\""); },
             30000))
-            << followUp << test_support::windowNames();
+            << followUp << test_support::windowNames() << home.getChildFile("out.txt").loadFileAsString();
         app.signal(followUp);
         EXPECT_EQ(std::optional<int>(128 + followUp), app.waitForExit(30000)) << followUp;
 

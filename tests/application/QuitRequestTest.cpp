@@ -75,7 +75,8 @@ void renameUnsaved(int program, const juce::String& name)
 juce::String copiedName(int program)
 {
     auto copy = std::make_unique<data::LibraryData>();
-    return file::RecoveryCopy::read(*copy) == 0 ? copy->getProgram(program).getProgramName().trimEnd() : "(no copy)";
+    return file::RecoveryCopy::read(*copy) == 0 ? copy->getProgram(program).getProgramName().trimEnd()
+                                                : "(no copy)";
 }
 
 class QuitDuringTransferTest : public test_support::SocketPeerStartupFixture

@@ -20,12 +20,14 @@ RecoveryOfferComponent::RecoveryOfferComponent(juce::Time written, const juce::S
     messageEditor.setBounds(16, 16, 384, 56);
     // The text takes its colour as it is set, so the scheme's look-and-feel comes first.
     addChild(messageEditor);
-    // Digits in either language; the full path, since a save of the opened copy goes there.
+    // The full path, since a save of the opened copy goes there; the time in digits in either language.
     const auto library = libraryPath.isEmpty() ? StringTable::text("CommonUntitledFileName") : libraryPath;
     messageEditor.setText(
-        StringTable::text("RecoveryOfferMessage").replace("{time}", written.formatted("%Y-%m-%d %H:%M")) +
-            "\n" + StringTable::text("RecoveryOfferLibrary").replace("{file}", library) + "\n\n" +
-            StringTable::text("RecoveryOfferQuestion"),
+        StringTable::text("RecoveryOfferMessage") + "\n" +
+            StringTable::text("RecoveryOfferLibrary").replace("{file}", library) + "\n" +
+            StringTable::text("RecoveryOfferTime").replace("{time}", written.formatted("%Y-%m-%d %H:%M")) +
+            "\n\n" + StringTable::text("RecoveryOfferQuestion") + "\n" +
+            StringTable::text("RecoveryOfferNote"),
         false);
 
     openButton.setButtonText(StringTable::text("RecoveryOfferOpen"));
@@ -35,9 +37,10 @@ RecoveryOfferComponent::RecoveryOfferComponent(juce::Time written, const juce::S
     addChild(openButton);
     addChild(discardButton);
 
-    const auto height = messageEditor.getTextHeight();
-    messageEditor.setSize(384, juce::jmax(56, height));
-    const auto buttonY = 16 + juce::jmax(56, height) + 25;
+    // The text's height leaves out the editor's border, which would cut the last line's descenders.
+    const auto height = juce::jmax(56, messageEditor.getTextHeight() + 8);
+    messageEditor.setSize(384, height);
+    const auto buttonY = 16 + height + 17;
     // The safe answer where Yes stands in an alert, the destructive one well apart from it.
     openButton.setBounds(16, buttonY, 128, 24);
     discardButton.setBounds(272, buttonY, 128, 24);
