@@ -59,12 +59,20 @@ bool QuitRequest::request(bool systemRequest)
         return false;
     }
 
+    // This question also answers a request that waits.
+    stopTimer();
     if (systemRequest)
         if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
             if (auto* window = windowManager->getMainWindow())
                 window->toFront(true);
 
-    if (FileDiscardChecker().check() != FileDiscardChecker::goOn || !midi::MidiDeviceManager::isQuitAllowed())
+    // Answers the signals that came before it; one that comes while it shows (and did
+    // not end the program) gets a question of its own after it.
+    const auto answersSignal = signalUnanswered;
+    const auto goOn = FileDiscardChecker().check() == FileDiscardChecker::goOn;
+    if (answersSignal)
+        signalUnanswered = false;
+    if (!goOn || !midi::MidiDeviceManager::isQuitAllowed())
         return false;
     // Saved, or given up on purpose.
     LibraryRecovery::discard();
@@ -82,30 +90,20 @@ void QuitRequest::signalled(int signalNumber)
         return;
     }
     signalUnanswered = true;
-    if (mustWait())
+    if (!mustWait())
     {
-        bringModalDialogToFront();
-        startTimer(waitPollMilliseconds);
+        request(true);
         return;
     }
-    askAfterSignal();
-}
-
-void QuitRequest::askAfterSignal()
-{
-    request(true);
-    signalUnanswered = false;
+    bringModalDialogToFront();
+    startTimer(waitPollMilliseconds);
 }
 
 void QuitRequest::timerCallback()
 {
     if (mustWait())
         return;
-    stopTimer();
-    if (signalUnanswered)
-        askAfterSignal();
-    else
-        request(true);
+    request(true);
 }
 
 } // namespace application

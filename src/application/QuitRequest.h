@@ -36,7 +36,6 @@ public:
 
 private:
     void timerCallback() override;
-    void askAfterSignal();
 
     std::function<void()> quitNow;
     std::function<void(int)> endAtOnce;
