@@ -29,7 +29,7 @@ for language in en ja; do
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
         shoot "history-$scheme-$language.png" "$scheme" history
         for dialog in error confirm write-warning write-changes compare preferences about program-tuning \
-            tuning-template tuning-import preset-information communication; do
+            tuning-template tuning-import preset-information communication recovery; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done
     done

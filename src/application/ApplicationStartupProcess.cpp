@@ -64,6 +64,8 @@ void ApplicationStartupProcess::start(const juce::String& commandLine)
 
     ui::MainWindowManager::getInstance()->createMainWindow();
 
+    // Before the command line, whose library then asks about the recovered changes.
+    recoveryCopyOpened = LibraryRecovery::offer();
     CommandLineProcessor(*this).process(commandLine);
 
     if (startupCompleted)
@@ -94,7 +96,9 @@ void ApplicationStartupProcess::handleAsyncUpdate()
     openPorts();
     if (startupCompleted)
         return;
-    if (!commandLineFileOpened && PreferencesData::getInstance()->getBool(keys::autoReceive, true))
+    // A receive would bury the library the user chose to open under the synthesizer's.
+    if (!commandLineFileOpened && !recoveryCopyOpened &&
+        PreferencesData::getInstance()->getBool(keys::autoReceive, true))
         receiveLibrary();
     startupCompleted = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/LibraryRecovery.h"
 #include "midi/device/MidiDeviceManager.h"
 
 #include <juce_core/juce_core.h>
@@ -28,6 +29,8 @@ public:
     bool isCommandLineFileOpened() const { return commandLineFileOpened; }
     bool isScanFinished() const { return scanFinishedFlag; }
     bool isStartupCompleted() const { return startupCompleted; }
+    // The user opened the recovery copy offered at the start.
+    bool isRecoveryCopyOpened() const { return recoveryCopyOpened; }
 
     // The final start-up step.
     void handleAsyncUpdate() override;
@@ -54,6 +57,8 @@ private:
     static void openPorts();
     static void receiveLibrary();
 
+    LibraryRecovery recovery;
+    bool recoveryCopyOpened = false;
     bool commandLineFileOpened = false;
     bool scanFinishedFlag = false;
     bool startupCompleted = false;

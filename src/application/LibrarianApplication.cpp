@@ -3,9 +3,12 @@
 #include "application/CommandLineArguments.h"
 #include "application/CommandLineProcessor.h"
 #include "base/ApplicationFolder.h"
+#include "base/PreferencesData.h"
 #include "ui/MainWindowManager.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace application
 {
@@ -66,7 +69,8 @@ void LibrarianApplication::initialise(const juce::String&)
         break;
     }
 
-    terminationWatcher = std::make_unique<TerminationSignalWatcher>([this] { systemRequestedQuit(); });
+    terminationWatcher = std::make_unique<TerminationSignalWatcher>([this](int signalNumber)
+                                                                    { quitRequest.signalled(signalNumber); });
     startupProcess.start(withoutVirtualSynthOption(commandLine));
 }
 
@@ -93,6 +97,17 @@ void LibrarianApplication::systemRequestedQuit()
 bool LibrarianApplication::requestQuit(bool systemRequest)
 {
     return quitRequest.request(systemRequest);
+}
+
+void LibrarianApplication::endBySignal(int signalNumber)
+{
+    if (const auto* preferences = base::PreferencesData::getInstanceWithoutCreating())
+        preferences->save();
+    std::printf("Ended by a second termination signal (%d).\n", signalNumber);
+    std::fflush(stdout);
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+    std::_Exit(128 + signalNumber);
 }
 
 } // namespace application

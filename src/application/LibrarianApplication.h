@@ -40,7 +40,11 @@ public:
     bool requestQuit(bool systemRequest);
 
 private:
-    QuitRequest quitRequest{[] { quit(); }};
+    // A second termination signal: the settings are kept and the program ends as
+    // the signal's default action would, from inside whatever dialog shows.
+    static void endBySignal(int signalNumber);
+
+    QuitRequest quitRequest{[] { quit(); }, &LibrarianApplication::endBySignal};
 
     ui::MidiCommunicationDialogRunner communicationRunner;
     ui::WriteWarningConfirmation writeConfirmation;

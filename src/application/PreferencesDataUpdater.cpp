@@ -9,6 +9,8 @@
 namespace application
 {
 
+namespace keys = base::keys;
+
 void PreferencesDataUpdater::applyPortSettings() const
 {
     auto* preferences = base::PreferencesData::getInstance();

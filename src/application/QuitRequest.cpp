@@ -1,6 +1,7 @@
 #include "application/QuitRequest.h"
 
 #include "application/FileDiscardChecker.h"
+#include "application/LibraryRecovery.h"
 #include "midi/communication/MidiCommunicationManager.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/AfterModalDialogs.h"
@@ -14,12 +15,19 @@ namespace application
 namespace
 {
 
-constexpr int transferPollMilliseconds = 50;
+constexpr int waitPollMilliseconds = 50;
 
 bool transferRunning()
 {
     const auto* manager = midi::MidiCommunicationManager::getInstanceWithoutCreating();
     return manager != nullptr && manager->isBusy();
+}
+
+// A question now would be refused, or its answer not followed.
+bool mustWait()
+{
+    return transferRunning() || ui::AfterModalDialogs::modalDialogShowing() ||
+           !midi::MidiDeviceManager::isQuitAllowed();
 }
 
 void bringModalDialogToFront()
@@ -30,7 +38,10 @@ void bringModalDialogToFront()
 
 } // namespace
 
-QuitRequest::QuitRequest(std::function<void()> quit) : quitNow(std::move(quit)) {}
+QuitRequest::QuitRequest(std::function<void()> quit, std::function<void(int)> end)
+    : quitNow(std::move(quit)), endAtOnce(std::move(end))
+{
+}
 
 QuitRequest::~QuitRequest()
 {
@@ -44,26 +55,54 @@ bool QuitRequest::request(bool systemRequest)
         bringModalDialogToFront();
         // The question comes when the transfer has ended, with its dialog closed.
         if (transferRunning() && !isTimerRunning())
-            startTimer(transferPollMilliseconds);
+            startTimer(waitPollMilliseconds);
         return false;
     }
 
+    // This question also answers a request that waits.
+    stopTimer();
     if (systemRequest)
         if (auto* windowManager = ui::MainWindowManager::getInstanceWithoutCreating())
             if (auto* window = windowManager->getMainWindow())
                 window->toFront(true);
 
-    if (FileDiscardChecker().check() != FileDiscardChecker::goOn || !midi::MidiDeviceManager::isQuitAllowed())
+    // Answers the signals that came before it; one that comes while it shows (and did
+    // not end the program) gets a question of its own after it.
+    const auto answersSignal = signalUnanswered;
+    const auto goOn = FileDiscardChecker().check() == FileDiscardChecker::goOn;
+    if (answersSignal)
+        signalUnanswered = false;
+    if (!goOn || !midi::MidiDeviceManager::isQuitAllowed())
         return false;
+    // Saved, or given up on purpose.
+    LibraryRecovery::discard();
     quitNow();
     return true;
 }
 
+void QuitRequest::signalled(int signalNumber)
+{
+    // Before anything that waits: the next signal may be SIGKILL.
+    LibraryRecovery::keepCopy();
+    if (signalUnanswered)
+    {
+        endAtOnce(signalNumber);
+        return;
+    }
+    signalUnanswered = true;
+    if (!mustWait())
+    {
+        request(true);
+        return;
+    }
+    bringModalDialogToFront();
+    startTimer(waitPollMilliseconds);
+}
+
 void QuitRequest::timerCallback()
 {
-    if (transferRunning() || ui::AfterModalDialogs::modalDialogShowing())
+    if (mustWait())
         return;
-    stopTimer();
     request(true);
 }
 

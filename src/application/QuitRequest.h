@@ -12,8 +12,9 @@ namespace application
 class QuitRequest : private juce::Timer
 {
 public:
-    // `quitNow` ends the program (the application's quit).
-    explicit QuitRequest(std::function<void()> quitNow);
+    // `quitNow` ends the program (the application's quit); `endAtOnce` ends it
+    // from inside whatever dialog runs, as the signal's own action would.
+    QuitRequest(std::function<void()> quitNow, std::function<void(int signalNumber)> endAtOnce);
     ~QuitRequest() override;
 
     // While a modal dialog shows, brings it to the front and, when a transfer
@@ -22,13 +23,23 @@ public:
     // unless the user keeps them or a port scan runs. True when it quit.
     bool request(bool systemRequest);
 
-    // A request is waiting for a transfer to end.
+    // A termination signal (a log-out, Ctrl+C, the terminal closed): the unsaved
+    // library is copied for recovery at once, then the question is asked as for
+    // a system request as soon as no dialog, transfer or port scan is in its way,
+    // so a signal that comes during another dialog is asked about after it. A
+    // second signal before that question is answered ends the program after the
+    // copy: a desktop that logs out kills it a few seconds later anyway.
+    void signalled(int signalNumber);
+
+    // A request is waiting for a transfer, a dialog or a port scan to end.
     bool isWaiting() const { return isTimerRunning(); }
 
 private:
     void timerCallback() override;
 
     std::function<void()> quitNow;
+    std::function<void(int)> endAtOnce;
+    bool signalUnanswered = false;
 };
 
 } // namespace application

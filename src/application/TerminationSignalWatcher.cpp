@@ -8,7 +8,7 @@
 namespace application
 {
 
-TerminationSignalWatcher::TerminationSignalWatcher(std::function<void()> callback)
+TerminationSignalWatcher::TerminationSignalWatcher(std::function<void(int)> callback)
     : onTerminate(std::move(callback))
 {
     if (::pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0)
@@ -39,10 +39,10 @@ TerminationSignalWatcher::~TerminationSignalWatcher()
     ::close(pipeFds[1]);
 }
 
-void TerminationSignalWatcher::handleSignal(int)
+void TerminationSignalWatcher::handleSignal(int signalNumber)
 {
     const auto savedErrno = errno;
-    const char byte = 1;
+    const auto byte = static_cast<unsigned char>(signalNumber);
     if (signalWriteFd >= 0)
     {
         [[maybe_unused]] const auto written = ::write(signalWriteFd, &byte, 1);
@@ -52,12 +52,11 @@ void TerminationSignalWatcher::handleSignal(int)
 
 void TerminationSignalWatcher::drainPipe()
 {
-    char buffer[64];
-    bool signalled = false;
-    while (::read(pipeFds[0], buffer, sizeof(buffer)) > 0)
-        signalled = true;
-    if (signalled)
-        onTerminate();
+    // One signal at a time: a call that opens a dialog runs a modal loop, in which
+    // this dispatch comes again for the signals still in the pipe.
+    unsigned char signalNumber = 0;
+    while (::read(pipeFds[0], &signalNumber, 1) == 1)
+        onTerminate(signalNumber);
 }
 
 } // namespace application

@@ -8,14 +8,16 @@ namespace application
 {
 
 // Turns SIGTERM (a log-out), SIGINT (Ctrl+C in the starting terminal) and
-// SIGHUP (that terminal closed) into a call on the message thread, so each is a
-// quit request like the close button: nothing unsaved is dropped without a
-// question and a running transfer is not cut short. Replaces the framework's
-// own SIGINT handler, which quits at once.
+// SIGHUP (that terminal closed) into a call on the message thread, one per
+// signal, so each is a quit request like the close button: nothing unsaved is
+// dropped without a question and a running transfer is not cut short. The call
+// comes from the event loop's file descriptor dispatch, which modal loops run
+// too, so a signal is handled while a dialog shows. Replaces the framework's own
+// SIGINT handler, which quits at once.
 class TerminationSignalWatcher
 {
 public:
-    explicit TerminationSignalWatcher(std::function<void()> onTerminate);
+    explicit TerminationSignalWatcher(std::function<void(int signalNumber)> onTerminate);
     ~TerminationSignalWatcher();
 
     TerminationSignalWatcher(const TerminationSignalWatcher&) = delete;
@@ -29,7 +31,7 @@ private:
     int pipeFds[2] = {-1, -1};
     static constexpr int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
     struct sigaction previousActions[std::size(watchedSignals)]{};
-    std::function<void()> onTerminate;
+    std::function<void(int)> onTerminate;
 };
 
 } // namespace application

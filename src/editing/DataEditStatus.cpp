@@ -23,4 +23,11 @@ void DataEditStatus::markSaved()
     setEdited(false);
 }
 
+void DataEditStatus::markUnsaved()
+{
+    // Every position the history can reach is 0 or above.
+    savedPosition = -1;
+    setEdited(true);
+}
+
 } // namespace editing

@@ -33,6 +33,9 @@ public:
     void moveHistoryTo(juce::int64 newPosition);
     // The library now equals its file (opened, saved or created).
     void markSaved();
+    // The library differs from its file wherever its undo history goes (a
+    // recovered copy of unsaved changes), until it is saved or replaced.
+    void markUnsaved();
 
 private:
     void notify(DataEditStatusListener& observer) override { observer.dataEditStatusChanged(edited); }

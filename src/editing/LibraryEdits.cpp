@@ -332,6 +332,12 @@ void LibraryEdits::replaceLibrary(const data::LibraryData& newLibrary, const juc
     ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 
+void LibraryEdits::restoreLibrary(const data::LibraryData& recovered, const juce::String& path)
+{
+    replaceLibrary(recovered, path);
+    DataEditStatus::getInstance()->markUnsaved();
+}
+
 void LibraryEdits::markSaved(const juce::String& path)
 {
     LastSavedFileStatus::getInstance()->setPath(path);

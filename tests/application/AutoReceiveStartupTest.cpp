@@ -1,11 +1,14 @@
+#include "ModalAnswerer.h"
 #include "SocketPeerStartupFixture.h"
 #include "application/ApplicationStartupProcess.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "editing/ApplicationUndoManager.h"
 #include "file/LibraryFileWriter.h"
+#include "file/RecoveryCopy.h"
 #include "file/TempFolder.h"
 #include "ui/dialogs/MidiCommunicationDialogRunner.h"
+#include "ui/dialogs/RecoveryOfferComponent.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -67,6 +70,32 @@ TEST_F(AutoReceiveStartupTest, ALibraryOnTheCommandLineSuppressesTheReceive)
     test_support::pumpMessages(100);
     EXPECT_FALSE(libraryRequested());
     EXPECT_FALSE(editing::ApplicationUndoManager::getInstance()->canUndo());
+}
+
+TEST_F(AutoReceiveStartupTest, AnOpenedRecoveryCopySuppressesTheReceive)
+{
+    auto copy = std::make_unique<data::LibraryData>();
+    copy->getProgram(9).setProgramName("Not Buried");
+    ASSERT_EQ(0, file::RecoveryCopy::write(*copy, {}));
+    test_support::ModalAnswerer answerer{
+        [](juce::Component& modal)
+        {
+            auto* window = dynamic_cast<juce::DialogWindow*>(&modal);
+            auto* offer = window != nullptr
+                              ? dynamic_cast<ui::RecoveryOfferComponent*>(window->getContentComponent())
+                              : nullptr;
+            if (offer != nullptr)
+                offer->getOpenButton().triggerClick();
+            else
+                modal.exitModalState(0);
+        }};
+
+    ApplicationStartupProcess process;
+    process.start({});
+    ASSERT_TRUE(test_support::pumpUntil([&] { return process.isStartupCompleted(); }));
+    test_support::pumpMessages(100);
+    EXPECT_FALSE(libraryRequested());
+    EXPECT_EQ("Not Buried", library().getProgram(9).getProgramName().trimEnd());
 }
 
 } // namespace

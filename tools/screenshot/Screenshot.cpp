@@ -31,6 +31,7 @@
 #include "ui/dialogs/PreferencesEditComponent.h"
 #include "ui/dialogs/PresetInformationEditComponent.h"
 #include "ui/dialogs/ProgramTuningEditComponent.h"
+#include "ui/dialogs/RecoveryOfferComponent.h"
 #include "ui/dialogs/SynthesizerCompareComponent.h"
 #include "ui/dialogs/TuningImportComponent.h"
 #include "ui/dialogs/TuningTemplateComponent.h"
@@ -123,6 +124,10 @@ Dialog makeDialog(const juce::String& name)
         return {text("ImportTuningDialogTitle"), std::make_unique<ui::TuningImportComponent>([] {}, [] {})};
     if (name == "preset-information")
         return {text("PresetInformationEditTitle"), std::make_unique<ui::PresetInformationEditComponent>()};
+    if (name == "recovery")
+        return {text("RecoveryOfferTitle"),
+                std::make_unique<ui::RecoveryOfferComponent>(juce::Time(2026, 2, 2, 18, 47),
+                                                             "/home/musician/Libraries/Live Set.slvrlib")};
     return {};
 }
 

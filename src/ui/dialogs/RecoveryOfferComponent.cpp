@@ -1,0 +1,50 @@
+#include "ui/dialogs/RecoveryOfferComponent.h"
+
+#include "base/StringTable.h"
+
+namespace ui
+{
+
+RecoveryOfferComponent::RecoveryOfferComponent(juce::Time written, const juce::String& libraryPath)
+{
+    using base::StringTable;
+    messageEditor.setMultiLine(true, true);
+    messageEditor.setReadOnly(true);
+    messageEditor.setScrollbarsShown(false);
+    messageEditor.setCaretVisible(false);
+    messageEditor.setPopupMenuEnabled(false);
+    messageEditor.setReturnKeyStartsNewLine(false);
+    for (auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
+                    juce::TextEditor::shadowColourId, juce::TextEditor::focusedOutlineColourId})
+        messageEditor.setColour(id, juce::Colour(0x00ffffff));
+    messageEditor.setBounds(16, 16, 384, 56);
+    // The text takes its colour as it is set, so the scheme's look-and-feel comes first.
+    addChild(messageEditor);
+    // The full path, since a save of the opened copy goes there; the time in digits in either language.
+    const auto library = libraryPath.isEmpty() ? StringTable::text("CommonUntitledFileName") : libraryPath;
+    messageEditor.setText(
+        StringTable::text("RecoveryOfferMessage") + "\n" +
+            StringTable::text("RecoveryOfferLibrary").replace("{file}", library) + "\n" +
+            StringTable::text("RecoveryOfferTime").replace("{time}", written.formatted("%Y-%m-%d %H:%M")) +
+            "\n\n" + StringTable::text("RecoveryOfferQuestion") + "\n" +
+            StringTable::text("RecoveryOfferNote"),
+        false);
+
+    openButton.setButtonText(StringTable::text("RecoveryOfferOpen"));
+    discardButton.setButtonText(StringTable::text("RecoveryOfferDiscard"));
+    openButton.onClick = [this] { finish(openResult); };
+    discardButton.onClick = [this] { finish(discardResult); };
+    addChild(openButton);
+    addChild(discardButton);
+
+    // The text's height leaves out the editor's border, which would cut the last line's descenders.
+    const auto height = juce::jmax(56, messageEditor.getTextHeight() + 8);
+    messageEditor.setSize(384, height);
+    const auto buttonY = 16 + height + 17;
+    // The safe answer where Yes stands in an alert, the destructive one well apart from it.
+    openButton.setBounds(16, buttonY, 128, 24);
+    discardButton.setBounds(272, buttonY, 128, 24);
+    setSize(420, buttonY + 40);
+}
+
+} // namespace ui
