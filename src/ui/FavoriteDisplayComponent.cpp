@@ -38,7 +38,7 @@ void FavoriteDisplayComponent::refresh()
         changed = true;
     }
     // Out of range, the library prints the diagnostic and gives its spare program.
-    const auto name = library.getProgram(value).getProgramName();
+    const auto name = FontLibrary::printable(library.getProgram(value).getProgramName());
     if (name != nameText)
     {
         nameText = name;

@@ -89,4 +89,13 @@ float FontLibrary::textWidth(const juce::Font& font, const juce::String& text)
 #endif
 }
 
+juce::String FontLibrary::printable(const juce::String& text)
+{
+    juce::String shown;
+    shown.preallocateBytes(text.getNumBytesAsUTF8());
+    for (auto c : text)
+        shown += (c < 0x20 || c == 0x7f) ? juce::juce_wchar('?') : c;
+    return shown;
+}
+
 } // namespace ui

@@ -32,6 +32,9 @@ public:
     static juce::Font make(const juce::String& typeface, float height, int style = juce::Font::plain);
     // The width of the text set in the font, in pixels.
     static float textWidth(const juce::Font& font, const juce::String& text);
+    // The text with each control character shown as "?". A received or loaded program name may hold
+    // them, and the framework 8's text shaping reads past its buffers on some of them.
+    static juce::String printable(const juce::String& text);
 
     // Keeps the first font added under a key.
     void addFont(const juce::String& key, const juce::Font& font);

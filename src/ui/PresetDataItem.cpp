@@ -2,6 +2,7 @@
 
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
+#include "ui/FontLibrary.h"
 #include "ui/PresetDataDragItem.h"
 #include "ui/PresetRootItem.h"
 
@@ -11,7 +12,8 @@ namespace ui
 juce::String PresetDataItem::getText() const
 {
     const auto& presetData = data::DataCenter::getInstance()->getPresetLibrary().getPreset(preset);
-    return juce::String::formatted("[%03d] ", program + 1) + presetData.getProgram(program).getProgramName();
+    return juce::String::formatted("[%03d] ", program + 1) +
+           FontLibrary::printable(presetData.getProgram(program).getProgramName());
 }
 
 juce::String PresetDataItem::getUniqueName() const

@@ -121,7 +121,7 @@ juce::Component* ProgramListView::refreshComponentForCell(int row, int columnId,
     }
     const auto& program = library.getProgram(row);
     if (columnId == nameColumn)
-        wrapper->showLabel(row, selected, program.getProgramName(),
+        wrapper->showLabel(row, selected, FontLibrary::printable(program.getProgramName()),
                            FontLibrary::getInstance()->getFont("ProgramListName"), rowHeight);
     else
         wrapper->showComboBox(row, selected, program.getTuningIndex(), DefaultLookAndFeel::isDarkScheme(),
@@ -162,7 +162,8 @@ void ProgramListView::labelTextChanged(juce::Label* label)
     const auto row = wrapper->getRow();
     renameProgram(row, label->getText());
     // At once what was stored (cleaned, cut to the name's length), not what was typed.
-    label->setText(library.getProgram(row).getProgramName(), juce::dontSendNotification);
+    label->setText(FontLibrary::printable(library.getProgram(row).getProgramName()),
+                   juce::dontSendNotification);
 }
 
 void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)

@@ -33,7 +33,7 @@ void ProgramNameDisplayComponent::updateText()
                           : current->getMode() == Mode::presetProgram ? "Preset"
                                                                       : "History";
         firstLine = pad(kind + juce::String::formatted(" %03d", current->getProgramNumber() + 1));
-        secondLine = pad(current->getProgram().getProgramName().trim());
+        secondLine = pad(FontLibrary::printable(current->getProgram().getProgramName().trim()));
     }
     repaint();
 }

@@ -25,4 +25,13 @@ TEST_F(FontLibraryTest, UnknownKeysGiveTheDefaultFontAndTheFirstAdditionStays)
     EXPECT_EQ(fonts->getFont("tabbarbutton"), fonts->getDefaultFont());
 }
 
+TEST(FontLibraryPrintableTest, ControlCharactersOfANameAreShownAsQuestionMarks)
+{
+    const auto received = juce::String::fromUTF8("Pad\x01 \x1f"
+                                                 "Bass\x7f") +
+                          juce::String::charToString(0x30a2);
+    EXPECT_EQ(ui::FontLibrary::printable(received), "Pad? ?Bass?" + juce::String::charToString(0x30a2));
+    EXPECT_EQ(ui::FontLibrary::printable("Init Program"), "Init Program");
+}
+
 } // namespace

@@ -106,8 +106,10 @@ juce::StringArray SynthesizerCompareComponent::getRowTexts(int index) const
     {
         const auto known = synthesizer.programKnown[static_cast<size_t>(row.slot)];
         return {numbered("CompareSlotProgram", row.slot),
-                library().getProgram(row.slot).getProgramName().trimEnd(),
-                known ? synthesizer.library.getProgram(row.slot).getProgramName().trimEnd() : unknown};
+                FontLibrary::printable(library().getProgram(row.slot).getProgramName().trimEnd()),
+                known ? FontLibrary::printable(
+                            synthesizer.library.getProgram(row.slot).getProgramName().trimEnd())
+                      : unknown};
     }
     case Row::scale:
         return {numbered("CompareSlotScale", row.slot), juce::String(), juce::String()};

@@ -152,7 +152,7 @@ void HistoryComponent::setUpHitTable()
         switch (column)
         {
         case 0:
-            return hit.name;
+            return FontLibrary::printable(hit.name);
         case 1:
             return slotText(hit.slot);
         case 2:
@@ -190,7 +190,7 @@ void HistoryComponent::setUpProgramTable()
         case 0:
             return slotText(slot);
         case 1:
-            return browser.getProgram(slot).getProgramName().trimEnd();
+            return FontLibrary::printable(browser.getProgram(slot).getProgramName().trimEnd());
         default:
             return browser.differsFromLibrary(slot, shownLibrary())
                        ? base::StringTable::text("HistoryDiffers")
