@@ -7,18 +7,7 @@ namespace ui
 
 AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& message) : kind(dialogKind)
 {
-    messageEditor.setMultiLine(true, true);
-    messageEditor.setReadOnly(true);
-    messageEditor.setScrollbarsShown(false);
-    messageEditor.setCaretVisible(false);
-    messageEditor.setPopupMenuEnabled(false);
-    messageEditor.setReturnKeyStartsNewLine(false);
-    for (auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
-                    juce::TextEditor::shadowColourId, juce::TextEditor::focusedOutlineColourId})
-        messageEditor.setColour(id, juce::Colour(0x00ffffff));
-    messageEditor.setBounds(16, 16, 384, 56);
-    // The text takes its colour as it is set, so the scheme's look-and-feel comes first.
-    addChild(messageEditor);
+    addMessageText(messageEditor);
     messageEditor.setText(message, false);
 
     const bool yesNoCancel = kind == kindYesNoCancel;

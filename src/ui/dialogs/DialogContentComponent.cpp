@@ -33,6 +33,21 @@ void DialogContentComponent::addChild(juce::Component& child)
     addAndMakeVisible(child);
 }
 
+void DialogContentComponent::addMessageText(juce::TextEditor& editor)
+{
+    editor.setMultiLine(true, true);
+    editor.setReadOnly(true);
+    editor.setScrollbarsShown(false);
+    editor.setCaretVisible(false);
+    editor.setPopupMenuEnabled(false);
+    editor.setReturnKeyStartsNewLine(false);
+    for (auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
+                    juce::TextEditor::shadowColourId, juce::TextEditor::focusedOutlineColourId})
+        editor.setColour(id, juce::Colour(0x00ffffff));
+    editor.setBounds(16, 16, 384, 56);
+    addChild(editor);
+}
+
 void DialogContentComponent::labelEmptyChoice(juce::ComboBox& box)
 {
     const auto* resource = base::StringTable::getInstance();

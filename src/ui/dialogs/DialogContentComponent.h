@@ -26,6 +26,9 @@ protected:
 
     // Gives the child this component's look-and-feel and shows it.
     void addChild(juce::Component& child);
+    // A message as selectable text at the dialog's top left, without frame or background; its text is
+    // to be set after this, as it takes its colour from the look-and-feel when set.
+    void addMessageText(juce::TextEditor& editor);
 
     // What a filled combo box shows while nothing is chosen: "(no choices)" only
     // when it holds no entries, in the user's language.

@@ -8,18 +8,7 @@ namespace ui
 RecoveryOfferComponent::RecoveryOfferComponent(juce::Time written, const juce::String& libraryPath)
 {
     using base::StringTable;
-    messageEditor.setMultiLine(true, true);
-    messageEditor.setReadOnly(true);
-    messageEditor.setScrollbarsShown(false);
-    messageEditor.setCaretVisible(false);
-    messageEditor.setPopupMenuEnabled(false);
-    messageEditor.setReturnKeyStartsNewLine(false);
-    for (auto id : {juce::TextEditor::backgroundColourId, juce::TextEditor::outlineColourId,
-                    juce::TextEditor::shadowColourId, juce::TextEditor::focusedOutlineColourId})
-        messageEditor.setColour(id, juce::Colour(0x00ffffff));
-    messageEditor.setBounds(16, 16, 384, 56);
-    // The text takes its colour as it is set, so the scheme's look-and-feel comes first.
-    addChild(messageEditor);
+    addMessageText(messageEditor);
     // The full path, since a save of the opened copy goes there; the time in digits in either language.
     const auto library = libraryPath.isEmpty() ? StringTable::text("CommonUntitledFileName") : libraryPath;
     messageEditor.setText(
