@@ -36,6 +36,8 @@ using base::PreferencesData;
 namespace keys = base::keys;
 
 ApplicationStartupProcess::ApplicationStartupProcess()
+    : recovery(*editing::DataEditStatus::getInstance(), *editing::LastSavedFileStatus::getInstance(),
+               *data::DataCenter::getInstance())
 {
     midi::MidiDeviceManager::getInstance()->addListener(this);
 }
@@ -65,7 +67,7 @@ void ApplicationStartupProcess::start(const juce::String& commandLine)
     ui::MainWindowManager::getInstance()->createMainWindow();
 
     // Before the command line, whose library then asks about the recovered changes.
-    recoveryCopyOpened = LibraryRecovery::offer();
+    recoveryCopyOpened = recovery.offer();
     CommandLineProcessor(*this).process(commandLine);
 
     if (startupCompleted)
@@ -130,7 +132,6 @@ void ApplicationStartupProcess::createSingletons()
     // Right after the device manager, so its transmitters end before the ports go.
     midi::MidiCommunicationManager::getInstance();
     base::PreferencesDataChangeBroadcaster::getInstance();
-    data::DataCenter::getInstance();
     DebugModeModel::getInstance();
     data::SelectedProgramStatus::getInstance();
     data::CurrentProgramData::getInstance();
@@ -138,8 +139,6 @@ void ApplicationStartupProcess::createSingletons()
     ApplicationMenuManager::getInstance();
     data::DataChangeBroadcaster::getInstance();
     data::PresetDataChangeBroadcaster::getInstance();
-    editing::DataEditStatus::getInstance();
-    editing::LastSavedFileStatus::getInstance();
 }
 
 void ApplicationStartupProcess::configureDeviceManagerAndFonts()

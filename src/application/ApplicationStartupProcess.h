@@ -31,6 +31,8 @@ public:
     bool isStartupCompleted() const { return startupCompleted; }
     // The user opened the recovery copy offered at the start.
     bool isRecoveryCopyOpened() const { return recoveryCopyOpened; }
+    // The recovery copy of the library, made with the services this process starts.
+    LibraryRecovery& getRecovery() { return recovery; }
 
     // The final start-up step.
     void handleAsyncUpdate() override;

@@ -44,8 +44,6 @@ private:
     // the signal's default action would, from inside whatever dialog shows.
     static void endBySignal(int signalNumber);
 
-    QuitRequest quitRequest{[] { quit(); }, &LibrarianApplication::endBySignal};
-
     ui::MidiCommunicationDialogRunner communicationRunner;
     ui::WriteWarningConfirmation writeConfirmation;
     ui::HistoryProblemAlert historyProblemAlert;
@@ -53,6 +51,7 @@ private:
     FileDropProcessor fileDropProcessor;
     HistoryCommandProcessor historyCommands;
     ApplicationStartupProcess startupProcess;
+    QuitRequest quitRequest{startupProcess.getRecovery(), [] { quit(); }, &LibrarianApplication::endBySignal};
     std::unique_ptr<SingleInstanceSocket> instanceSocket;
     std::unique_ptr<TerminationSignalWatcher> terminationWatcher;
 };

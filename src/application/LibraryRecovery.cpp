@@ -3,8 +3,6 @@
 #include "application/FileCommandDialogs.h"
 #include "base/StringTable.h"
 #include "base/WriteErrorCode.h"
-#include "data/DataCenter.h"
-#include "editing/LastSavedFileStatus.h"
 #include "editing/LibraryEdits.h"
 #include "file/FileErrorCodes.h"
 #include "file/RecoveryCopy.h"
@@ -17,23 +15,25 @@
 namespace application
 {
 
-LibraryRecovery::LibraryRecovery()
+LibraryRecovery::LibraryRecovery(editing::DataEditStatus& editStatus,
+                                 editing::LastSavedFileStatus& lastSavedFile, data::DataCenter& dataCenter)
+    : edits(editStatus), savedFile(lastSavedFile), data(dataCenter)
 {
-    editing::DataEditStatus::getInstance()->addListener(this);
+    edits.addListener(this);
 }
 
 LibraryRecovery::~LibraryRecovery()
 {
-    if (auto* status = editing::DataEditStatus::getInstanceWithoutCreating())
-        status->removeListener(this);
+    // A test may have deleted the services before this.
+    if (editing::DataEditStatus::getInstanceWithoutCreating() == &edits)
+        edits.removeListener(this);
 }
 
-bool LibraryRecovery::keepCopy()
+bool LibraryRecovery::keepCopy() const
 {
-    if (!editing::DataEditStatus::getInstance()->isEdited())
+    if (!edits.isEdited())
         return true;
-    const auto result = file::RecoveryCopy::write(data::DataCenter::getInstance()->getLibraryData(),
-                                                  editing::LastSavedFileStatus::getInstance()->getPath());
+    const auto result = file::RecoveryCopy::write(data.getLibraryData(), savedFile.getPath());
     if (result == base::WriteErrorNoError)
         return true;
     // Nobody may be there to read an alert: the desktop is logging out.
@@ -64,7 +64,10 @@ bool LibraryRecovery::offer()
         FileCommandDialogs::readErrorAlert(result);
         return false;
     }
-    editing::LibraryEdits::restoreLibrary(*recovered, libraryPath);
+    // Under the file it came from, and unsaved even after an undo back to the start, so that only
+    // a save the user chooses writes it over that file.
+    editing::LibraryEdits::replaceLibrary(*recovered, libraryPath);
+    edits.markUnsaved();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/DataCenter.h"
 #include "editing/DataEditStatus.h"
+#include "editing/LastSavedFileStatus.h"
 
 namespace application
 {
@@ -12,7 +14,8 @@ namespace application
 class LibraryRecovery : private editing::DataEditStatusListener
 {
 public:
-    LibraryRecovery();
+    LibraryRecovery(editing::DataEditStatus& edits, editing::LastSavedFileStatus& savedFile,
+                    data::DataCenter& data);
     ~LibraryRecovery() override;
 
     LibraryRecovery(const LibraryRecovery&) = delete;
@@ -20,19 +23,23 @@ public:
 
     // Copies the library when it has unsaved changes, at once, from inside any
     // modal loop. False when the copy could not be written.
-    static bool keepCopy();
+    bool keepCopy() const;
 
     // When a copy is left, asks whether to open it or discard it. Opening it (also
     // what closing the dialog does, so that a stray Escape loses nothing) makes
     // the library the copy, modified, under the path of the file it had; the copy
     // stays until that library is saved. True when the copy was opened.
-    static bool offer();
+    bool offer();
 
     // The user quit without the changes, or saved them: no copy is wanted.
     static void discard();
 
 private:
     void dataEditStatusChanged(bool edited) override;
+
+    editing::DataEditStatus& edits;
+    editing::LastSavedFileStatus& savedFile;
+    data::DataCenter& data;
 };
 
 } // namespace application

@@ -1,7 +1,6 @@
 #include "application/QuitRequest.h"
 
 #include "application/FileDiscardChecker.h"
-#include "application/LibraryRecovery.h"
 #include "midi/communication/MidiCommunicationManager.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "ui/AfterModalDialogs.h"
@@ -38,8 +37,9 @@ void bringModalDialogToFront()
 
 } // namespace
 
-QuitRequest::QuitRequest(std::function<void()> quit, std::function<void(int)> end)
-    : quitNow(std::move(quit)), endAtOnce(std::move(end))
+QuitRequest::QuitRequest(LibraryRecovery& libraryRecovery, std::function<void()> quit,
+                         std::function<void(int)> end)
+    : recovery(libraryRecovery), quitNow(std::move(quit)), endAtOnce(std::move(end))
 {
 }
 
@@ -75,7 +75,7 @@ bool QuitRequest::request(bool systemRequest)
     if (!goOn || !midi::MidiDeviceManager::isQuitAllowed())
         return false;
     // Saved, or given up on purpose.
-    LibraryRecovery::discard();
+    recovery.discard();
     quitNow();
     return true;
 }
@@ -83,7 +83,7 @@ bool QuitRequest::request(bool systemRequest)
 void QuitRequest::signalled(int signalNumber)
 {
     // Before anything that waits: the next signal may be SIGKILL.
-    LibraryRecovery::keepCopy();
+    recovery.keepCopy();
     if (signalUnanswered)
     {
         endAtOnce(signalNumber);

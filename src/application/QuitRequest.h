@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/LibraryRecovery.h"
+
 #include <functional>
 #include <juce_events/juce_events.h>
 
@@ -14,7 +16,8 @@ class QuitRequest : private juce::Timer
 public:
     // `quitNow` ends the program (the application's quit); `endAtOnce` ends it
     // from inside whatever dialog runs, as the signal's own action would.
-    QuitRequest(std::function<void()> quitNow, std::function<void(int signalNumber)> endAtOnce);
+    QuitRequest(LibraryRecovery& recovery, std::function<void()> quitNow,
+                std::function<void(int signalNumber)> endAtOnce);
     ~QuitRequest() override;
 
     // While a modal dialog shows, brings it to the front and, when a transfer
@@ -37,6 +40,7 @@ public:
 private:
     void timerCallback() override;
 
+    LibraryRecovery& recovery;
     std::function<void()> quitNow;
     std::function<void(int)> endAtOnce;
     bool signalUnanswered = false;

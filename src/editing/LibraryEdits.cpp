@@ -332,12 +332,6 @@ void LibraryEdits::replaceLibrary(const data::LibraryData& newLibrary, const juc
     ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 
-void LibraryEdits::restoreLibrary(const data::LibraryData& recovered, const juce::String& path)
-{
-    replaceLibrary(recovered, path);
-    DataEditStatus::getInstance()->markUnsaved();
-}
-
 void LibraryEdits::markSaved(const juce::String& path)
 {
     LastSavedFileStatus::getInstance()->setPath(path);

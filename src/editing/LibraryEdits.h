@@ -89,10 +89,6 @@ public:
     // Not an undo step: opening, creating and importing a library replace it whole,
     // clear the undo history and leave it unmodified under `path` (empty: untitled).
     static void replaceLibrary(const data::LibraryData& newLibrary, const juce::String& path);
-    // Not an undo step either: a recovered copy of unsaved changes replaces the library
-    // whole and clears the undo history, and the library stays modified under `path`
-    // (empty: untitled), so that only a save on purpose writes it over that file.
-    static void restoreLibrary(const data::LibraryData& recovered, const juce::String& path);
     // The library was written to `path`: it becomes the current file, unmodified.
     static void markSaved(const juce::String& path);
 };

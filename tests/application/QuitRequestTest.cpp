@@ -43,7 +43,11 @@ struct WatchedQuit
     bool transferRunningAtQuit = false;
     int endedBy = 0;
     std::unique_ptr<data::LibraryData> copyAtEnd;
-    application::QuitRequest request{[this]
+    application::LibraryRecovery recovery{*editing::DataEditStatus::getInstance(),
+                                          *editing::LastSavedFileStatus::getInstance(),
+                                          *data::DataCenter::getInstance()};
+    application::QuitRequest request{recovery,
+                                     [this]
                                      {
                                          quit = true;
                                          const auto* manager =
@@ -203,7 +207,6 @@ TEST_F(QuitSignalTest, AQuitThatSavesOrGivesUpTheChangesLeavesNoCopy)
 {
     const TempFolder folder;
     ASSERT_EQ(0, application::FileAccessProcessor().storeLibrary(folder.file("Saved.slvrlib")));
-    const application::LibraryRecovery recovery;
     // Yes saves into the library's file, No gives the changes up, Cancel runs on until File > Save.
     for (const int button : {0, 1, 2})
     {
