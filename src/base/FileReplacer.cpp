@@ -14,17 +14,6 @@ namespace base
 namespace
 {
 
-// The file's bytes were flushed before the rename; syncing the folder makes the
-// rename itself durable, so a power cut leaves the old file or the new one.
-void syncFolder(const juce::File& folder)
-{
-    const int descriptor = ::open(folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 // The temporary file's descriptor; finish() syncs the bytes to disk and closes it.
 class DescriptorOutputStream : public juce::OutputStream
 {
@@ -84,6 +73,15 @@ std::unique_ptr<DescriptorOutputStream> createPrivateFile(const juce::File& file
 }
 
 } // namespace
+
+void FileReplacer::syncFolder(const juce::File& folder)
+{
+    const int descriptor = ::open(folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
 
 FileReplacer::Hooks FileReplacer::hooks;
 

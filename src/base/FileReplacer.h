@@ -24,6 +24,9 @@ public:
     // The one temporary file used for saving a (resolved) target; a save of the same
     // file removes one left behind by a crash.
     static juce::File getTemporaryFile(const juce::File& target);
+    // Writes what the folder's entries changed (a rename) to the disk, so that a power cut
+    // leaves the old name or the new one.
+    static void syncFolder(const juce::File& folder);
 
     // Lets tests stand in for the file system where root ignores permissions or a
     // disk cannot be made to fail. Unset members use the real file system.

@@ -1,4 +1,5 @@
 #include "cli/CliHistory.h"
+#include "cli/CliLibraryArguments.h"
 #include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "cli/LibraryPrinter.h"
@@ -7,6 +8,7 @@
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryFileEntry.h"
 
+#include <limits>
 #include <ostream>
 
 namespace cli
@@ -21,12 +23,9 @@ using file::HistoryDatabase;
 constexpr int defaultFindLimit = 100;
 constexpr const char* allowPlaceholders = "--allow-placeholders";
 
-std::optional<std::int64_t> positiveNumber(const juce::String& text)
+std::optional<int> positiveNumber(const juce::String& text)
 {
-    if (text.isEmpty() || !text.containsOnly("0123456789") || text.length() > 15)
-        return std::nullopt;
-    const auto value = text.getLargeIntValue();
-    return value > 0 ? std::optional<std::int64_t>(value) : std::nullopt;
+    return parseNumber(text, 1, std::numeric_limits<int>::max());
 }
 
 bool openHistory(HistoryDatabase& database, std::ostream& err)

@@ -1,5 +1,6 @@
 #include "file/history/HistoryDatabase.h"
 
+#include "base/FileReplacer.h"
 #include "base/Sha256.h"
 #include "file/history/SqliteStatement.h"
 
@@ -141,17 +142,6 @@ bool renameWithoutReplacing(const juce::File& from, const juce::File& to)
         return false;
     // A file system without the flag: a hard link fails just as surely on an existing name.
     return ::link(pathOf(from), pathOf(to)) == 0 && ::unlink(pathOf(from)) == 0;
-}
-
-// Writes what the folder's entries changed (a rename) to the disk.
-void syncFolder(const juce::File& folder)
-{
-    const auto descriptor = ::open(pathOf(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0)
-    {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
 }
 
 // The same name in the same folder, however either path reaches it.
@@ -454,7 +444,7 @@ bool HistoryDatabase::moveAside()
     }
     renameWithoutReplacing(sibling(file, "-wal"), sibling(aside, "-wal"));
     sibling(file, "-shm").deleteFile();
-    syncFolder(file.getParentDirectory());
+    base::FileReplacer::syncFolder(file.getParentDirectory());
     movedAside = aside;
     return true;
 }
@@ -917,7 +907,7 @@ bool HistoryDatabase::backupTo(const juce::File& destination)
         partial.deleteFile();
         return false;
     }
-    syncFolder(folder);
+    base::FileReplacer::syncFolder(folder);
     return true;
 }
 
