@@ -45,6 +45,8 @@ bool MidiCommandProcessor::compareWithSynthesizer()
 {
     ui::AlertDialogComponent question(ui::AlertDialogComponent::kindYesNoCancel,
                                       base::StringTable::text("CompareAskReceive"));
+    question.nameChoices(base::StringTable::text("CompareReceiveNow"),
+                         base::StringTable::text("CompareUseKnownState"));
     const auto answer =
         ui::ModalDialogLauncher::show(base::StringTable::text("CompareDialogTitle"), question);
     if (answer.value_or(0) == 0)

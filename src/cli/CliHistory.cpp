@@ -45,7 +45,7 @@ void CliHistory::warnMovedAside(const file::HistoryDatabase& database, const juc
             << " and a new one was started\n";
 }
 
-bool CliHistory::record(file::HistoryEntry entry, std::ostream& err)
+bool CliHistory::record(file::HistoryEntry entry, std::ostream& err, juce::String* problem)
 {
     std::unique_ptr<file::HistoryDatabase> own;
     auto& database = connect(own, err);
@@ -55,6 +55,8 @@ bool CliHistory::record(file::HistoryEntry entry, std::ostream& err)
     if (added)
         return true;
     err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
+    if (problem != nullptr)
+        *problem = database.getProblem();
     return false;
 }
 
@@ -83,7 +85,8 @@ void CliHistory::recordLibrary(file::EntryKind kind, const juce::File& file, con
     record(std::move(entry), err);
 }
 
-std::unique_ptr<file::HistoryState> CliHistory::knownState(const juce::String& source, std::ostream& err)
+std::unique_ptr<file::HistoryState> CliHistory::knownState(const juce::String& source,
+                                                           const juce::String& identity, std::ostream& err)
 {
     std::unique_ptr<file::HistoryDatabase> own;
     auto& database = connect(own, err);
@@ -92,7 +95,7 @@ std::unique_ptr<file::HistoryState> CliHistory::knownState(const juce::String& s
         err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
         return nullptr;
     }
-    auto state = database.knownState(source);
+    auto state = database.knownState(source, identity);
     if (database.readFailed())
         err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
     return state;

@@ -29,8 +29,9 @@ public:
         JUCE_DECLARE_NON_COPYABLE(Session)
     };
 
-    // False when the entry could not be recorded (the warning is printed).
-    static bool record(file::HistoryEntry entry, std::ostream& err);
+    // False when the entry could not be recorded (the warning is printed, and the
+    // problem given to `problem` when asked for).
+    static bool record(file::HistoryEntry entry, std::ostream& err, juce::String* problem = nullptr);
     // Whether entries can be recorded now: the history opens and takes them. False
     // with a warning that says why.
     static bool canRecord(std::ostream& err);
@@ -41,9 +42,10 @@ public:
     // file holds, without reading the file again.
     static void recordLibrary(file::EntryKind kind, const juce::File& file, const data::LibraryData& library,
                               std::ostream& err);
-    // The synthesizer's known state as of the source's newest entry; null when the
-    // history holds none or cannot be read (a warning is printed for the latter).
-    static std::unique_ptr<file::HistoryState> knownState(const juce::String& source, std::ostream& err);
+    // The synthesizer's known state as of the newest entry of the source and identity; null
+    // when the history holds none or cannot be read (a warning is printed for the latter).
+    static std::unique_ptr<file::HistoryState> knownState(const juce::String& source,
+                                                          const juce::String& identity, std::ostream& err);
 
     // "the history was damaged; it was moved to ..." when the database moved a damaged
     // file aside since `before` (a null file: since it was opened).

@@ -1,31 +1,19 @@
 #include "base/StringTable.h"
-#include "cli/CliHistory.h"
 #include "cli/CliLibraryArguments.h"
+#include "cli/CliSessionHistory.h"
 #include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
-#include "cli/ConsoleCommunicationRunner.h"
+#include "cli/ConsoleSessionFrontEnd.h"
 #include "data/LibraryData.h"
-#include "file/FileErrorCodes.h"
-#include "file/history/LibraryChanges.h"
-#include "midi/communication/DeviceHistory.h"
-#include "midi/device/MidiDeviceManager.h"
-#include "midi/process/ReceiveLibraryProcess.h"
-#include "midi/process/ReceiveSelectedProgramProcess.h"
-#include "midi/process/WriteChangesProcess.h"
-#include "midi/process/WriteLibraryProcess.h"
-#include "midi/process/WriteSelectedProgramProcess.h"
+#include "midi/communication/SynthesizerSession.h"
 
-#include <iostream>
 #include <optional>
-#include <unistd.h>
 
 namespace cli
 {
 
 namespace
 {
-
-constexpr int scanWaitMilliseconds = 10000;
 
 // The command line of a device command: positional arguments and the options,
 // which may stand anywhere.
@@ -82,82 +70,20 @@ std::optional<DeviceArguments> parseArguments(const juce::StringArray& arguments
     return parsed;
 }
 
-// Finds and opens the synthesizer's ports the way the program does: by a scan,
-// or by the names given.
-bool openPorts(const DeviceArguments& arguments, std::ostream& err)
-{
-    auto* manager = midi::MidiDeviceManager::getInstance();
-    if (manager->getFamilyCode() < 0)
-        manager->setFamilyCode(midi::MidiDeviceManager::selvarineFamilyCode);
-    const auto manual = arguments.midiIn.isNotEmpty();
-    manager->setAutoScan(!manual);
-    if (manual)
-    {
-        manager->setMidiInPortName(arguments.midiIn);
-        manager->setMidiOutPortName(arguments.midiOut);
-    }
-    else
-    {
-        manager->startScan();
-        const auto end = juce::Time::getMillisecondCounter() + scanWaitMilliseconds;
-        while (!manager->isScanDone() && juce::Time::getMillisecondCounter() < end)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-    }
-    if (manager->openPorts())
-        return true;
-    const auto notFound = manager->isAutoScan() && !manager->isDeviceFound();
-    midiError(err, midi::resultFailedToOpenDialog,
-              base::StringTable::text(midi::messageKeyForCode(midi::resultFailedToOpenDialog)),
-              base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
-                                               : "ConnectionErrorFailedToOpenPort"));
-    return false;
-}
-
-// Runs the process on a communication thread without a dialog.
-int runProcess(const DeviceArguments& arguments, midi::MidiCommunicationProcess& process, std::ostream& out,
-               std::ostream& err)
-{
-    if (!openPorts(arguments, err))
-        return status::failure;
-    ConsoleCommunicationRunner runner(out);
-    if (midi::runCommunicationProcess(process.getTitle(), process) == 0)
-        return status::success;
-    return midiError(err, runner.getLastResult(), process.getMessageText(), process.getDetailText());
-}
-
-bool record(file::HistoryEntry entry, const midi::DeviceCommunicationProcess& process, std::ostream& err)
-{
-    midi::DeviceHistory::describe(entry, process);
-    return CliHistory::record(std::move(entry), err);
-}
-
-using file::EntryKind;
-using file::HistoryEntry;
-
-bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostream& err,
-                  const juce::String& whatIsWritten = {})
-{
-    if (whatIsWritten.isNotEmpty())
-        out << CliText::printable(whatIsWritten) << "\n";
-    if (arguments.confirmed)
-        return true;
-    if (::isatty(STDIN_FILENO) != 1)
-    {
-        failure(err, "not writing to the selvarine without --yes (standard input is not a terminal)");
-        return false;
-    }
-    out << base::StringTable::text("WriteWarningDialogLine1") << " "
-        << base::StringTable::text("WriteWarningDialogLine2") << " [y/N] " << std::flush;
-    std::string answer;
-    std::getline(std::cin, answer);
-    const auto accepted = juce::String(answer).trim().toLowerCase();
-    if (accepted == "y" || accepted == "yes")
-        return true;
-    failure(err, "nothing written");
-    return false;
-}
-
 const juce::String portOptions = " [--in NAME --out NAME] [--virtual-synth]";
+
+// The tool's synthesizer session for one command: its front end, its history and the session.
+struct ConsoleSession
+{
+    ConsoleSession(const DeviceArguments& arguments, std::ostream& out, std::ostream& err)
+        : frontEnd(out, err, arguments.midiIn, arguments.midiOut, arguments.confirmed), history(err)
+    {
+    }
+
+    ConsoleSessionFrontEnd frontEnd;
+    CliSessionHistory history;
+    midi::SynthesizerSession session{frontEnd, history};
+};
 
 int receiveCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
                    std::ostream& err)
@@ -166,83 +92,26 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
     if (!arguments || arguments->positional.size() != 1)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<data::LibraryData>();
-    midi::ReceiveLibraryProcess process(*library);
-    if (const auto result = runProcess(*arguments, process, out, err))
-        return result;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, *library), process, err);
+    ConsoleSession console(*arguments, out, err);
+    if (!console.session.receiveLibrary(*library))
+        return status::failure;
     return writeLibraryFile(argumentFile(arguments->positional[0]), *library, err);
 }
 
-// The synthesizer's state as the history knows it, or as received now when the
-// history knows nothing of it or `receiveFirst` asks; null on failure (status set).
-std::unique_ptr<file::HistoryState> synthesizerState(const DeviceArguments& arguments, bool receiveFirst,
-                                                     std::ostream& out, std::ostream& err, int& result)
+// The exit status of a write, saying which slots a write cut short reached.
+int writeStatus(midi::SynthesizerSession::Outcome outcome, const midi::SynthesizerSession& session,
+                const data::LibraryData& library, std::ostream& err)
 {
-    if (!openPorts(arguments, err))
-    {
-        result = status::failure;
-        return nullptr;
-    }
-    if (!receiveFirst)
-        if (auto known = CliHistory::knownState(midi::DeviceHistory::currentSource(), err))
-            return known;
-    auto state = std::make_unique<file::HistoryState>();
-    midi::ReceiveLibraryProcess process(state->library);
-    if ((result = runProcess(arguments, process, out, err)) != status::success)
-        return nullptr;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, state->library), process, err);
-    state->programKnown.fill(true);
-    state->scaleKnown.fill(true);
-    state->octaveKnown.fill(true);
-    state->favoritesKnown = true;
-    return state;
-}
-
-// Records what a write that ended with `result` reached, which a write cut short also prints.
-int recordPartialWrite(const file::LibraryChanges& written, const data::LibraryData& library,
-                       const midi::DeviceCommunicationProcess& process, int result, std::ostream& err)
-{
-    if (!written.empty())
-        record(written.entry(EntryKind::write, library), process, err);
-    if (result != status::success)
-        err << "written before the failure: "
-            << (written.empty() ? juce::String("nothing")
-                                : CliText::printable(written.describe(library), ", "))
-            << "\n";
-    return result;
-}
-
-int writeChanges(const DeviceArguments& arguments, const data::LibraryData& library, std::ostream& out,
-                 std::ostream& err)
-{
-    int result = status::success;
-    const auto known = synthesizerState(arguments, arguments.verify, out, err, result);
-    if (known == nullptr)
-        return result;
-    const auto changes = file::LibraryChanges::between(*known, library);
-    if (changes.empty())
-    {
-        out << base::StringTable::text("WriteChangesNothing") << "\n";
+    using Outcome = midi::SynthesizerSession::Outcome;
+    if (outcome == Outcome::done || outcome == Outcome::nothingToWrite)
         return status::success;
-    }
-    // What the write overwrites goes into the history first, received in the same run: a
-    // history that cannot take it stops the write before anything is sent.
-    if (arguments.backUp && !CliHistory::canRecord(err))
-        return failure(err,
-                       "nothing written: what the write would overwrite could not be kept in the history "
-                       "(--no-backup writes anyway)");
-    if (!confirmWrite(arguments, out, err, changes.summary(library)))
-        return status::failure;
-    auto backup = arguments.backUp ? std::make_unique<data::LibraryData>() : nullptr;
-    midi::WriteChangesProcess process(library, changes, backup.get());
-    result = runProcess(arguments, process, out, err);
-    if (process.isBackedUp())
-    {
-        auto overwritten = changes;
-        overwritten.favorites = false;
-        record(overwritten.entry(EntryKind::receive, *backup), process, err);
-    }
-    return recordPartialWrite(process.getWritten(), library, process, result, err);
+    if (outcome == Outcome::failed)
+        err << "written before the failure: "
+            << (session.getWritten().empty()
+                    ? juce::String("nothing")
+                    : CliText::printable(session.getWritten().describe(library), ", "))
+            << "\n";
+    return status::failure;
 }
 
 // The one library file the command line names, read; null with the exit status set when the
@@ -271,26 +140,11 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
     const auto library = libraryArgument(arguments, usageLine, err, exitStatus);
     if (library == nullptr)
         return exitStatus;
-    if (arguments->changes)
-        return writeChanges(*arguments, *library, out, err);
-    if (!confirmWrite(*arguments, out, err))
-        return status::failure;
-    if (arguments->backUp)
-    {
-        // What the write overwrites goes into the history first.
-        auto memory = std::make_unique<data::LibraryData>();
-        midi::ReceiveLibraryProcess backup(*memory);
-        if (const auto result = runProcess(*arguments, backup, out, err))
-            return result;
-        if (!record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), backup, err))
-            return failure(err, "nothing written: the selvarine's memory could not be kept in the history "
-                                "(--no-backup writes anyway)");
-    }
-    midi::WriteLibraryProcess process(*library);
-    if (const auto result = runProcess(*arguments, process, out, err))
-        return recordPartialWrite(process.getWritten(), *library, process, result, err);
-    record(HistoryEntry::ofLibrary(EntryKind::write, *library), process, err);
-    return status::success;
+    ConsoleSession console(*arguments, out, err);
+    const auto outcome = arguments->changes
+                             ? console.session.writeChanges(*library, arguments->verify, arguments->backUp)
+                             : console.session.writeLibrary(*library, arguments->backUp);
+    return writeStatus(outcome, console.session, *library, err);
 }
 
 int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
@@ -308,10 +162,9 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     if (file.existsAsFile() && !readLibraryFile(file, *library, err))
         return status::failure;
     auto received = std::make_unique<data::LibraryData>();
-    midi::ReceiveSelectedProgramProcess process(*numbers, *received);
-    if (const auto result = runProcess(*arguments, process, out, err))
-        return result;
-    record(HistoryEntry::ofPrograms(EntryKind::receive, *received, *numbers), process, err);
+    ConsoleSession console(*arguments, out, err);
+    if (!console.session.receivePrograms(*numbers, *received))
+        return status::failure;
     for (const auto n : *numbers)
         library->getProgram(n) = received->getProgram(n);
     return writeLibraryFile(file, *library, err);
@@ -327,14 +180,10 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
     if (!numbers)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<data::LibraryData>();
-    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err) ||
-        !confirmWrite(*arguments, out, err))
+    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
         return status::failure;
-    midi::WriteSelectedProgramProcess process(*numbers, *library);
-    if (const auto result = runProcess(*arguments, process, out, err))
-        return result;
-    record(HistoryEntry::ofPrograms(EntryKind::write, *library, *numbers), process, err);
-    return status::success;
+    ConsoleSession console(*arguments, out, err);
+    return writeStatus(console.session.writePrograms(*numbers, *library), console.session, *library, err);
 }
 
 // One line per record in which the library and the synthesizer differ.
@@ -347,9 +196,10 @@ int diffCommand(const juce::String& usageLine, const juce::StringArray& args, st
     if (library == nullptr)
         return result;
     // Progress goes to the error stream, so the differences alone reach the output.
-    const auto state = synthesizerState(*arguments, !arguments->fromHistory, err, err, result);
+    ConsoleSession console(*arguments, err, err);
+    const auto state = console.session.synthesizerState(arguments->fromHistory);
     if (state == nullptr)
-        return result;
+        return status::failure;
     const auto changes = file::LibraryChanges::between(*state, *library);
     const auto name = [](const data::ProgramData& program)
     { return CliText::printable(program.getProgramName().trimEnd()); };

@@ -62,7 +62,8 @@ TEST_F(CompareWithSynthesizerTest, TakesTheSynthesizersProgramAndWritesTheOtherC
     peer->setReplyLatency(300);
 
     juce::StringArray rows;
-    ModalAnswerer answerer{ModalAnswerer::clickAlertButton(1), // No: the state the history knows
+    ModalAnswerer answerer{ModalAnswerer::clickAlertButton(1), // "Use Known State"
+                           letItRun,                           // which unit answers
                            [&rows](juce::Component& modal)
                            {
                                auto* compare =
@@ -74,6 +75,7 @@ TEST_F(CompareWithSynthesizerTest, TakesTheSynthesizersProgramAndWritesTheOtherC
                                compare->getTakeButton().triggerClick();
                                compare->getWriteButton().triggerClick();
                            },
+                           letItRun,
                            [](juce::Component& modal)
                            {
                                auto* warning = test_support::findChild<ui::WriteWarningComponent>(modal);

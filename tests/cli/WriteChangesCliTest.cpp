@@ -105,10 +105,10 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
     EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{3, 40, 41, 128, 199}));
-    // The inquiry, a request for each program about to be overwritten and the five dumps: no
-    // whole receive first.
-    EXPECT_EQ(peer->received().size(), 11u);
-    EXPECT_TRUE(juce::String(out.str()).startsWith("5 records will be written: Program 4 Changed 3, "))
+    // The inquiry that names the unit, the write's own, a request for each program about to be
+    // overwritten and the five dumps: no whole receive first.
+    EXPECT_EQ(peer->received().size(), 12u);
+    EXPECT_TRUE(juce::String(out.str()).contains("\n5 records will be written: Program 4 Changed 3, "))
         << out.str();
     EXPECT_TRUE(peerHolds(*library));
 
@@ -118,7 +118,9 @@ TEST_F(WriteChangesCliTest, AfterAReceiveExactlyTheChangedProgramsAreSent)
     peer->clearReceived();
     ASSERT_EQ(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0) << err.str();
     EXPECT_TRUE(peer->programDumpsReceived().empty());
-    EXPECT_EQ(out.str(), "The selvarine already holds this library; there is nothing to write.\n");
+    EXPECT_TRUE(juce::String(out.str()).endsWith(
+        "100%\nThe selvarine already holds this library; there is nothing to write.\n"))
+        << out.str();
 }
 
 TEST_F(WriteChangesCliTest, AWholeWriteCutShortLeavesTheSlotsItReachedInTheKnownState)
@@ -167,7 +169,7 @@ TEST_F(WriteChangesCliTest, WhatAWriteOfChangesOverwritesIsKeptInTheHistory)
     peer->clearReceived();
     EXPECT_NE(cli({"write", file("changed.slvrlib"), "--changes", "--yes"}), 0);
     EXPECT_TRUE(peer->programDumpsReceived().empty());
-    EXPECT_TRUE(juce::String(err.str()).contains("nothing written")) << err.str();
+    EXPECT_TRUE(juce::String(err.str()).contains("Nothing was written")) << err.str();
 }
 
 TEST_F(WriteChangesCliTest, WithoutAKnownStateOrWithVerifyTheMemoryIsReceivedFirst)

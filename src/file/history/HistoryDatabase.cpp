@@ -185,6 +185,18 @@ juce::String likePattern(const juce::String& text)
     return "%" + text.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_") + "%";
 }
 
+// A LIKE pattern for the device identities of one synthesizer unit: an inquiry reply's
+// "member M version V channel N" with any version, since new firmware keeps the memory;
+// any other identity only as it stands.
+juce::String unitPattern(const juce::String& device)
+{
+    const auto words = juce::StringArray::fromTokens(device, " ", "");
+    if (words.size() == 6 && words[0] == "member" && words[2] == "version" && words[4] == "channel" &&
+        words[1].containsOnly("0123456789") && words[5].containsOnly("0123456789"))
+        return "member " + words[1] + " version % channel " + words[5];
+    return likePattern(device).substring(1).dropLastCharacters(1);
+}
+
 } // namespace
 
 int HistoryState::countUnknown() const
@@ -711,10 +723,14 @@ std::unique_ptr<HistoryState> HistoryDatabase::stateAt(std::int64_t id)
     state->entry = id;
     state->source = summary->source;
     SqliteStatement later(database, R"sql(
-        SELECT id FROM entries WHERE source = ?1 AND id <= ?2 AND id >= COALESCE(
-            (SELECT MAX(id) FROM entries WHERE source = ?1 AND id <= ?2 AND scope = ?3), 0)
+        SELECT id FROM entries WHERE source = ?1 AND device LIKE ?4 ESCAPE '\' AND id <= ?2 AND id >= COALESCE(
+            (SELECT MAX(id) FROM entries
+             WHERE source = ?1 AND device LIKE ?4 ESCAPE '\' AND id <= ?2 AND scope = ?3), 0)
         ORDER BY id)sql");
-    later.bind(1, summary->source).bind(2, id).bind(3, juce::String(scope::library));
+    later.bind(1, summary->source)
+        .bind(2, id)
+        .bind(3, juce::String(scope::library))
+        .bind(4, unitPattern(summary->device));
     std::vector<std::int64_t> ids;
     int result;
     while ((result = later.step()) == SQLITE_ROW)
@@ -730,11 +746,13 @@ std::unique_ptr<HistoryState> HistoryDatabase::stateAt(std::int64_t id)
     return state;
 }
 
-std::unique_ptr<HistoryState> HistoryDatabase::knownState(const juce::String& source)
+std::unique_ptr<HistoryState> HistoryDatabase::knownState(const juce::String& source,
+                                                          const juce::String& device)
 {
     failedRead = false;
-    SqliteStatement newest(database, "SELECT MAX(id) FROM entries WHERE source = ?");
-    newest.bind(1, source);
+    SqliteStatement newest(database,
+                           "SELECT MAX(id) FROM entries WHERE source = ?1 AND device LIKE ?2 ESCAPE '\\'");
+    newest.bind(1, source).bind(2, unitPattern(device));
     const auto result = newest.step();
     if (result != SQLITE_ROW)
     {

@@ -121,10 +121,11 @@ public:
     // Only the records the entry itself covers.
     std::unique_ptr<HistoryState> entryRecords(std::int64_t id);
     // The source's records as of the entry: its last whole entry up to then, with
-    // the later ones applied in order.
+    // the later ones applied in order. A synthesizer's entries count only where the same
+    // unit answered (same member code and channel on that port).
     std::unique_ptr<HistoryState> stateAt(std::int64_t id);
-    // As of the source's newest entry.
-    std::unique_ptr<HistoryState> knownState(const juce::String& source);
+    // As of the newest entry of the source with that device identity (empty for files).
+    std::unique_ptr<HistoryState> knownState(const juce::String& source, const juce::String& device);
     // Distinct programs whose name contains the text, case-insensitively; newest sighting
     // first (then by slot), at most `limit` (0: all), those after `after` when given.
     std::vector<Sighting> find(const juce::String& text, int limit = 0, const Sighting* after = nullptr);

@@ -25,9 +25,26 @@ void HistoryRecorder::record(HistoryEntry entry)
 {
     {
         const juce::ScopedLock scope(lock);
-        queue.push_back(std::move(entry));
+        queue.push_back({std::move(entry), nullptr});
     }
     wake.signal();
+}
+
+bool HistoryRecorder::store(HistoryEntry entry, juce::String& problem, int timeoutMs)
+{
+    auto outcome = std::make_shared<Outcome>();
+    {
+        const juce::ScopedLock scope(lock);
+        queue.push_back({std::move(entry), outcome});
+    }
+    wake.signal();
+    if (!outcome->done.wait(timeoutMs))
+    {
+        problem = "the history did not answer within " + juce::String(timeoutMs / 1000) + " seconds";
+        return false;
+    }
+    problem = outcome->problem;
+    return outcome->committed;
 }
 
 void HistoryRecorder::setFile(const juce::File& newFile)
@@ -59,19 +76,25 @@ void HistoryRecorder::run()
 {
     for (;;)
     {
-        std::optional<HistoryEntry> entry;
+        std::optional<Queued> next;
         {
             const juce::ScopedLock scope(lock);
             if (!queue.empty())
             {
-                entry.emplace(std::move(queue.front()));
+                next.emplace(std::move(queue.front()));
                 queue.pop_front();
                 writing = true;
             }
         }
-        if (entry)
+        if (next)
         {
-            write(*entry);
+            const auto problem = write(next->entry);
+            if (next->outcome != nullptr)
+            {
+                next->outcome->committed = problem.isEmpty();
+                next->outcome->problem = problem;
+                next->outcome->done.signal();
+            }
             const juce::ScopedLock scope(lock);
             writing = false;
             continue;
@@ -84,7 +107,7 @@ void HistoryRecorder::run()
     database.reset();
 }
 
-void HistoryRecorder::write(HistoryEntry& entry)
+juce::String HistoryRecorder::write(HistoryEntry& entry)
 {
     const auto target = getFile();
     if (database == nullptr || openedFile != target || !database->isOpen())
@@ -93,22 +116,28 @@ void HistoryRecorder::write(HistoryEntry& entry)
         openedFile = target;
         if (!database->open(target))
         {
-            noteProblem(database->getProblem());
+            const auto problem = database->getProblem();
+            noteProblem(problem);
             database.reset();
-            return;
+            return problem;
         }
         if (database->getMovedAside() != juce::File())
             noteProblem("the history was damaged; it was moved to " +
                         database->getMovedAside().getFullPathName() + " and a new one was started");
     }
     const auto movedBefore = database->getMovedAside();
+    juce::String problem;
     if (const auto id = database->add(entry); id != 0)
         lastEntryId.store(id);
     else
-        noteProblem(database->getProblem());
+    {
+        problem = database->getProblem().isNotEmpty() ? database->getProblem() : "the entry was not stored";
+        noteProblem(problem);
+    }
     if (database->getMovedAside() != movedBefore)
         noteProblem("the history was damaged; it was moved to " +
                     database->getMovedAside().getFullPathName() + " and a new one was started");
+    return problem;
 }
 
 void HistoryRecorder::noteProblem(const juce::String& problem)

@@ -27,6 +27,11 @@ public:
 
     // Message thread; returns at once.
     void record(HistoryEntry entry);
+    // Queues the entry behind those already queued and waits until it is committed, at most
+    // `timeoutMs`: true when it was; otherwise `problem` says why. Any thread that the worker
+    // never waits for; a time-out leaves the entry queued, written later if it can be.
+    bool store(HistoryEntry entry, juce::String& problem, int timeoutMs = storeTimeoutMs);
+    static constexpr int storeTimeoutMs = 20000;
 
     // The database file; HistoryDatabase::defaultFile() unless set. Takes effect at the next entry.
     void setFile(const juce::File& file);
@@ -38,13 +43,27 @@ public:
     std::int64_t getLastEntryId() const { return lastEntryId.load(); }
 
 private:
+    // What a caller of store() waits on; shared, so a caller that gave up leaves nothing dangling.
+    struct Outcome
+    {
+        juce::WaitableEvent done;
+        bool committed = false;
+        juce::String problem;
+    };
+    struct Queued
+    {
+        HistoryEntry entry;
+        std::shared_ptr<Outcome> outcome;
+    };
+
     void run() override;
     void handleAsyncUpdate() override;
-    void write(HistoryEntry& entry);
+    // The problem, or empty when the entry was committed.
+    juce::String write(HistoryEntry& entry);
     void noteProblem(const juce::String& problem);
 
     mutable juce::CriticalSection lock;
-    std::deque<HistoryEntry> queue;
+    std::deque<Queued> queue;
     bool writing = false;
     juce::File file;
     juce::String unreportedProblem;

@@ -1,7 +1,6 @@
 #include "midi/communication/DeviceHistory.h"
 
 #include "midi/device/MidiDeviceManager.h"
-#include "midi/process/DeviceCommunicationProcess.h"
 
 namespace midi
 {
@@ -19,17 +18,20 @@ juce::String portName(bool input)
 }
 } // namespace
 
-void DeviceHistory::describe(file::HistoryEntry& entry, const DeviceCommunicationProcess& process)
+DeviceHistory DeviceHistory::current()
 {
-    entry.portIn = portName(true);
-    entry.portOut = portName(false);
-    entry.source = entry.portOut;
-    entry.device = process.getDeviceIdentity();
+    DeviceHistory ports;
+    ports.portIn = portName(true);
+    ports.portOut = portName(false);
+    return ports;
 }
 
-juce::String DeviceHistory::currentSource()
+void DeviceHistory::describe(file::HistoryEntry& entry, const juce::String& identity) const
 {
-    return portName(false);
+    entry.portIn = portIn;
+    entry.portOut = portOut;
+    entry.source = portOut;
+    entry.device = identity;
 }
 
 } // namespace midi

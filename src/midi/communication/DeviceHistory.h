@@ -5,16 +5,22 @@
 namespace midi
 {
 
-class DeviceCommunicationProcess;
-
 // Names where a conversation with the synthesizer took place, for its history
-// entry: the ports the device manager opened and the identity the process's
-// inquiry learnt. The output port names the device in the history.
+// entries: the ports the device manager has open, taken on the message thread
+// before the conversation, and the identity its inquiry learnt. The output port
+// names the device in the history, together with that identity.
 class DeviceHistory
 {
 public:
-    static void describe(file::HistoryEntry& entry, const DeviceCommunicationProcess& process);
-    static juce::String currentSource();
+    // The ports open now; message thread.
+    static DeviceHistory current();
+
+    const juce::String& source() const { return portOut; }
+    // Any thread.
+    void describe(file::HistoryEntry& entry, const juce::String& identity) const;
+
+private:
+    juce::String portIn, portOut;
 };
 
 } // namespace midi

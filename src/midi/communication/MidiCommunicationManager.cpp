@@ -5,22 +5,14 @@
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuning.h"
 #include "editing/LibraryEdits.h"
-#include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryRecorder.h"
-#include "file/history/LibraryChanges.h"
-#include "midi/communication/DeviceHistory.h"
 #include "midi/communication/WriteConfirmation.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/process/MidiCommunicationRunner.h"
-#include "midi/process/ReceiveLibraryProcess.h"
 #include "midi/process/ReceiveOctaveTuningProcess.h"
 #include "midi/process/ReceiveScaleTuningProcess.h"
-#include "midi/process/ReceiveSelectedProgramProcess.h"
 #include "midi/process/TransmitOctaveTuningProcess.h"
 #include "midi/process/TransmitScaleTuningProcess.h"
-#include "midi/process/WriteChangesProcess.h"
-#include "midi/process/WriteLibraryProcess.h"
-#include "midi/process/WriteSelectedProgramProcess.h"
 
 #include <memory>
 #include <type_traits>
@@ -66,7 +58,7 @@ template <typename Tune> using TrafficOf = TuningTraffic<std::decay_t<Tune>>;
 
 } // namespace
 
-MidiCommunicationManager::MidiCommunicationManager()
+MidiCommunicationManager::MidiCommunicationManager() : history(*file::HistoryRecorder::getInstance())
 {
     MidiDeviceManager::getInstance();
     install(this);
@@ -81,78 +73,30 @@ bool MidiCommunicationManager::receiveLibrary()
 {
     enumerateDevices();
     auto received = std::make_unique<data::LibraryData>();
-    ReceiveLibraryProcess process(*received);
-    if (executeProcess(process) != resultNoError)
-        return true;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, *received), process);
-    editing::LibraryEdits::receiveLibrary(*received);
+    if (session.receiveLibrary(*received))
+        editing::LibraryEdits::receiveLibrary(*received);
     return true;
 }
 
 bool MidiCommunicationManager::writeLibrary()
 {
-    if (!confirmWrite(backUpBeforeWriting()))
-        return true;
     enumerateDevices();
-    if (backUpBeforeWriting() && !keepMemoryInHistory())
-        return true;
-    WriteLibraryProcess process(library());
-    if (executeProcess(process) == resultNoError)
-        record(HistoryEntry::ofLibrary(EntryKind::write, library()), process);
-    // A write cut short still changed the slots it reached.
-    else if (!process.getWritten().empty())
-        record(process.getWritten().entry(EntryKind::write, library()), process);
+    session.writeLibrary(library(), backUpBeforeWriting());
     return true;
 }
 
 std::unique_ptr<file::HistoryState> MidiCommunicationManager::synthesizerState(bool fromHistory)
 {
     enumerateDevices();
-    if (fromHistory)
-        if (auto known = knownState())
-            return known;
-    auto received = std::make_unique<file::HistoryState>();
-    ReceiveLibraryProcess process(received->library);
-    if (executeProcess(process) != resultNoError)
-        return nullptr;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, received->library), process);
-    received->programKnown.fill(true);
-    received->scaleKnown.fill(true);
-    received->octaveKnown.fill(true);
-    received->favoritesKnown = true;
-    return received;
+    return session.synthesizerState(fromHistory);
 }
 
 bool MidiCommunicationManager::writeChanges()
 {
+    enumerateDevices();
     const auto receiveFirst =
         base::PreferencesData::getInstance()->getBool(base::keys::receiveBeforeWritingChanges, false);
-    const auto known = synthesizerState(!receiveFirst);
-    if (known == nullptr)
-        return true;
-    const auto changes = file::LibraryChanges::between(*known, library());
-    if (changes.empty())
-    {
-        if (auto* confirmation = WriteConfirmation::getInstalled())
-            confirmation->reportNothingToWrite();
-        return true;
-    }
-    if (!confirmWrite(backUpBeforeWriting(), changes.summary(library())))
-        return true;
-    // The synthesizer may have been edited on its panel since its state was known, so what is
-    // about to be overwritten is received into the history first.
-    auto backup = backUpBeforeWriting() ? std::make_unique<data::LibraryData>() : nullptr;
-    WriteChangesProcess process(library(), changes, backup.get());
-    executeProcess(process);
-    if (process.isBackedUp())
-    {
-        auto overwritten = changes;
-        overwritten.favorites = false;
-        record(overwritten.entry(EntryKind::receive, *backup), process);
-    }
-    // A write cut short still changed the slots it reached.
-    if (!process.getWritten().empty())
-        record(process.getWritten().entry(EntryKind::write, library()), process);
+    session.writeChanges(library(), receiveFirst, backUpBeforeWriting());
     return true;
 }
 
@@ -161,23 +105,15 @@ bool MidiCommunicationManager::receiveSelectedPrograms()
     const auto numbers = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     enumerateDevices();
     auto received = std::make_unique<data::LibraryData>();
-    ReceiveSelectedProgramProcess process(numbers, *received);
-    if (executeProcess(process) != resultNoError)
-        return true;
-    record(HistoryEntry::ofPrograms(EntryKind::receive, *received, numbers), process);
-    editing::LibraryEdits::receivePrograms(numbers, *received);
+    if (session.receivePrograms(numbers, *received))
+        editing::LibraryEdits::receivePrograms(numbers, *received);
     return true;
 }
 
 bool MidiCommunicationManager::writeSelectedPrograms()
 {
-    if (!confirmWrite(false))
-        return true;
-    const auto numbers = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     enumerateDevices();
-    WriteSelectedProgramProcess process(numbers, library());
-    if (executeProcess(process) == resultNoError)
-        record(HistoryEntry::ofPrograms(EntryKind::write, library(), numbers), process);
+    session.writePrograms(data::SelectedProgramStatus::getInstance()->getSelectedPrograms(), library());
     return true;
 }
 
@@ -195,9 +131,9 @@ void MidiCommunicationManager::receiveOctaveTuning(int index)
     enumerateDevices();
     data::OctaveTuningData received;
     ReceiveOctaveTuningProcess process(index, received);
-    if (executeProcess(process) != resultNoError)
+    if (run(process) != resultNoError)
         return;
-    record(HistoryEntry::ofOctave(EntryKind::receive, index, received), process);
+    session.record(HistoryEntry::ofOctave(EntryKind::receive, index, received), process);
     editing::LibraryEdits::receiveOctaveTuning(index, received);
 }
 
@@ -206,16 +142,16 @@ void MidiCommunicationManager::receiveScaleTuning(int index)
     enumerateDevices();
     auto received = std::make_unique<data::ScaleTuningData>();
     ReceiveScaleTuningProcess process(index, *received);
-    if (executeProcess(process) != resultNoError)
+    if (run(process) != resultNoError)
         return;
-    record(HistoryEntry::ofScale(EntryKind::receive, index, *received), process);
+    session.record(HistoryEntry::ofScale(EntryKind::receive, index, *received), process);
     editing::LibraryEdits::receiveScaleTuning(index, *received);
 }
 
 bool MidiCommunicationManager::writeTuning(int selectedIndex)
 {
     const SelectedTuning tuning(selectedIndex);
-    if (!tuning.isValid() || !confirmWrite(false))
+    if (!tuning.isValid() || !confirmWrite(false, {}))
         return true;
     enumerateDevices();
     tuning.withLibraryTune(library(),
@@ -223,8 +159,9 @@ bool MidiCommunicationManager::writeTuning(int selectedIndex)
                            {
                                using Traffic = TrafficOf<decltype(tune)>;
                                typename Traffic::WriteProcess process(index, tune);
-                               if (executeProcess(process) == resultNoError)
-                                   record(Traffic::historyEntry(EntryKind::write, index, tune), process);
+                               if (run(process) == resultNoError)
+                                   session.record(Traffic::historyEntry(EntryKind::write, index, tune),
+                                                  process);
                            });
     return true;
 }
@@ -232,7 +169,7 @@ bool MidiCommunicationManager::writeTuning(int selectedIndex)
 bool MidiCommunicationManager::transmitCurrentTuning(int selectedIndex)
 {
     const SelectedTuning tuning(selectedIndex);
-    if (!tuning.isValid() || !confirmWrite(false))
+    if (!tuning.isValid() || !confirmWrite(false, {}))
         return true;
     tuning.withLibraryTune(library(), [this](const auto& tune)
                            { (this->*TrafficOf<decltype(tune)>::transmitCurrent)(tune); });
@@ -262,46 +199,25 @@ bool MidiCommunicationManager::isAutomaticSendActive() const
     return programTransmitter.isActive() || scaleTransmitter.isActive() || octaveTransmitter.isActive();
 }
 
-bool MidiCommunicationManager::keepMemoryInHistory()
-{
-    if (receivedThisRun.contains(DeviceHistory::currentSource()))
-        return true;
-    auto memory = std::make_unique<data::LibraryData>();
-    ReceiveLibraryProcess process(*memory);
-    if (executeProcess(process) != resultNoError)
-        return false;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), process);
-    return true;
-}
-
-void MidiCommunicationManager::record(file::HistoryEntry entry, const DeviceCommunicationProcess& process)
-{
-    DeviceHistory::describe(entry, process);
-    if (entry.kind == EntryKind::write)
-        receivedThisRun.removeString(entry.source);
-    else if (entry.isWhole())
-        receivedThisRun.addIfNotAlreadyThere(entry.source);
-    file::HistoryRecorder::getInstance()->record(std::move(entry));
-}
-
-bool MidiCommunicationManager::confirmWrite(bool keptInHistory, const juce::String& whatIsWritten)
+bool MidiCommunicationManager::confirmWrite(bool receivedFirst, const juce::String& whatIsWritten)
 {
     namespace keys = base::keys;
     if (!base::PreferencesData::getInstance()->getBool(keys::warnBeforeWriting, true))
         return true;
     auto* confirmation = WriteConfirmation::getInstalled();
-    return confirmation != nullptr && confirmation->confirmWrite(keptInHistory, whatIsWritten);
+    return confirmation != nullptr && confirmation->confirmWrite(receivedFirst, whatIsWritten);
 }
 
-std::unique_ptr<file::HistoryState> MidiCommunicationManager::knownState()
+void MidiCommunicationManager::reportNothingToWrite()
 {
-    // Entries still queued belong to the state.
-    auto* recorder = file::HistoryRecorder::getInstance();
-    recorder->waitUntilIdle();
-    file::HistoryDatabase database;
-    if (!database.open(recorder->getFile()))
-        return nullptr;
-    return database.knownState(DeviceHistory::currentSource());
+    if (auto* confirmation = WriteConfirmation::getInstalled())
+        confirmation->reportNothingToWrite();
+}
+
+void MidiCommunicationManager::reportNotKept(const juce::String& problem)
+{
+    if (auto* confirmation = WriteConfirmation::getInstalled())
+        confirmation->reportNotKept(problem);
 }
 
 void MidiCommunicationManager::enumerateDevices()
@@ -311,7 +227,7 @@ void MidiCommunicationManager::enumerateDevices()
     devices->findMidiOutIndex();
 }
 
-int MidiCommunicationManager::executeProcess(MidiCommunicationProcess& process)
+int MidiCommunicationManager::run(MidiCommunicationProcess& process)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     busy = true;

@@ -6,6 +6,9 @@
 #include "midi/communication/AsyncCurrentOctaveTuningTransmitter.h"
 #include "midi/communication/AsyncCurrentProgramTransmitter.h"
 #include "midi/communication/AsyncCurrentScaleTuningTransmitter.h"
+#include "midi/communication/RecorderSessionHistory.h"
+#include "midi/communication/SessionFrontEnd.h"
+#include "midi/communication/SynthesizerSession.h"
 
 #include <juce_events/juce_events.h>
 #include <memory>
@@ -26,13 +29,16 @@ namespace midi
 class DeviceCommunicationProcess;
 
 // The one way the program talks to the synthesizer: receive and write
-// operations run their process through the installed runner (the
-// communication dialog) and apply received data as named undo steps; the three
-// automatic transmitters send the current program and tunings in the background.
-// Message thread. Installed as the current data's transmitter for its life.
+// operations go through the synthesizer session, whose processes run through
+// the installed runner (the communication dialog) and whose questions are asked
+// through the installed write confirmation; received data is applied as named
+// undo steps; the three automatic transmitters send the current program and
+// tunings in the background. Message thread. Installed as the current data's
+// transmitter for its life.
 class MidiCommunicationManager : public base::Singleton<MidiCommunicationManager>,
                                  public juce::DeletedAtShutdown,
-                                 public data::CurrentDataTransmitter
+                                 public data::CurrentDataTransmitter,
+                                 private SessionFrontEnd
 {
 public:
     // Creates the device manager first, so that it outlives the transmitters.
@@ -66,22 +72,18 @@ public:
 private:
     void receiveOctaveTuning(int index);
     void receiveScaleTuning(int index);
-    static bool confirmWrite(bool keptInHistory, const juce::String& whatIsWritten = {});
-    // The synthesizer's state as the history knows it; null when it knows none.
-    static std::unique_ptr<file::HistoryState> knownState();
-    // Before a whole write: receives the synthesizer's memory into the history unless this run
-    // already did with no write since. False when that receive failed, so nothing is written.
-    bool keepMemoryInHistory();
-    // Queues what a successful conversation received or wrote for the history.
-    void record(file::HistoryEntry entry, const DeviceCommunicationProcess& process);
     // Makes the framework refresh its device lists before a process is created.
     static void enumerateDevices();
+
     // Stops the automatic transmitters, runs the process in the dialog and returns its result.
-    int executeProcess(MidiCommunicationProcess& process);
+    int run(MidiCommunicationProcess& process) override;
+    bool confirmWrite(bool receivedFirst, const juce::String& whatIsWritten) override;
+    void reportNothingToWrite() override;
+    void reportNotKept(const juce::String& problem) override;
 
     bool busy = false;
-    // Output ports whose whole memory this run received into the history, with no write since.
-    juce::StringArray receivedThisRun;
+    RecorderSessionHistory history;
+    SynthesizerSession session{*this, history};
     // Destroyed in reverse order: octave, scale, program.
     AsyncCurrentProgramTransmitter programTransmitter;
     AsyncCurrentScaleTuningTransmitter scaleTransmitter;

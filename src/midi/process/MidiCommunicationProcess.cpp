@@ -34,6 +34,8 @@ const std::map<int, ResultKeys>& resultKeys()
          {"MidiCommunicationErrorReceiveWriteError", "MidiCommunicationErrorReceiveWriteErrorDetail"}},
         {resultMessageBroken,
          {"MidiCommunicationErrorMessageBroken", "MidiCommunicationErrorMessageBrokenDetail"}},
+        {resultNotKeptInHistory,
+         {"MidiCommunicationErrorNotKeptInHistory", "MidiCommunicationErrorNotKeptInHistoryDetail"}},
     };
     return keys;
 }

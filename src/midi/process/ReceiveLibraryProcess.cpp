@@ -9,9 +9,9 @@
 namespace midi
 {
 
-ReceiveLibraryProcess::ReceiveLibraryProcess(data::LibraryData& destinationLibrary)
-    : DeviceCommunicationProcess("ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true),
-      destination(destinationLibrary)
+ReceiveLibraryProcess::ReceiveLibraryProcess(data::LibraryData& destinationLibrary, const char* titleKey,
+                                             const char* statusKey)
+    : DeviceCommunicationProcess(titleKey, statusKey, true), destination(destinationLibrary)
 {
 }
 

@@ -10,7 +10,9 @@ namespace midi
 class ReceiveLibraryProcess : public DeviceCommunicationProcess
 {
 public:
-    explicit ReceiveLibraryProcess(data::LibraryData& destination);
+    explicit ReceiveLibraryProcess(data::LibraryData& destination,
+                                   const char* titleKey = "ConnectionReceiveLibraryTitle",
+                                   const char* statusKey = "CommunicationProcessReceiveLibrary");
 
     int execute() override;
 

@@ -11,15 +11,15 @@ namespace midi
 {
 
 WriteChangesProcess::WriteChangesProcess(const data::LibraryData& sourceLibrary,
-                                         file::LibraryChanges changesToWrite,
-                                         data::LibraryData* backupLibrary)
-    : DeviceCommunicationProcess("ConnectionWriteLibraryTitle", "CommunicationProcessWriteLibrary", true),
-      source(sourceLibrary), changes(std::move(changesToWrite)), backup(backupLibrary)
+                                         file::LibraryChanges changesToWrite, BackupKeeper keeper)
+    : DeviceCommunicationProcess("ConnectionWriteChangesTitle", "CommunicationProcessWriteChanges", true),
+      source(sourceLibrary), changes(std::move(changesToWrite)), keepBackup(std::move(keeper))
 {
 }
 
 int WriteChangesProcess::receiveBackup()
 {
+    auto backup = std::make_unique<data::LibraryData>();
     const auto receive = [this](const std::vector<int>& slots, auto& receiver, auto&& store)
     {
         return receiveItems(
@@ -29,19 +29,27 @@ int WriteChangesProcess::receiveBackup()
     };
     ProgramDataReceiver programs(channel);
     auto result = receive(changes.programs, programs,
-                          [this](int n, auto& r) { backup->getProgram(n) = r.getProgram(); });
+                          [&backup](int n, auto& r) { backup->getProgram(n) = r.getProgram(); });
     ScaleTuningDataReceiver scales(channel);
     if (result == resultNoError)
         result = receive(changes.scales, scales,
-                         [this](int i, auto& r) { backup->getScaleTuning(i) = r.getTuning(); });
+                         [&backup](int i, auto& r) { backup->getScaleTuning(i) = r.getTuning(); });
     OctaveTuningDataReceiver octaves(channel);
     if (result == resultNoError)
         result = receive(changes.octaves, octaves,
-                         [this](int i, auto& r) { backup->getOctaveTuning(i) = r.getTuning(); });
-    if (result == resultNoError && shouldStop())
+                         [&backup](int i, auto& r) { backup->getOctaveTuning(i) = r.getTuning(); });
+    if (result != resultNoError)
+        return result;
+    if (shouldStop())
         return cancel();
-    backedUp = result == resultNoError;
-    return result;
+    juce::String problem;
+    if (!keepBackup(*backup, getDeviceIdentity(), problem))
+    {
+        reportResult(resultNotKeptInHistory);
+        setDetailText(problem);
+        return resultNotKeptInHistory;
+    }
+    return resultNoError;
 }
 
 int WriteChangesProcess::execute()
@@ -50,7 +58,7 @@ int WriteChangesProcess::execute()
     DeviceInquiry inquiry;
     if (const auto result = open(inquiry))
         return result;
-    if (backup != nullptr)
+    if (keepBackup != nullptr)
         if (const auto result = receiveBackup())
             return result;
 

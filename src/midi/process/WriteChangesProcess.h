@@ -3,33 +3,40 @@
 #include "file/history/LibraryChanges.h"
 #include "midi/process/DeviceCommunicationProcess.h"
 
+#include <functional>
+
 namespace midi
 {
 
 // Writes only the listed records of the library: programs by number, the favorites
 // (inside the synthesizer's own global data), then the user scales and octaves.
 // What reached the synthesizer is kept, so a write cut short says which slots it wrote.
-// Given a backup library, it first receives the programs and tunings it will
-// overwrite into it, and writes nothing unless all of them arrived.
+// Given a keeper, it first receives the programs and tunings it will overwrite and
+// hands them to it on the communication thread: nothing is written unless all of them
+// arrived and the keeper took them.
 class WriteChangesProcess : public DeviceCommunicationProcess
 {
 public:
+    // Given the received records in the slots about to be overwritten and the identity of
+    // the synthesizer they came from; false, with the problem, when it could not keep them.
+    using BackupKeeper = std::function<bool(const data::LibraryData& backup, const juce::String& identity,
+                                            juce::String& problem)>;
+
     WriteChangesProcess(const data::LibraryData& source, file::LibraryChanges changes,
-                        data::LibraryData* backup = nullptr);
+                        BackupKeeper keepBackup = nullptr);
 
     int execute() override;
 
     // The records the synthesizer acknowledged.
     const file::LibraryChanges& getWritten() const { return written; }
-    // True once the backup holds every program and tuning about to be overwritten.
-    bool isBackedUp() const { return backedUp; }
+    // What is written, as given.
+    const file::LibraryChanges& getChanges() const { return changes; }
 
 private:
     const data::LibraryData& source;
     file::LibraryChanges changes;
     file::LibraryChanges written;
-    data::LibraryData* backup;
-    bool backedUp = false;
+    BackupKeeper keepBackup;
 
     int receiveBackup();
 };

@@ -14,7 +14,9 @@ enum MidiCommunicationResult
     resultNakOnReceive = 5,
     resultNakOnWrite = 6,
     resultWriteError = 7,
-    resultMessageBroken = 8
+    resultMessageBroken = 8,
+    // What a write would overwrite could not be kept in the history, so nothing was written.
+    resultNotKeptInHistory = 9
 };
 
 } // namespace midi

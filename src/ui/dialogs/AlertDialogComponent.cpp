@@ -24,6 +24,14 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
     layOut();
 }
 
+void AlertDialogComponent::nameChoices(const juce::String& yes, const juce::String& no)
+{
+    firstButton.setButtonText(yes);
+    secondButton.setButtonText(no);
+    namedChoices = true;
+    layOut();
+}
+
 void AlertDialogComponent::layOut()
 {
     // The message as the editor lays it out; a longer one grows the editor rather than being cut.
@@ -32,8 +40,9 @@ void AlertDialogComponent::layOut()
     const auto buttonY = 16 + height + 25;
     if (kind == kindYesNoCancel)
     {
-        firstButton.setBounds(16, buttonY, 88, 24);
-        secondButton.setBounds(120, buttonY, 88, 24);
+        const auto width = namedChoices ? 136 : 88;
+        firstButton.setBounds(16, buttonY, width, 24);
+        secondButton.setBounds(16 + width + 16, buttonY, width, 24);
         thirdButton.setBounds(312, buttonY, 88, 24);
     }
     else if (kind == kindOkCancel)

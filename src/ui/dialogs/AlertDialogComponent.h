@@ -17,6 +17,9 @@ public:
 
     AlertDialogComponent(int kind, const juce::String& message);
 
+    // Yes and No named for what they do, on wider buttons.
+    void nameChoices(const juce::String& yes, const juce::String& no);
+
     juce::TextButton& getButton(int index) { return *buttons[index]; }
     const juce::TextEditor& getMessageEditor() const { return messageEditor; }
 
@@ -24,6 +27,7 @@ private:
     void layOut();
 
     int kind;
+    bool namedChoices = false;
     juce::TextEditor messageEditor;
     juce::TextButton firstButton;
     juce::TextButton secondButton;

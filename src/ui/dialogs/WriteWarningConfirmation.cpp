@@ -32,4 +32,12 @@ void WriteWarningConfirmation::reportNothingToWrite()
     ModalDialogLauncher::show(base::StringTable::text("MenuMidiWriteChanges"), alert);
 }
 
+void WriteWarningConfirmation::reportNotKept(const juce::String& problem)
+{
+    AlertDialogComponent alert(AlertDialogComponent::kindOk,
+                               base::StringTable::text("MidiCommunicationErrorNotKeptInHistory") + "\n\n" +
+                                   problem);
+    ModalDialogLauncher::show(base::StringTable::text("WriteWarningDialogTitle"), alert);
+}
+
 } // namespace ui

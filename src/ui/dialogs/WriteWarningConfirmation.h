@@ -16,6 +16,7 @@ public:
 
     bool confirmWrite(bool keptInHistory, const juce::String& whatIsWritten) override;
     void reportNothingToWrite() override;
+    void reportNotKept(const juce::String& problem) override;
 
     JUCE_DECLARE_NON_COPYABLE(WriteWarningConfirmation)
 };

@@ -60,11 +60,13 @@ void expectSameRecords(const data::LibraryData& expected, const data::LibraryDat
                   actual.getFavoriteData().getFavorite(0, slot));
 }
 
+const juce::String unit = "member 0 version 1.0.0 channel 1";
+
 HistoryEntry received(const data::LibraryData& library, const juce::String& source = "selvarine MIDI 1")
 {
     auto entry = HistoryEntry::ofLibrary(EntryKind::receive, library);
     entry.source = entry.portOut = entry.portIn = source;
-    entry.device = "member 0 version 1.0.0 channel 1";
+    entry.device = unit;
     return entry;
 }
 
@@ -159,14 +161,22 @@ TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied
     const auto second = libraryWithSeed(4);
     ASSERT_NE(database.add(received(*libraryWithSeed(5))), 0);
     ASSERT_NE(database.add(received(*first)), 0);
-    // Another device's entry in between changes nothing here.
+    // Another port's entry, and another unit's on the same port, in between change nothing here.
     ASSERT_NE(database.add(received(*second, "other port")), 0);
+    auto otherUnit = received(*second);
+    otherUnit.device = "member 8 version 1.0.0 channel 1";
+    ASSERT_NE(database.add(otherUnit), 0);
+    otherUnit.device = "member 0 version 1.0.0 channel 2";
+    ASSERT_NE(database.add(otherUnit), 0);
 
     auto write = HistoryEntry::ofPrograms(EntryKind::write, *second, {3, 150});
     write.source = "selvarine MIDI 1";
+    write.device = unit;
     ASSERT_NE(database.add(write), 0);
+    // New firmware keeps the memory: the same unit.
     auto scale = HistoryEntry::ofScale(EntryKind::receive, 2, second->getScaleTuning(2));
     scale.source = "selvarine MIDI 1";
+    scale.device = "member 0 version 1.1.0 channel 1";
     const auto last = database.add(scale);
     ASSERT_NE(last, 0);
 
@@ -174,7 +184,7 @@ TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied
     expected.getProgram(3) = second->getProgram(3);
     expected.getProgram(150) = second->getProgram(150);
     expected.getScaleTuning(2) = second->getScaleTuning(2);
-    const auto state = database.knownState("selvarine MIDI 1");
+    const auto state = database.knownState("selvarine MIDI 1", "member 0 version 1.1.0 channel 1");
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->entry, last);
     expectSameRecords(expected, state->library);
@@ -184,7 +194,8 @@ TEST_F(HistoryDatabaseTest, KnownStateIsTheLastWholeReceiveWithLaterPartsApplied
     const auto before = database.stateAt(last - 1);
     EXPECT_EQ(0, std::memcmp(before->library.getScaleTuning(2).getBytes(),
                              first->getScaleTuning(2).getBytes(), data::ScaleTuningData::size));
-    EXPECT_TRUE(database.knownState("nowhere") == nullptr);
+    EXPECT_TRUE(database.knownState("nowhere", "member 0 version 1.0.0 channel 1") == nullptr);
+    EXPECT_TRUE(database.knownState("selvarine MIDI 1", "member 1 version 1.0.0 channel 1") == nullptr);
 }
 
 TEST_F(HistoryDatabaseTest, FindsProgramsByNameCaseInsensitivelyNewestSightingFirst)
@@ -435,11 +446,12 @@ TEST_F(HistoryDatabaseTest, PruneKeepsTheWholeEntryThatNewerPartialOnesBuildOn)
     {
         auto write = HistoryEntry::ofPrograms(EntryKind::write, *later, {slot});
         write.source = "selvarine MIDI 1";
+        write.device = unit;
         ASSERT_NE(database.add(write), 0);
     }
     for (int seed = 42; seed < 45; ++seed)
         ASSERT_NE(database.add(received(*libraryWithSeed(seed), "other")), 0);
-    const auto before = database.knownState("selvarine MIDI 1");
+    const auto before = database.knownState("selvarine MIDI 1", unit);
     ASSERT_NE(before, nullptr);
 
     // Only the oldest whole receive goes: the newest entry builds on the one after it and on
@@ -449,7 +461,7 @@ TEST_F(HistoryDatabaseTest, PruneKeepsTheWholeEntryThatNewerPartialOnesBuildOn)
     EXPECT_EQ(pruned->removed, 3);
     EXPECT_EQ(pruned->keptForState, 2);
     EXPECT_EQ(database.entries().size(), 4u);
-    const auto after = database.knownState("selvarine MIDI 1");
+    const auto after = database.knownState("selvarine MIDI 1", unit);
     ASSERT_NE(after, nullptr);
     expectSameRecords(before->library, after->library);
     EXPECT_TRUE(after->isWhole());

@@ -80,8 +80,10 @@ public:
         return answer;
     }
     void reportNothingToWrite() override { ++toldNothing; }
+    void reportNotKept(const juce::String& problem) override { notKept.add(problem); }
 
     int asked = 0;
+    juce::StringArray notKept;
     bool answer = true;
     bool lastKeptInHistory = false;
     juce::String lastWhatIsWritten;
@@ -333,7 +335,7 @@ TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryO
 
     manager().writeLibrary();
     EXPECT_TRUE(confirmation.lastKeptInHistory);
-    EXPECT_EQ(runner.titles, juce::StringArray({"Receive Library Data", "Write Library Data"}));
+    EXPECT_EQ(runner.titles, juce::StringArray({"Back Up Before Writing", "Write Library Data"}));
     auto entries = historyEntries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].kind, "receive");
@@ -345,19 +347,46 @@ TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryO
     ASSERT_TRUE(database.open(historyFile()));
     const auto overwritten = database.stateAt(entries[1].id);
     EXPECT_EQ(0, std::memcmp(overwritten->library.getProgram(12).getBytes(), overwrittenProgram.data(), 448));
-    const auto known = database.knownState(entries[0].source);
+    const auto known = database.knownState(entries[0].source, entries[0].device);
     EXPECT_EQ(known->library.getProgram(12).getProgramName().trimEnd(), "Replacement");
 
-    // A receive of this run with no write since is backup enough.
+    // A receive of this run with no write since is backup enough, once the same unit answers:
+    // the warning does not promise a receive, and only the inquiry comes before the write.
     manager().receiveLibrary();
     manager().writeLibrary();
-    EXPECT_EQ(runner.titles.size(), 4);
+    EXPECT_FALSE(confirmation.lastKeptInHistory);
+    EXPECT_EQ(runner.titles,
+              juce::StringArray({"Back Up Before Writing", "Write Library Data", "Receive Library Data",
+                                 "Write Library Data", "Write Library Data"}));
     // After that write the next one receives again; a failed receive writes nothing.
     peer->setScript([&](const Message& m, int, std::vector<Message> answer) -> std::vector<Message>
                     { return isRequest(m, 0x1C, 0) ? std::vector<Message>{} : answer; });
     manager().writeLibrary();
-    EXPECT_EQ(runner.titles.size(), 5);
+    EXPECT_TRUE(confirmation.lastKeptInHistory);
+    EXPECT_EQ(runner.titles.size(), 6);
     EXPECT_EQ(historyEntries().size(), 4u);
+}
+
+TEST_F(MidiCommunicationManagerTest, ABackupTheHistoryCannotKeepRefusesTheWrite)
+{
+    base::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
+    {
+        file::HistoryDatabase database;
+        ASSERT_TRUE(database.open(historyFile()));
+    }
+    // A write version above 2 in the header makes SQLite treat the file as read-only, even for root.
+    juce::MemoryBlock header;
+    ASSERT_TRUE(historyFile().loadFileAsData(header));
+    static_cast<std::uint8_t*>(header.getData())[18] = 3;
+    ASSERT_TRUE(historyFile().replaceWithData(header.getData(), header.getSize()));
+    FakeProblemReporter reporter;
+    library().getProgram(5).setProgramName("Not Written");
+
+    manager().writeLibrary();
+    EXPECT_EQ(confirmation.notKept.size(), 1);
+    manager().writeChanges();
+    EXPECT_TRUE(peer->programDumpsReceived().empty());
+    EXPECT_EQ(runner.titles.getReference(runner.titles.size() - 1), "Write Changes");
 }
 
 TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
@@ -397,9 +426,9 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnow
     peer->clearReceived();
     EXPECT_TRUE(manager().writeChanges());
     EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{0, 7, 50, 51, 199}));
-    // The inquiry, a request for each program about to be overwritten, kept in the history, and
-    // the five dumps.
-    EXPECT_EQ(peer->received().size(), 11u);
+    // The inquiry that names the unit, the write's own, a request for each program about to be
+    // overwritten, kept in the history, and the five dumps.
+    EXPECT_EQ(peer->received().size(), 12u);
     EXPECT_EQ("receive", historyEntries()[1].kind);
     EXPECT_TRUE(confirmation.lastWhatIsWritten.startsWith("5 records will be written: Program 1 Changed 0, "))
         << confirmation.lastWhatIsWritten;
@@ -412,13 +441,14 @@ TEST_F(MidiCommunicationManagerTest, WriteChangesSendsOnlyWhatDiffersFromTheKnow
     peer->clearReceived();
     EXPECT_TRUE(manager().writeChanges());
     EXPECT_EQ(1, confirmation.toldNothing);
-    EXPECT_TRUE(peer->received().empty());
+    EXPECT_EQ(peer->received().size(), 1u);
 
     // Refused at the warning: nothing is written.
     library().getProgram(3).setProgramName("Refused");
     confirmation.answer = false;
+    peer->clearReceived();
     EXPECT_TRUE(manager().writeChanges());
-    EXPECT_TRUE(peer->received().empty());
+    EXPECT_EQ(peer->received().size(), 1u);
 }
 
 TEST_F(MidiCommunicationManagerTest, WriteChangesReceivesFirstWhenTheHistoryKnowsNothing)
