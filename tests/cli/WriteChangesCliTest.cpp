@@ -238,3 +238,49 @@ TEST_F(WriteChangesCliTest, AWriteCutShortSaysWhatWasWrittenAndTheRestFollowsLat
     EXPECT_EQ(peer->programDumpsReceived(), (std::vector<int>{12, 13}));
     EXPECT_TRUE(peerHolds(*library));
 }
+
+TEST_F(WriteChangesCliTest, AnotherUnitOnThePortIsNotTakenForTheOneTheHistoryKnows)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    // Another synthesizer on the same port: another member code, and a program of its own.
+    std::copy_n("Other\0", 6, peer->programs[5].begin() + 4);
+    peer->setScript(
+        [this](const Message& m, int, std::vector<Message> answer)
+        {
+            const auto inquiry = m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01;
+            return inquiry ? std::vector<Message>{peer->inquiryReply(0x42, 8, 0)} : answer;
+        });
+    peer->clearReceived();
+    ASSERT_EQ(cli({"write", file("lib.slvrlib"), "--changes", "--yes"}), 0) << err.str();
+    EXPECT_TRUE(sent(0x1C)); // received first: the history knows nothing of this unit
+    EXPECT_EQ(peer->programDumpsReceived(), std::vector<int>{5});
+}
+
+TEST_F(WriteChangesCliTest, AToolKilledDuringAWriteOfChangesLeavesWhatItOverwroteInTheHistory)
+{
+    ASSERT_EQ(cli({"receive", file("lib.slvrlib")}), 0) << err.str();
+    auto library = read("lib.slvrlib");
+    for (const auto n : {20, 21, 22})
+        library->getProgram(n).setProgramName("Mine " + juce::String(n));
+    write(*library, "changed.slvrlib");
+    // Edited on the panel since the receive: only the backup before the write holds these.
+    for (const auto n : {20, 21, 22})
+        std::copy_n(("Panel " + std::to_string(n)).c_str(), 9, peer->programs[static_cast<size_t>(n)].begin() + 4);
+    peer->setReplyLatency(300);
+    peer->clearReceived();
+
+    juce::ChildProcess tool;
+    ASSERT_TRUE(tool.start(juce::StringArray{SELVARINE_CLI_PATH, "write", file("changed.slvrlib"), "--changes",
+                                             "--yes", "--in", juce::String(peer->path()), "--out",
+                                             juce::String(peer->path())},
+                           0));
+    ASSERT_TRUE(test_support::pumpUntil([this] { return !peer->programDumpsReceived().empty(); }, 30000));
+    tool.kill();
+    peer->setReplyLatency(0);
+
+    ASSERT_EQ(cli({"find", "Panel"}, false), 0) << err.str();
+    const auto found = juce::StringArray::fromLines(juce::String(out.str()).trimEnd());
+    EXPECT_EQ(found.size(), 3) << out.str();
+    for (const auto n : {20, 21, 22})
+        EXPECT_TRUE(juce::String(out.str()).contains("Panel " + juce::String(n))) << out.str();
+}
