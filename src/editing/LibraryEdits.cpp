@@ -285,9 +285,9 @@ void LibraryEdits::receivePrograms(const std::vector<int>& programs, const data:
     setPrograms("Receive Selected Programs", programs, received);
 }
 
-void LibraryEdits::takeFromSynthesizer(const std::vector<int>& programs, const data::LibraryData& synthesizer)
+void LibraryEdits::takeFromSynthesizer(const data::LibraryData& taken)
 {
-    setPrograms("Take From Synthesizer", programs, synthesizer);
+    undoStep("Take From Synthesizer", new SetLibraryDataAction(taken));
 }
 
 void LibraryEdits::receiveOctaveTuning(int userOctave, const data::OctaveTuningData& received)

@@ -74,8 +74,8 @@ public:
     static void receiveScaleTuning(int userScale, const data::ScaleTuningData& received);
     // "Import SysEx": the library with the records of a .syx file put in.
     static void importSysEx(const data::LibraryData& imported);
-    // "Take From Synthesizer": each listed program from the same number of the synthesizer's memory.
-    static void takeFromSynthesizer(const std::vector<int>& programs, const data::LibraryData& synthesizer);
+    // "Take From Synthesizer": the library with records of the synthesizer's memory put in.
+    static void takeFromSynthesizer(const data::LibraryData& taken);
 
     // "PasteScaleTuning", "PasteOctaveTuning": the current tuning's edit buffer stored into the user tuning.
     static void commitScaleTuningEdit(int userScale);

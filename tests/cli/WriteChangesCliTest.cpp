@@ -265,14 +265,15 @@ TEST_F(WriteChangesCliTest, AToolKilledDuringAWriteOfChangesLeavesWhatItOverwrot
     write(*library, "changed.slvrlib");
     // Edited on the panel since the receive: only the backup before the write holds these.
     for (const auto n : {20, 21, 22})
-        std::copy_n(("Panel " + std::to_string(n)).c_str(), 9, peer->programs[static_cast<size_t>(n)].begin() + 4);
+        std::copy_n(("Panel " + std::to_string(n)).c_str(), 9,
+                    peer->programs[static_cast<size_t>(n)].begin() + 4);
     peer->setReplyLatency(300);
     peer->clearReceived();
 
     juce::ChildProcess tool;
-    ASSERT_TRUE(tool.start(juce::StringArray{SELVARINE_CLI_PATH, "write", file("changed.slvrlib"), "--changes",
-                                             "--yes", "--in", juce::String(peer->path()), "--out",
-                                             juce::String(peer->path())},
+    ASSERT_TRUE(tool.start(juce::StringArray{SELVARINE_CLI_PATH, "write", file("changed.slvrlib"),
+                                             "--changes", "--yes", "--in", juce::String(peer->path()),
+                                             "--out", juce::String(peer->path())},
                            0));
     ASSERT_TRUE(test_support::pumpUntil([this] { return !peer->programDumpsReceived().empty(); }, 30000));
     tool.kill();

@@ -126,8 +126,9 @@ TEST_F(LibraryEditsTest, EveryEditIsOneNamedStepThatUndoesCompletely)
         {"Take From Synthesizer",
          []
          {
-             auto synthesizer = std::make_unique<data::LibraryData>();
-             LibraryEdits::takeFromSynthesizer({4}, *synthesizer);
+             auto taken = std::make_unique<data::LibraryData>(library());
+             taken->getProgram(4).setProgramName("Theirs");
+             LibraryEdits::takeFromSynthesizer(*taken);
          }},
         {"Receive Selected Programs",
          []

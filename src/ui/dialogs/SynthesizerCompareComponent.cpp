@@ -29,6 +29,31 @@ juce::String numbered(const char* key, int slot)
     return base::StringTable::text(key).replace("%1", juce::String(slot + 1));
 }
 
+// Both sides of a tuning row: the first entry in which they differ, as note and cents, and on
+// the library's side how many more differ.
+template <typename Tuning>
+juce::StringArray tuningTexts(const Tuning& ours, const Tuning& theirs, bool theirsKnown,
+                              const juce::String& unknown)
+{
+    std::vector<int> differing;
+    for (int n = 0; n < static_cast<int>(Tuning::numEntries); ++n)
+        if (ours.getNote(n) != theirs.getNote(n) || ours.getFraction(n) != theirs.getFraction(n))
+            differing.push_back(n);
+    const auto first = differing.empty() ? 0 : differing.front();
+    const auto entry = [first](const Tuning& tuning)
+    {
+        return base::StringTable::text("CompareTuningEntry")
+            .replace("%1", juce::String(first + 1))
+            .replace("%2", juce::String(tuning.getNote(first)))
+            .replace("%3", juce::String(tuning.getCents(first)));
+    };
+    auto library = entry(ours);
+    if (differing.size() > 1)
+        library
+            << base::StringTable::text("CompareTuningMore").replace("%1", juce::String(differing.size() - 1));
+    return {library, theirsKnown ? entry(theirs) : unknown};
+}
+
 constexpr int slotColumn = 160;
 constexpr int sideColumn = 224;
 
@@ -54,7 +79,7 @@ SynthesizerCompareComponent::SynthesizerCompareComponent(const file::HistoryStat
 
     takeButton.setButtonText(base::StringTable::text("CompareTakeButton"));
     takeButton.setBounds(16, 332, 200, 24);
-    takeButton.onClick = [this] { takeSelectedPrograms(); };
+    takeButton.onClick = [this] { takeSelected(); };
     addChild(takeButton);
 
     writeButton.setButtonText(base::StringTable::text("MenuMidiWriteChanges"));
@@ -112,9 +137,21 @@ juce::StringArray SynthesizerCompareComponent::getRowTexts(int index) const
                       : unknown};
     }
     case Row::scale:
-        return {numbered("CompareSlotScale", row.slot), juce::String(), juce::String()};
+    {
+        auto texts =
+            tuningTexts(library().getScaleTuning(row.slot), synthesizer.library.getScaleTuning(row.slot),
+                        synthesizer.scaleKnown[static_cast<size_t>(row.slot)], unknown);
+        texts.insert(0, numbered("CompareSlotScale", row.slot));
+        return texts;
+    }
     case Row::octave:
-        return {numbered("CompareSlotOctave", row.slot), juce::String(), juce::String()};
+    {
+        auto texts =
+            tuningTexts(library().getOctaveTuning(row.slot), synthesizer.library.getOctaveTuning(row.slot),
+                        synthesizer.octaveKnown[static_cast<size_t>(row.slot)], unknown);
+        texts.insert(0, numbered("CompareSlotOctave", row.slot));
+        return texts;
+    }
     case Row::favorites:
         break;
     }
@@ -152,31 +189,66 @@ void SynthesizerCompareComponent::paint(juce::Graphics& g)
                    true);
 }
 
-std::vector<int> SynthesizerCompareComponent::selectedPrograms() const
+bool SynthesizerCompareComponent::isKnown(const Row& row) const
 {
-    std::vector<int> programs;
+    const auto slot = static_cast<size_t>(row.slot);
+    switch (row.kind)
+    {
+    case Row::program:
+        return synthesizer.programKnown[slot];
+    case Row::scale:
+        return synthesizer.scaleKnown[slot];
+    case Row::octave:
+        return synthesizer.octaveKnown[slot];
+    case Row::favorites:
+        break;
+    }
+    return synthesizer.favoritesKnown;
+}
+
+std::unique_ptr<data::LibraryData> SynthesizerCompareComponent::libraryWithSelectionTaken() const
+{
+    auto taken = std::make_unique<data::LibraryData>(library());
+    bool any = false;
     const auto selection = list.getSelectedRows();
     for (int i = 0; i < selection.size(); ++i)
     {
         const auto& row = rows[static_cast<size_t>(selection[i])];
-        if (row.kind == Row::program && synthesizer.programKnown[static_cast<size_t>(row.slot)])
-            programs.push_back(row.slot);
+        if (!isKnown(row))
+            continue;
+        any = true;
+        const auto& theirs = synthesizer.library;
+        switch (row.kind)
+        {
+        case Row::program:
+            taken->getProgram(row.slot) = theirs.getProgram(row.slot);
+            break;
+        case Row::scale:
+            taken->getScaleTuning(row.slot) = theirs.getScaleTuning(row.slot);
+            break;
+        case Row::octave:
+            taken->getOctaveTuning(row.slot) = theirs.getOctaveTuning(row.slot);
+            break;
+        case Row::favorites:
+            taken->getFavoriteData() = theirs.getFavoriteData();
+            break;
+        }
     }
-    return programs;
+    return any ? std::move(taken) : nullptr;
 }
 
 void SynthesizerCompareComponent::selectedRowsChanged(int)
 {
-    takeButton.setEnabled(!selectedPrograms().empty());
+    takeButton.setEnabled(libraryWithSelectionTaken() != nullptr);
 }
 
-void SynthesizerCompareComponent::takeSelectedPrograms()
+void SynthesizerCompareComponent::takeSelected()
 {
-    const auto programs = selectedPrograms();
-    if (programs.empty())
-        return;
-    editing::LibraryEdits::takeFromSynthesizer(programs, synthesizer.library);
-    refresh();
+    if (const auto taken = libraryWithSelectionTaken())
+    {
+        editing::LibraryEdits::takeFromSynthesizer(*taken);
+        refresh();
+    }
 }
 
 } // namespace ui

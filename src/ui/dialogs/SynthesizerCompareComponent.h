@@ -8,9 +8,10 @@ namespace ui
 {
 
 // "Compare with Synthesizer": each record in which the library and the
-// synthesizer differ, slot by slot, with program names and favorites on both
-// sides. Selected programs can be taken from the synthesizer's side (one undo
-// step); "Write Changes" ends with 2, Close with 0.
+// synthesizer differ, slot by slot, with program names, the first differing
+// entry of a tuning and the favorites on both sides. The selected records whose
+// synthesizer side is known can be taken from it (one undo step); "Write
+// Changes" ends with 2, Close with 0.
 class SynthesizerCompareComponent : public DialogContentComponent, private juce::ListBoxModel
 {
 public:
@@ -41,8 +42,10 @@ private:
     };
 
     void refresh();
-    void takeSelectedPrograms();
-    std::vector<int> selectedPrograms() const;
+    void takeSelected();
+    bool isKnown(const Row& row) const;
+    // The library with the selected known records of the synthesizer put in; null when none is selected.
+    std::unique_ptr<data::LibraryData> libraryWithSelectionTaken() const;
 
     int getNumRows() override { return getRowCount(); }
     void paintListBoxItem(int row, juce::Graphics&, int width, int height, bool selected) override;

@@ -160,7 +160,7 @@ TEST_F(DialogsTest, ChoiceBoxesSayNoChoicesOnlyWhenEmpty)
     EXPECT_EQ(box.getNumItems() > 0 ? "(none chosen)" : "(no choices)", box.getTextWhenNothingSelected());
 }
 
-TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
+TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersRecords)
 {
     file::HistoryState synthesizer;
     synthesizer.library = library();
@@ -172,27 +172,32 @@ TEST_F(DialogsTest, CompareListsTheDifferencesAndTakesTheSynthesizersPrograms)
     synthesizer.library.getProgram(4).setProgramName("Theirs");
     library().getProgram(4).setProgramName("Ours");
     synthesizer.library.getScaleTuning(1).setNote(0, 3);
+    synthesizer.library.getScaleTuning(1).setNote(5, 9);
     synthesizer.library.getFavoriteData().setFavorite(0, 7, 9);
 
     ui::SynthesizerCompareComponent compare(synthesizer);
     ASSERT_EQ(compare.getRowCount(), 4);
     EXPECT_EQ(compare.getRowTexts(0), juce::StringArray({"Program 5", "Ours", "Theirs"}));
     EXPECT_EQ(compare.getRowTexts(1), juce::StringArray({"Program 151", "Init Program", "(not known)"}));
-    EXPECT_EQ(compare.getRowTexts(2)[0], "User Scale 2");
+    EXPECT_EQ(compare.getRowTexts(2),
+              juce::StringArray({"User Scale 2", "Entry 1: note 0 +0 ct (1 more)", "Entry 1: note 3 +0 ct"}));
     EXPECT_EQ(compare.getRowTexts(3)[0], "Favorites");
     EXPECT_TRUE(compare.getRowTexts(3)[2].endsWith(" 10"));
 
-    // Only a known program can be taken; taking it is one undo step and its row goes.
+    // Only known records can be taken; taking them is one undo step and their rows go.
     EXPECT_FALSE(compare.getTakeButton().isEnabled());
     compare.getList().selectRow(1);
     EXPECT_FALSE(compare.getTakeButton().isEnabled());
-    compare.getList().selectRow(0, false, false);
+    for (const auto row : {0, 2, 3})
+        compare.getList().selectRow(row, false, false);
     ASSERT_TRUE(compare.getTakeButton().isEnabled());
     compare.getTakeButton().triggerClick();
     test_support::pumpMessages();
     EXPECT_EQ("Theirs", library().getProgram(4).getProgramName().trimEnd());
+    EXPECT_TRUE(library().getScaleTuning(1).hasSameBytes(synthesizer.library.getScaleTuning(1)));
+    EXPECT_EQ(library().getFavoriteData().getFavorite(0, 7), 9);
     EXPECT_EQ("Take From Synthesizer", editing::ApplicationUndoManager::getInstance()->getUndoDescription());
-    EXPECT_EQ(compare.getRowCount(), 3);
+    ASSERT_EQ(compare.getRowCount(), 1);
     EXPECT_EQ(compare.getRowTexts(0)[0], "Program 151");
 
     compare.getWriteButton().triggerClick();
