@@ -28,7 +28,7 @@ for language in en ja; do
         shoot "main-window-$scheme-$language-200.png" "$scheme" 200
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
         shoot "history-$scheme-$language.png" "$scheme" history
-        for dialog in error confirm write-warning write-changes compare preferences about program-tuning \
+        for dialog in error confirm compare-question write-warning write-changes compare preferences about program-tuning \
             tuning-template tuning-import preset-information communication recovery; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done

@@ -99,6 +99,13 @@ Dialog makeDialog(const juce::String& name)
         return {text("FileDiscardCheckTitle"),
                 std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindYesNoCancel,
                                                        text("FileDiscardCheckMessage"))};
+    if (name == "compare-question")
+    {
+        auto question = std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindYesNoCancel,
+                                                               text("CompareAskReceive"));
+        question->nameChoices(text("CompareReceiveNow"), text("CompareUseKnownState"));
+        return {text("CompareDialogTitle"), std::move(question)};
+    }
     if (name == "write-warning")
         return {text("WriteWarningDialogTitle"), std::make_unique<ui::WriteWarningComponent>()};
     if (name == "write-changes")
