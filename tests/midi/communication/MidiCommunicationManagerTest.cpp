@@ -147,6 +147,19 @@ protected:
     static file::HistoryRecorder& recorder() { return *file::HistoryRecorder::getInstance(); }
     juce::File historyFile() const { return temporary.folder().getChildFile("history.sqlite3"); }
 
+    // A write version above 2 in the header makes SQLite treat the file as read-only, even for root.
+    void makeHistoryReadOnly() const
+    {
+        {
+            file::HistoryDatabase database;
+            ASSERT_TRUE(database.open(historyFile()));
+        }
+        juce::MemoryBlock header;
+        ASSERT_TRUE(historyFile().loadFileAsData(header));
+        static_cast<std::uint8_t*>(header.getData())[18] = 3;
+        ASSERT_TRUE(historyFile().replaceWithData(header.getData(), header.getSize()));
+    }
+
     std::vector<file::EntrySummary> historyEntries()
     {
         recorder().waitUntilIdle();
@@ -370,15 +383,7 @@ TEST_F(MidiCommunicationManagerTest, AWholeWriteFirstKeepsTheMemoryInTheHistoryO
 TEST_F(MidiCommunicationManagerTest, ABackupTheHistoryCannotKeepRefusesTheWrite)
 {
     base::PreferencesData::getInstance()->setBool("BackUpBeforeWriting", true);
-    {
-        file::HistoryDatabase database;
-        ASSERT_TRUE(database.open(historyFile()));
-    }
-    // A write version above 2 in the header makes SQLite treat the file as read-only, even for root.
-    juce::MemoryBlock header;
-    ASSERT_TRUE(historyFile().loadFileAsData(header));
-    static_cast<std::uint8_t*>(header.getData())[18] = 3;
-    ASSERT_TRUE(historyFile().replaceWithData(header.getData(), header.getSize()));
+    makeHistoryReadOnly();
     FakeProblemReporter reporter;
     library().getProgram(5).setProgramName("Not Written");
 
@@ -391,15 +396,7 @@ TEST_F(MidiCommunicationManagerTest, ABackupTheHistoryCannotKeepRefusesTheWrite)
 
 TEST_F(MidiCommunicationManagerTest, AReceiveSucceedsWhileTheHistoryIsReadOnly)
 {
-    {
-        file::HistoryDatabase database;
-        ASSERT_TRUE(database.open(historyFile()));
-    }
-    // A write version above 2 in the header makes SQLite treat the file as read-only, even for root.
-    juce::MemoryBlock header;
-    ASSERT_TRUE(historyFile().loadFileAsData(header));
-    static_cast<std::uint8_t*>(header.getData())[18] = 3;
-    ASSERT_TRUE(historyFile().replaceWithData(header.getData(), header.getSize()));
+    makeHistoryReadOnly();
     FakeProblemReporter reporter;
     peer->programs[40].fill(0x44);
 
