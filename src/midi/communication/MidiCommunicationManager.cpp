@@ -295,9 +295,11 @@ bool MidiCommunicationManager::confirmWrite(bool keptInHistory, const juce::Stri
 
 std::unique_ptr<file::HistoryState> MidiCommunicationManager::knownState()
 {
-    // Entries still queued belong to the state.
+    // Entries still queued belong to the state; without them it is not known (the recorder
+    // says why), and the memory is received instead.
     auto* recorder = file::HistoryRecorder::getInstance();
-    recorder->waitUntilIdle();
+    if (!recorder->waitUntilIdle())
+        return nullptr;
     file::HistoryDatabase database;
     if (!database.open(recorder->getFile()))
         return nullptr;
