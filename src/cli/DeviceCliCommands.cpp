@@ -125,10 +125,11 @@ int runProcess(const DeviceArguments& arguments, midi::MidiCommunicationProcess&
     return midiError(err, runner.getLastResult(), process.getMessageText(), process.getDetailText());
 }
 
-bool record(file::HistoryEntry entry, const midi::DeviceCommunicationProcess& process, std::ostream& err)
+bool record(file::HistoryEntry entry, const midi::DeviceCommunicationProcess& process, CliHistory& history,
+            std::ostream& err)
 {
     midi::DeviceHistory::describe(entry, process);
-    return CliHistory::record(std::move(entry), err);
+    return history.record(std::move(entry), err);
 }
 
 using file::EntryKind;
@@ -160,7 +161,7 @@ bool confirmWrite(const DeviceArguments& arguments, std::ostream& out, std::ostr
 const juce::String portOptions = " [--in NAME --out NAME] [--virtual-synth]";
 
 int receiveCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                   std::ostream& err)
+                   std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 1)
@@ -169,14 +170,15 @@ int receiveCommand(const juce::String& usageLine, const juce::StringArray& args,
     midi::ReceiveLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, *library), process, err);
-    return writeLibraryFile(argumentFile(arguments->positional[0]), *library, err);
+    record(HistoryEntry::ofLibrary(EntryKind::receive, *library), process, history, err);
+    return writeLibraryFile(argumentFile(arguments->positional[0]), *library, history, err);
 }
 
 // The synthesizer's state as the history knows it, or as received now when the
 // history knows nothing of it or `receiveFirst` asks; null on failure (status set).
 std::unique_ptr<file::HistoryState> synthesizerState(const DeviceArguments& arguments, bool receiveFirst,
-                                                     std::ostream& out, std::ostream& err, int& result)
+                                                     CliHistory& history, std::ostream& out,
+                                                     std::ostream& err, int& result)
 {
     if (!openPorts(arguments, err))
     {
@@ -184,13 +186,13 @@ std::unique_ptr<file::HistoryState> synthesizerState(const DeviceArguments& argu
         return nullptr;
     }
     if (!receiveFirst)
-        if (auto known = CliHistory::knownState(midi::DeviceHistory::currentSource(), err))
+        if (auto known = history.knownState(midi::DeviceHistory::currentSource(), err))
             return known;
     auto state = std::make_unique<file::HistoryState>();
     midi::ReceiveLibraryProcess process(state->library);
     if ((result = runProcess(arguments, process, out, err)) != status::success)
         return nullptr;
-    record(HistoryEntry::ofLibrary(EntryKind::receive, state->library), process, err);
+    record(HistoryEntry::ofLibrary(EntryKind::receive, state->library), process, history, err);
     state->programKnown.fill(true);
     state->scaleKnown.fill(true);
     state->octaveKnown.fill(true);
@@ -200,10 +202,11 @@ std::unique_ptr<file::HistoryState> synthesizerState(const DeviceArguments& argu
 
 // Records what a write that ended with `result` reached, which a write cut short also prints.
 int recordPartialWrite(const file::LibraryChanges& written, const data::LibraryData& library,
-                       const midi::DeviceCommunicationProcess& process, int result, std::ostream& err)
+                       const midi::DeviceCommunicationProcess& process, int result, CliHistory& history,
+                       std::ostream& err)
 {
     if (!written.empty())
-        record(written.entry(EntryKind::write, library), process, err);
+        record(written.entry(EntryKind::write, library), process, history, err);
     if (result != status::success)
         err << "written before the failure: "
             << (written.empty() ? juce::String("nothing")
@@ -212,11 +215,11 @@ int recordPartialWrite(const file::LibraryChanges& written, const data::LibraryD
     return result;
 }
 
-int writeChanges(const DeviceArguments& arguments, const data::LibraryData& library, std::ostream& out,
-                 std::ostream& err)
+int writeChanges(const DeviceArguments& arguments, const data::LibraryData& library, CliHistory& history,
+                 std::ostream& out, std::ostream& err)
 {
     int result = status::success;
-    const auto known = synthesizerState(arguments, arguments.verify, out, err, result);
+    const auto known = synthesizerState(arguments, arguments.verify, history, out, err, result);
     if (known == nullptr)
         return result;
     const auto changes = file::LibraryChanges::between(*known, library);
@@ -227,7 +230,7 @@ int writeChanges(const DeviceArguments& arguments, const data::LibraryData& libr
     }
     // What the write overwrites goes into the history first, received in the same run: a
     // history that cannot take it stops the write before anything is sent.
-    if (arguments.backUp && !CliHistory::canRecord(err))
+    if (arguments.backUp && !history.canRecord(err))
         return failure(err,
                        "nothing written: what the write would overwrite could not be kept in the history "
                        "(--no-backup writes anyway)");
@@ -240,16 +243,16 @@ int writeChanges(const DeviceArguments& arguments, const data::LibraryData& libr
     {
         auto overwritten = changes;
         overwritten.favorites = false;
-        record(overwritten.entry(EntryKind::receive, *backup), process, err);
+        record(overwritten.entry(EntryKind::receive, *backup), process, history, err);
     }
-    return recordPartialWrite(process.getWritten(), library, process, result, err);
+    return recordPartialWrite(process.getWritten(), library, process, result, history, err);
 }
 
 // The one library file the command line names, read; null with the exit status set when the
 // line is wrong or the file cannot be read.
 std::unique_ptr<data::LibraryData> libraryArgument(const std::optional<DeviceArguments>& arguments,
-                                                   const juce::String& usageLine, std::ostream& err,
-                                                   int& result)
+                                                   const juce::String& usageLine, CliHistory& history,
+                                                   std::ostream& err, int& result)
 {
     if (!arguments || arguments->positional.size() != 1)
     {
@@ -257,22 +260,22 @@ std::unique_ptr<data::LibraryData> libraryArgument(const std::optional<DeviceArg
         return nullptr;
     }
     auto library = std::make_unique<data::LibraryData>();
-    if (readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
+    if (readLibraryFile(argumentFile(arguments->positional[0]), *library, history, err))
         return library;
     result = status::failure;
     return nullptr;
 }
 
 int writeCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                 std::ostream& err)
+                 std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     int exitStatus = status::success;
-    const auto library = libraryArgument(arguments, usageLine, err, exitStatus);
+    const auto library = libraryArgument(arguments, usageLine, history, err, exitStatus);
     if (library == nullptr)
         return exitStatus;
     if (arguments->changes)
-        return writeChanges(*arguments, *library, out, err);
+        return writeChanges(*arguments, *library, history, out, err);
     if (!confirmWrite(*arguments, out, err))
         return status::failure;
     if (arguments->backUp)
@@ -282,19 +285,19 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
         midi::ReceiveLibraryProcess backup(*memory);
         if (const auto result = runProcess(*arguments, backup, out, err))
             return result;
-        if (!record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), backup, err))
+        if (!record(HistoryEntry::ofLibrary(EntryKind::receive, *memory), backup, history, err))
             return failure(err, "nothing written: the selvarine's memory could not be kept in the history "
                                 "(--no-backup writes anyway)");
     }
     midi::WriteLibraryProcess process(*library);
     if (const auto result = runProcess(*arguments, process, out, err))
-        return recordPartialWrite(process.getWritten(), *library, process, result, err);
-    record(HistoryEntry::ofLibrary(EntryKind::write, *library), process, err);
+        return recordPartialWrite(process.getWritten(), *library, process, result, history, err);
+    record(HistoryEntry::ofLibrary(EntryKind::write, *library), process, history, err);
     return status::success;
 }
 
 int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                           std::ostream& err)
+                           std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 2)
@@ -305,20 +308,20 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     // Received programs go into the slots of an existing library file, so its other programs stay.
     const auto file = argumentFile(arguments->positional[1]);
     auto library = std::make_unique<data::LibraryData>();
-    if (file.existsAsFile() && !readLibraryFile(file, *library, err))
+    if (file.existsAsFile() && !readLibraryFile(file, *library, history, err))
         return status::failure;
     auto received = std::make_unique<data::LibraryData>();
     midi::ReceiveSelectedProgramProcess process(*numbers, *received);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
-    record(HistoryEntry::ofPrograms(EntryKind::receive, *received, *numbers), process, err);
+    record(HistoryEntry::ofPrograms(EntryKind::receive, *received, *numbers), process, history, err);
     for (const auto n : *numbers)
         library->getProgram(n) = received->getProgram(n);
-    return writeLibraryFile(file, *library, err);
+    return writeLibraryFile(file, *library, history, err);
 }
 
 int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                         std::ostream& err)
+                         std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 2)
@@ -327,27 +330,27 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
     if (!numbers)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<data::LibraryData>();
-    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err) ||
+    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, history, err) ||
         !confirmWrite(*arguments, out, err))
         return status::failure;
     midi::WriteSelectedProgramProcess process(*numbers, *library);
     if (const auto result = runProcess(*arguments, process, out, err))
         return result;
-    record(HistoryEntry::ofPrograms(EntryKind::write, *library, *numbers), process, err);
+    record(HistoryEntry::ofPrograms(EntryKind::write, *library, *numbers), process, history, err);
     return status::success;
 }
 
 // One line per record in which the library and the synthesizer differ.
 int diffCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                std::ostream& err)
+                std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     int result = status::success;
-    const auto library = libraryArgument(arguments, usageLine, err, result);
+    const auto library = libraryArgument(arguments, usageLine, history, err, result);
     if (library == nullptr)
         return result;
     // Progress goes to the error stream, so the differences alone reach the output.
-    const auto state = synthesizerState(*arguments, !arguments->fromHistory, err, err, result);
+    const auto state = synthesizerState(*arguments, !arguments->fromHistory, history, err, err, result);
     if (state == nullptr)
         return result;
     const auto changes = file::LibraryChanges::between(*state, *library);
@@ -374,19 +377,19 @@ int diffCommand(const juce::String& usageLine, const juce::StringArray& args, st
     return changes.empty() ? status::success : status::differs;
 }
 
-CliCommand makeCommand(const char* name, const juce::String& arguments, const char* help,
-                       int (*run)(const juce::String&, const juce::StringArray&, std::ostream&,
-                                  std::ostream&))
+CliCommand makeCommand(const char* name, const juce::String& arguments, const char* help, CliHistory& history,
+                       int (*run)(const juce::String&, const juce::StringArray&, std::ostream&, std::ostream&,
+                                  CliHistory&))
 {
     const auto usageLine = juce::String(name) + " " + arguments + portOptions;
     return {name, usageLine, help,
-            [usageLine, run](const juce::StringArray& args, std::ostream& out, std::ostream& err)
-            { return run(usageLine, args, out, err); }};
+            [usageLine, run, &history](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+            { return run(usageLine, args, out, err, history); }};
 }
 
 } // namespace
 
-std::vector<CliCommand> deviceCliCommands()
+std::vector<CliCommand> deviceCliCommands(CliHistory& history)
 {
     return {
         makeCommand(
@@ -394,7 +397,7 @@ std::vector<CliCommand> deviceCliCommands()
             "Receives the whole library (200 programs, favorites, 6 scales, 6 octaves) from the\n"
             "selvarine and writes it as a library file. OUT is written only when everything arrived.\n"
             "The ports are found by a scan unless --in and --out name them.",
-            receiveCommand),
+            history, receiveCommand),
         makeCommand(
             "write", "IN.slvrlib [--yes] [--no-backup] [--changes [--verify]]",
             "Writes a library file to the selvarine: its programs, favorites and tunings replace the\n"
@@ -404,7 +407,7 @@ std::vector<CliCommand> deviceCliCommands()
             "--changes writes only the records that differ from the synthesizer's known state in the\n"
             "history, receiving its memory first when the history knows nothing of it; --verify\n"
             "receives first in any case (the synthesizer may have been edited on its panel).",
-            writeCommand),
+            history, writeCommand),
         makeCommand(
             "diff", "IN.slvrlib [--known]",
             "Receives the selvarine's memory and prints one line per record that differs from the\n"
@@ -412,15 +415,15 @@ std::vector<CliCommand> deviceCliCommands()
             "octave<TAB>N, favorites<TAB>LIBRARY<TAB>SYNTHESIZER (program numbers 1-200; '?' where\n"
             "the synthesizer's side is not known). --known uses the synthesizer's known state in the\n"
             "history instead, receiving only when it holds none. Exit status 3 when anything differs.",
-            diffCommand),
+            history, diffCommand),
         makeCommand("receive-programs", "LIST OUT.slvrlib",
                     "Receives the listed programs (numbers 1-200, like 1,5,10-12) into their slots of OUT.\n"
                     "An existing OUT keeps its other programs; a new one starts from a fresh library.",
-                    receiveProgramsCommand),
+                    history, receiveProgramsCommand),
         makeCommand("write-programs", "IN.slvrlib LIST [--yes]",
                     "Writes the listed programs (numbers 1-200, like 1,5,10-12) of a library file to the\n"
                     "selvarine, in list order. Asks first unless --yes is given.",
-                    writeProgramsCommand),
+                    history, writeProgramsCommand),
     };
 }
 
