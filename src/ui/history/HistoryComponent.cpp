@@ -136,11 +136,12 @@ int HistoryComponent::timeColumnWidth()
 void HistoryComponent::setUpEntryTable()
 {
     const auto timeWidth = timeColumnWidth();
+    // What an entry covered says the most, so it gets the room; the counts need little.
     HistoryTableModel::setUp(entryTable, {{"HistoryColumnTime", timeWidth, timeWidth},
-                                          {"HistoryColumnWhat", 170},
-                                          {"HistoryColumnWhere", 180},
-                                          {"HistoryColumnPrograms", 85},
-                                          {"HistoryColumnChanged", 75}});
+                                          {"HistoryColumnWhat", 230},
+                                          {"HistoryColumnWhere", 150},
+                                          {"HistoryColumnPrograms", 70},
+                                          {"HistoryColumnChanged", 60}});
     entryTable.setLookAndFeel(&tableLookAndFeel);
     entryModel.numRows = [this] { return static_cast<int>(browser.getEntries().size()); };
     entryModel.cellText = [this](int row, int column) -> juce::String
@@ -457,13 +458,9 @@ void HistoryComponent::resized()
     moreButton.setBounds(bottom.removeFromRight(buttonWidth(moreButton)));
     statusLabel.setBounds(bottom.withTrimmedRight(8));
     area.removeFromBottom(8);
-    // The entries' list keeps room for its time column whole and a little of each other column,
-    // as long as the programs keep theirs; on a narrow window it takes the larger share.
-    constexpr int programsMinimum = 220;
-    const auto entriesMinimum = timeColumnWidth() + 3 * 80 + 2 * 50 + 16;
-    auto left =
-        area.removeFromLeft(juce::jlimit(juce::jmin(entriesMinimum, area.getWidth() - programsMinimum),
-                                         area.getWidth() - programsMinimum, area.getWidth() * 64 / 100));
+    // The programs need little room (a number, a name of twelve characters and a mark); the
+    // entries' list takes the rest, and its time column stays whole however narrow it gets.
+    auto left = area.removeFromLeft(area.getWidth() - juce::jlimit(220, 400, area.getWidth() * 30 / 100));
     entryTable.setBounds(left);
     hitTable.setBounds(left);
     area.removeFromLeft(8);
