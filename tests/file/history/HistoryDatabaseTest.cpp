@@ -552,3 +552,31 @@ TEST_F(HistoryDatabaseTest, AnEntryThatFailsHalfWayLeavesNothingBehind)
     EXPECT_NE(database.add(withSource(HistoryEntry::ofProgram(EntryKind::open, data::ProgramData()), "/p")),
               0);
 }
+
+TEST_F(HistoryDatabaseTest, AHistoryOfTheFirstSchemaLearnsWhatEachEntryChanged)
+{
+    const auto path = temp.file("first/history.sqlite3");
+    {
+        HistoryDatabase first;
+        ASSERT_TRUE(first.open(path, HistoryDatabase::migrations().first(1))) << first.getProblem();
+    }
+    {
+        // A receive of two slots, a write of the second, a receive of both as written.
+        file::SqliteDatabase raw;
+        ASSERT_EQ(0, raw.open(path));
+        ASSERT_EQ(0, raw.execute(R"sql(
+            INSERT INTO programs VALUES(1, x'01', x'01', 'A', x'00'), (2, x'02', x'02', 'B', x'00');
+            INSERT INTO entries(id, time, kind, scope, source, port_in, port_out, device) VALUES
+                (1, 't', 'receive', 'programs', 'p', '', '', ''), (2, 't', 'write', 'programs', 'p', '', '', ''),
+                (3, 't', 'receive', 'programs', 'p', '', '', '');
+            INSERT INTO entry_programs VALUES(1, 0, 1, '', ''), (1, 1, 1, '', ''), (2, 1, 2, '', ''),
+                                             (3, 0, 1, '', ''), (3, 1, 2, '', '');)sql"));
+    }
+    HistoryDatabase upgraded;
+    ASSERT_TRUE(upgraded.open(path)) << upgraded.getProblem();
+    EXPECT_EQ(upgraded.getSchemaVersion(), HistoryDatabase::migrations().back().version);
+    std::vector<int> changed;
+    for (const auto& entry : upgraded.entries())
+        changed.push_back(entry.changed);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), changed);
+}
