@@ -1,7 +1,8 @@
 #!/bin/bash
 # Saves pictures of the main window, on each of its two tabs, of the History window and of every
 # dialog, in both colour schemes and both languages into docs/screenshots, drawn under a virtual X
-# display: at the interface's own size, and the main window also at 200 % (the "-200" pictures).
+# display: at the interface's own size, and the main window and the History window also at 200 % (the
+# "-200" pictures; the History window's on a 1600 x 1000 screen, which it has to fit).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build="${BUILD_DIR:-$root/build-dev}"
@@ -16,7 +17,7 @@ shoot() # file, then the screenshot program's arguments
     local file="$1"
     shift
     rm -rf "${home:?}"/* "$home"/.[!.]* 2>/dev/null || true
-    HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 2560x2048x24" \
+    HOME="$home" LC_ALL="$locale" xvfb-run -a -s "-screen 0 ${screen:-2560x2048}x24" \
         "$build/selvarine-screenshot" "$out/$file" "$@"
 }
 for language in en ja; do
@@ -28,6 +29,7 @@ for language in en ja; do
         shoot "main-window-$scheme-$language-200.png" "$scheme" 200
         shoot "microtuning-$scheme-$language-200.png" "$scheme" tuning 200
         shoot "history-$scheme-$language.png" "$scheme" history
+        screen=1600x1000 shoot "history-$scheme-$language-200.png" "$scheme" history 200
         for dialog in error confirm compare-question write-warning write-changes compare preferences about program-tuning \
             tuning-template tuning-import preset-information communication recovery; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"

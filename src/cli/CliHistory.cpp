@@ -10,30 +10,17 @@
 namespace cli
 {
 
-CliHistory::Session* CliHistory::session = nullptr;
+CliHistory::CliHistory(const juce::File& file) : historyFile(file) {}
 
-CliHistory::Session::Session() : previous(session)
+file::HistoryDatabase& CliHistory::connect(std::ostream& err)
 {
-    session = this;
-}
-
-CliHistory::Session::~Session()
-{
-    session = previous;
-}
-
-file::HistoryDatabase& CliHistory::connect(std::unique_ptr<file::HistoryDatabase>& own, std::ostream& err)
-{
-    auto& database = session != nullptr ? session->database : own;
-    if (database == nullptr)
-        database = std::make_unique<file::HistoryDatabase>();
-    if (database->isOpen())
-        return *database;
+    if (database.isOpen())
+        return database;
     // An opening cut short (a migration that could not lock, say) leaves nothing half open.
-    if (!database->open(file::HistoryDatabase::defaultFile()))
-        database->close();
-    warnMovedAside(*database, {}, err);
-    return *database;
+    if (!database.open(historyFile))
+        database.close();
+    warnMovedAside(database, {}, err);
+    return database;
 }
 
 void CliHistory::warnMovedAside(const file::HistoryDatabase& database, const juce::File& before,
@@ -47,8 +34,7 @@ void CliHistory::warnMovedAside(const file::HistoryDatabase& database, const juc
 
 bool CliHistory::record(file::HistoryEntry entry, std::ostream& err, juce::String* problem)
 {
-    std::unique_ptr<file::HistoryDatabase> own;
-    auto& database = connect(own, err);
+    connect(err);
     const auto movedBefore = database.getMovedAside();
     const auto added = database.isOpen() && database.add(entry) != 0;
     warnMovedAside(database, movedBefore, err);
@@ -57,16 +43,6 @@ bool CliHistory::record(file::HistoryEntry entry, std::ostream& err, juce::Strin
     err << "selvarine-cli: warning: not recorded in the history: " << database.getProblem() << "\n";
     if (problem != nullptr)
         *problem = database.getProblem();
-    return false;
-}
-
-bool CliHistory::canRecord(std::ostream& err)
-{
-    std::unique_ptr<file::HistoryDatabase> own;
-    const auto& database = connect(own, err);
-    if (database.isWritable())
-        return true;
-    err << "selvarine-cli: warning: the history cannot take entries: " << database.getProblem() << "\n";
     return false;
 }
 
@@ -88,9 +64,7 @@ void CliHistory::recordLibrary(file::EntryKind kind, const juce::File& file, con
 std::unique_ptr<file::HistoryState> CliHistory::knownState(const juce::String& source,
                                                            const juce::String& identity, std::ostream& err)
 {
-    std::unique_ptr<file::HistoryDatabase> own;
-    auto& database = connect(own, err);
-    if (!database.isOpen())
+    if (!connect(err).isOpen())
     {
         err << "selvarine-cli: warning: the history cannot be read: " << database.getProblem() << "\n";
         return nullptr;

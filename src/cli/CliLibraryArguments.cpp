@@ -75,25 +75,27 @@ std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::
     return numbers;
 }
 
-bool readLibraryFile(const juce::File& file, data::LibraryData& library, std::ostream& err)
+bool readLibraryFile(const juce::File& file, data::LibraryData& library, CliHistory& history,
+                     std::ostream& err)
 {
     if (!inputFileExists(file, err))
         return false;
     const auto code = file::LibraryFileReader(&library).read(file);
     if (code == 0)
     {
-        CliHistory::recordLibrary(file::EntryKind::open, file, library, err);
+        history.recordLibrary(file::EntryKind::open, file, library, err);
         return true;
     }
     readError(err, code);
     return false;
 }
 
-int writeLibraryFile(const juce::File& file, const data::LibraryData& library, std::ostream& err)
+int writeLibraryFile(const juce::File& file, const data::LibraryData& library, CliHistory& history,
+                     std::ostream& err)
 {
     const auto code = file::LibraryFileWriter(&library).write(file);
     if (code == base::WriteErrorNoError)
-        CliHistory::recordLibrary(file::EntryKind::save, file, library, err);
+        history.recordLibrary(file::EntryKind::save, file, library, err);
     return finishWrite(err, code);
 }
 

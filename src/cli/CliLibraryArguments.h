@@ -9,6 +9,8 @@
 namespace cli
 {
 
+class CliHistory;
+
 // A whole number from `low` to `high` (low >= 0), in decimal digits only: no sign, space or
 // fraction. Anything else, however long, is nothing: the framework's parse wraps a long
 // number around, which would take 4294967297 as 1.
@@ -20,9 +22,11 @@ std::optional<int> parseNumberOption(const juce::String& option, const juce::Str
 // "1,5,10-12" as program numbers 0-199, in the order given, each once; a usage
 // problem is printed when the list is bad.
 std::optional<std::vector<int>> parseProgramList(const juce::String& list, std::ostream& err);
-// Reads a library file, printing the read error; false on failure.
-bool readLibraryFile(const juce::File& file, data::LibraryData& library, std::ostream& err);
-// Writes a library file; the exit status.
-int writeLibraryFile(const juce::File& file, const data::LibraryData& library, std::ostream& err);
+// Reads a library file, printing the read error, and records it in the history; false on failure.
+bool readLibraryFile(const juce::File& file, data::LibraryData& library, CliHistory& history,
+                     std::ostream& err);
+// Writes a library file and records it in the history; the exit status.
+int writeLibraryFile(const juce::File& file, const data::LibraryData& library, CliHistory& history,
+                     std::ostream& err);
 
 } // namespace cli

@@ -5,22 +5,25 @@
 namespace cli
 {
 
-CliSessionHistory::CliSessionHistory(std::ostream& errors) : err(errors) {}
+CliSessionHistory::CliSessionHistory(CliHistory& cliHistory, std::ostream& errors)
+    : history(cliHistory), err(errors)
+{
+}
 
 bool CliSessionHistory::store(file::HistoryEntry entry, juce::String& problem)
 {
-    return CliHistory::record(std::move(entry), err, &problem);
+    return history.record(std::move(entry), err, &problem);
 }
 
 void CliSessionHistory::record(file::HistoryEntry entry)
 {
-    CliHistory::record(std::move(entry), err);
+    history.record(std::move(entry), err);
 }
 
 std::unique_ptr<file::HistoryState> CliSessionHistory::knownState(const juce::String& source,
                                                                   const juce::String& identity)
 {
-    return CliHistory::knownState(source, identity, err);
+    return history.knownState(source, identity, err);
 }
 
 } // namespace cli

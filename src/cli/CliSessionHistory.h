@@ -7,12 +7,14 @@
 namespace cli
 {
 
+class CliHistory;
+
 // The tool's history for its synthesizer session: every entry is written at once
 // over the command's connection; a problem is a warning line.
 class CliSessionHistory : public midi::SessionHistory
 {
 public:
-    explicit CliSessionHistory(std::ostream& err);
+    CliSessionHistory(CliHistory& history, std::ostream& err);
 
     bool store(file::HistoryEntry entry, juce::String& problem) override;
     void record(file::HistoryEntry entry) override;
@@ -20,6 +22,7 @@ public:
                                                    const juce::String& identity) override;
 
 private:
+    CliHistory& history;
     std::ostream& err;
 };
 

@@ -21,13 +21,13 @@ bool inputFileExists(const juce::File& file, std::ostream& err)
     return false;
 }
 
-std::vector<CliCommand> CommandLineTool::allCommands()
+std::vector<CliCommand> CommandLineTool::allCommands(CliHistory& history)
 {
     std::vector<CliCommand> commands;
-    for (auto* list : {&fileCliCommands, &scalaCliCommands, &transportCliCommands, &deviceCliCommands,
-                       &historyCliCommands, &sysExCliCommands})
-        for (auto& command : (*list)())
-            commands.push_back(std::move(command));
+    for (auto&& list : {fileCliCommands(history), scalaCliCommands(history), transportCliCommands(),
+                        deviceCliCommands(history), historyCliCommands(history), sysExCliCommands(history)})
+        for (const auto& command : list)
+            commands.push_back(command);
     return commands;
 }
 
@@ -36,7 +36,9 @@ static void printOverview(std::ostream& out)
     out << "usage: selvarine-cli COMMAND [ARGS...]\n"
            "       selvarine-cli --version\n"
            "       selvarine-cli COMMAND --help\n\ncommands:\n";
-    for (const auto& command : CommandLineTool::allCommands())
+    // Only the usage lines are read: the history is never opened.
+    CliHistory history;
+    for (const auto& command : CommandLineTool::allCommands(history))
         out << "  " << command.usage << "\n";
 }
 
@@ -60,8 +62,8 @@ int CommandLineTool::run(const juce::StringArray& arguments, std::ostream& out, 
         return 0;
     }
 
-    const CliHistory::Session history;
-    for (const auto& command : allCommands())
+    CliHistory history;
+    for (const auto& command : allCommands(history))
     {
         if (command.name != first)
             continue;

@@ -10,6 +10,8 @@
 namespace cli
 {
 
+class CliHistory;
+
 // One sub-command of selvarine-cli. `run` gets the arguments after the
 // command name and returns the process exit status (0 ok, 1 failure, 2 usage).
 struct CliCommand
@@ -20,13 +22,14 @@ struct CliCommand
     std::function<int(const juce::StringArray& args, std::ostream& out, std::ostream& err)> run;
 };
 
-// Each subsystem contributes its own commands.
-std::vector<CliCommand> fileCliCommands();
-std::vector<CliCommand> scalaCliCommands();
+// Each subsystem contributes its own commands; those that record get the tool's one
+// connection to the history, which lives as long as the command runs.
+std::vector<CliCommand> fileCliCommands(CliHistory& history);
+std::vector<CliCommand> scalaCliCommands(CliHistory& history);
 std::vector<CliCommand> transportCliCommands();
-std::vector<CliCommand> deviceCliCommands();
-std::vector<CliCommand> historyCliCommands();
-std::vector<CliCommand> sysExCliCommands();
+std::vector<CliCommand> deviceCliCommands(CliHistory& history);
+std::vector<CliCommand> historyCliCommands(CliHistory& history);
+std::vector<CliCommand> sysExCliCommands(CliHistory& history);
 
 // A file named on the command line; a relative path is taken from the working directory.
 juce::File argumentFile(const juce::String& argument);
@@ -41,7 +44,7 @@ public:
     // Runs one invocation of the tool; argv[0] is the program name.
     static int run(const juce::StringArray& arguments, std::ostream& out, std::ostream& err);
 
-    static std::vector<CliCommand> allCommands();
+    static std::vector<CliCommand> allCommands(CliHistory& history);
 };
 
 } // namespace cli

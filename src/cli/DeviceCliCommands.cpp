@@ -1,4 +1,5 @@
 #include "base/StringTable.h"
+#include "cli/CliHistory.h"
 #include "cli/CliLibraryArguments.h"
 #include "cli/CliSessionHistory.h"
 #include "cli/CliText.h"
@@ -75,8 +76,10 @@ const juce::String portOptions = " [--in NAME --out NAME] [--virtual-synth]";
 // The tool's synthesizer session for one command: its front end, its history and the session.
 struct ConsoleSession
 {
-    ConsoleSession(const DeviceArguments& arguments, std::ostream& out, std::ostream& err)
-        : frontEnd(out, err, arguments.midiIn, arguments.midiOut, arguments.confirmed), history(err)
+    ConsoleSession(const DeviceArguments& arguments, CliHistory& cliHistory, std::ostream& out,
+                   std::ostream& err)
+        : frontEnd(out, err, arguments.midiIn, arguments.midiOut, arguments.confirmed),
+          history(cliHistory, err)
     {
     }
 
@@ -86,16 +89,16 @@ struct ConsoleSession
 };
 
 int receiveCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                   std::ostream& err)
+                   std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 1)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<data::LibraryData>();
-    ConsoleSession console(*arguments, out, err);
+    ConsoleSession console(*arguments, history, out, err);
     if (!console.session.receiveLibrary(*library))
         return status::failure;
-    return writeLibraryFile(argumentFile(arguments->positional[0]), *library, err);
+    return writeLibraryFile(argumentFile(arguments->positional[0]), *library, history, err);
 }
 
 // The exit status of a write, saying which slots a write cut short reached.
@@ -117,8 +120,8 @@ int writeStatus(midi::SynthesizerSession::Outcome outcome, const midi::Synthesiz
 // The one library file the command line names, read; null with the exit status set when the
 // line is wrong or the file cannot be read.
 std::unique_ptr<data::LibraryData> libraryArgument(const std::optional<DeviceArguments>& arguments,
-                                                   const juce::String& usageLine, std::ostream& err,
-                                                   int& result)
+                                                   const juce::String& usageLine, CliHistory& history,
+                                                   std::ostream& err, int& result)
 {
     if (!arguments || arguments->positional.size() != 1)
     {
@@ -126,21 +129,21 @@ std::unique_ptr<data::LibraryData> libraryArgument(const std::optional<DeviceArg
         return nullptr;
     }
     auto library = std::make_unique<data::LibraryData>();
-    if (readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
+    if (readLibraryFile(argumentFile(arguments->positional[0]), *library, history, err))
         return library;
     result = status::failure;
     return nullptr;
 }
 
 int writeCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                 std::ostream& err)
+                 std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     int exitStatus = status::success;
-    const auto library = libraryArgument(arguments, usageLine, err, exitStatus);
+    const auto library = libraryArgument(arguments, usageLine, history, err, exitStatus);
     if (library == nullptr)
         return exitStatus;
-    ConsoleSession console(*arguments, out, err);
+    ConsoleSession console(*arguments, history, out, err);
     const auto outcome = arguments->changes
                              ? console.session.writeChanges(*library, arguments->verify, arguments->backUp)
                              : console.session.writeLibrary(*library, arguments->backUp);
@@ -148,7 +151,7 @@ int writeCommand(const juce::String& usageLine, const juce::StringArray& args, s
 }
 
 int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                           std::ostream& err)
+                           std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 2)
@@ -159,19 +162,19 @@ int receiveProgramsCommand(const juce::String& usageLine, const juce::StringArra
     // Received programs go into the slots of an existing library file, so its other programs stay.
     const auto file = argumentFile(arguments->positional[1]);
     auto library = std::make_unique<data::LibraryData>();
-    if (file.existsAsFile() && !readLibraryFile(file, *library, err))
+    if (file.existsAsFile() && !readLibraryFile(file, *library, history, err))
         return status::failure;
     auto received = std::make_unique<data::LibraryData>();
-    ConsoleSession console(*arguments, out, err);
+    ConsoleSession console(*arguments, history, out, err);
     if (!console.session.receivePrograms(*numbers, *received))
         return status::failure;
     for (const auto n : *numbers)
         library->getProgram(n) = received->getProgram(n);
-    return writeLibraryFile(file, *library, err);
+    return writeLibraryFile(file, *library, history, err);
 }
 
 int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                         std::ostream& err)
+                         std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     if (!arguments || arguments->positional.size() != 2)
@@ -180,23 +183,23 @@ int writeProgramsCommand(const juce::String& usageLine, const juce::StringArray&
     if (!numbers)
         return cli::usageLine(err, usageLine);
     auto library = std::make_unique<data::LibraryData>();
-    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, err))
+    if (!readLibraryFile(argumentFile(arguments->positional[0]), *library, history, err))
         return status::failure;
-    ConsoleSession console(*arguments, out, err);
+    ConsoleSession console(*arguments, history, out, err);
     return writeStatus(console.session.writePrograms(*numbers, *library), console.session, *library, err);
 }
 
 // One line per record in which the library and the synthesizer differ.
 int diffCommand(const juce::String& usageLine, const juce::StringArray& args, std::ostream& out,
-                std::ostream& err)
+                std::ostream& err, CliHistory& history)
 {
     const auto arguments = parseArguments(args, err);
     int result = status::success;
-    const auto library = libraryArgument(arguments, usageLine, err, result);
+    const auto library = libraryArgument(arguments, usageLine, history, err, result);
     if (library == nullptr)
         return result;
     // Progress goes to the error stream, so the differences alone reach the output.
-    ConsoleSession console(*arguments, err, err);
+    ConsoleSession console(*arguments, history, err, err);
     const auto state = console.session.synthesizerState(arguments->fromHistory);
     if (state == nullptr)
         return status::failure;
@@ -224,19 +227,19 @@ int diffCommand(const juce::String& usageLine, const juce::StringArray& args, st
     return changes.empty() ? status::success : status::differs;
 }
 
-CliCommand makeCommand(const char* name, const juce::String& arguments, const char* help,
-                       int (*run)(const juce::String&, const juce::StringArray&, std::ostream&,
-                                  std::ostream&))
+CliCommand makeCommand(const char* name, const juce::String& arguments, const char* help, CliHistory& history,
+                       int (*run)(const juce::String&, const juce::StringArray&, std::ostream&, std::ostream&,
+                                  CliHistory&))
 {
     const auto usageLine = juce::String(name) + " " + arguments + portOptions;
     return {name, usageLine, help,
-            [usageLine, run](const juce::StringArray& args, std::ostream& out, std::ostream& err)
-            { return run(usageLine, args, out, err); }};
+            [usageLine, run, &history](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+            { return run(usageLine, args, out, err, history); }};
 }
 
 } // namespace
 
-std::vector<CliCommand> deviceCliCommands()
+std::vector<CliCommand> deviceCliCommands(CliHistory& history)
 {
     return {
         makeCommand(
@@ -244,7 +247,7 @@ std::vector<CliCommand> deviceCliCommands()
             "Receives the whole library (200 programs, favorites, 6 scales, 6 octaves) from the\n"
             "selvarine and writes it as a library file. OUT is written only when everything arrived.\n"
             "The ports are found by a scan unless --in and --out name them.",
-            receiveCommand),
+            history, receiveCommand),
         makeCommand(
             "write", "IN.slvrlib [--yes] [--no-backup] [--changes [--verify]]",
             "Writes a library file to the selvarine: its programs, favorites and tunings replace the\n"
@@ -254,7 +257,7 @@ std::vector<CliCommand> deviceCliCommands()
             "--changes writes only the records that differ from the synthesizer's known state in the\n"
             "history, receiving its memory first when the history knows nothing of it; --verify\n"
             "receives first in any case (the synthesizer may have been edited on its panel).",
-            writeCommand),
+            history, writeCommand),
         makeCommand(
             "diff", "IN.slvrlib [--known]",
             "Receives the selvarine's memory and prints one line per record that differs from the\n"
@@ -262,15 +265,15 @@ std::vector<CliCommand> deviceCliCommands()
             "octave<TAB>N, favorites<TAB>LIBRARY<TAB>SYNTHESIZER (program numbers 1-200; '?' where\n"
             "the synthesizer's side is not known). --known uses the synthesizer's known state in the\n"
             "history instead, receiving only when it holds none. Exit status 3 when anything differs.",
-            diffCommand),
+            history, diffCommand),
         makeCommand("receive-programs", "LIST OUT.slvrlib",
                     "Receives the listed programs (numbers 1-200, like 1,5,10-12) into their slots of OUT.\n"
                     "An existing OUT keeps its other programs; a new one starts from a fresh library.",
-                    receiveProgramsCommand),
+                    history, receiveProgramsCommand),
         makeCommand("write-programs", "IN.slvrlib LIST [--yes]",
                     "Writes the listed programs (numbers 1-200, like 1,5,10-12) of a library file to the\n"
                     "selvarine, in list order. Asks first unless --yes is given.",
-                    writeProgramsCommand),
+                    history, writeProgramsCommand),
     };
 }
 

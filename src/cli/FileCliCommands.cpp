@@ -91,15 +91,15 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
     return 0;
 }
 
-int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int runInfo(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     const auto result = printInfo(args, out, err);
     if (result == status::success)
-        CliHistory::recordFile(file::EntryKind::open, argumentFile(args[0]), err);
+        history.recordFile(file::EntryKind::open, argumentFile(args[0]), err);
     return result;
 }
 
-int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
+int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err, CliHistory& history)
 {
     auto files = args;
     const auto force = files.contains("--force");
@@ -112,7 +112,7 @@ int runNew(const juce::StringArray& args, std::ostream&, std::ostream& err)
     if (file.exists() && !force)
         return failure(err, CliText::printable(file.getFullPathName()) + " exists; --force replaces it");
     const auto library = std::make_unique<data::LibraryData>();
-    return writeLibraryFile(file, *library, err);
+    return writeLibraryFile(file, *library, history, err);
 }
 
 // The options of convert: which program or tuning (1-based) is taken from a collection.
@@ -231,7 +231,7 @@ int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
                    { return file::OctaveTuningFileWriter(&entry.tuning).write(destination); });
 }
 // A conversion records the source it read and the file it wrote.
-int runConvert(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int runConvert(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     const auto result = convert(args, out, err);
     if (result == status::success)
@@ -239,20 +239,25 @@ int runConvert(const juce::StringArray& args, std::ostream& out, std::ostream& e
         ConvertOptions options;
         juce::String problem;
         parseConvertOptions(args, options, problem);
-        CliHistory::recordFile(file::EntryKind::open, argumentFile(options.files[0]), err);
-        CliHistory::recordFile(file::EntryKind::save, argumentFile(options.files[1]), err);
+        history.recordFile(file::EntryKind::open, argumentFile(options.files[0]), err);
+        history.recordFile(file::EntryKind::save, argumentFile(options.files[1]), err);
     }
     return result;
 }
 } // namespace
 
-std::vector<CliCommand> fileCliCommands()
+std::vector<CliCommand> fileCliCommands(CliHistory& history)
 {
+    const auto withHistory = [&history](auto run)
+    {
+        return [&history, run](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+        { return run(args, out, err, history); };
+    };
     return {
         {"new", "new [--force] FILE.slvrlib",
          "Writes a new library file: 200 init programs, the default favorites and\n"
          "equal-temperament user scales and octaves. An existing file is replaced only with --force.",
-         runNew},
+         withHistory(runNew)},
         {"info", "info FILE",
          "Reads a library, program, preset, scale or octave file (or a voicing editor\n"
          "file, .slvre_all) and prints tab-separated lines:\n"
@@ -263,7 +268,7 @@ std::vector<CliCommand> fileCliCommands()
          "  scale<TAB>N<TAB>HEX and octave<TAB>N<TAB>HEX                    (tuning bytes in hex)\n"
          "NAME is shown without its trailing spaces; numbers N count from 1. Read errors print 'read error "
          "N: MESSAGE' and exit 1.",
-         runInfo},
+         withHistory(runInfo)},
         {"convert", "convert SRC DST [--program N] [--scale N] [--octave N]",
          "Reads SRC and writes DST as the kind its extension names:\n"
          "  library  from a library file or a voicing editor file (.slvre_all);\n"
@@ -274,7 +279,7 @@ std::vector<CliCommand> fileCliCommands()
          "Programs and tunings keep their Programmer and Comment. A library written from a\n"
          "library keeps the programs' texts; its tunings keep their bytes. Errors print\n"
          "'read error N: MESSAGE' or 'write error N: MESSAGE' and exit 1.",
-         runConvert},
+         withHistory(runConvert)},
     };
 }
 

@@ -28,14 +28,14 @@ std::optional<int> positiveNumber(const juce::String& text)
     return parseNumber(text, 1, std::numeric_limits<int>::max());
 }
 
-bool openHistory(HistoryDatabase& database, std::ostream& err)
+// The tool's connection, opened; null when it cannot be (the failure is printed).
+HistoryDatabase* openHistory(CliHistory& history, std::ostream& err)
 {
-    const auto opened = database.open(HistoryDatabase::defaultFile());
-    CliHistory::warnMovedAside(database, {}, err);
-    if (opened)
-        return true;
+    auto& database = history.connect(err);
+    if (database.isOpen())
+        return &database;
     failure(err, "cannot open the history: " + database.getProblem());
-    return false;
+    return nullptr;
 }
 
 // A read that met an error of the database, with SQLite's reason.
@@ -47,10 +47,10 @@ int readFailure(const HistoryDatabase& database, std::ostream& err)
 void printEntry(std::ostream& out, const file::EntrySummary& entry)
 {
     out << "entry\t" << entry.id << "\t" << entry.time << "\t" << entry.kind << "\t"
-        << CliText::printable(entry.source) << "\t" << entry.programs << "\n";
+        << CliText::printable(entry.source) << "\t" << entry.programs << "\t" << entry.scope << "\n";
 }
 
-int listEntries(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int listEntries(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     std::int64_t limit = 0;
     if (args.size() == 2 && args[0] == "--limit")
@@ -62,9 +62,10 @@ int listEntries(const juce::StringArray& args, std::ostream& out, std::ostream& 
     }
     else if (!args.isEmpty())
         return usageProblem(err, "unknown history command '" + args[0] + "'");
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     const auto entries = database.entries(static_cast<int>(juce::jmin<std::int64_t>(limit, 1 << 30)));
     if (database.readFailed())
         return readFailure(database, err);
@@ -87,14 +88,15 @@ std::optional<std::int64_t> entryArgument(const juce::StringArray& args, int cou
     return id;
 }
 
-int showEntry(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int showEntry(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     const auto id = entryArgument(args, 2, err);
     if (!id)
         return status::usage;
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     const auto summary = database.entry(*id);
     const auto state = database.readFailed() ? nullptr : database.entryRecords(*id);
     if (database.readFailed())
@@ -117,7 +119,7 @@ int showEntry(const juce::StringArray& args, std::ostream& out, std::ostream& er
     return status::success;
 }
 
-int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream& err)
+int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream& err, CliHistory& history)
 {
     auto args = arguments;
     const auto placeholdersAllowed = args.contains(allowPlaceholders);
@@ -125,9 +127,10 @@ int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream&
     const auto id = entryArgument(args, 3, err);
     if (!id)
         return status::usage;
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     const auto state = database.stateAt(*id);
     if (database.readFailed())
         return readFailure(database, err);
@@ -146,7 +149,7 @@ int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream&
             << " records in " << CliText::printable(destination.getFullPathName())
             << " are placeholders (initial records): " << state->describeUnknown() << "\n";
     if (result == base::WriteErrorNoError)
-        CliHistory::record(
+        history.record(
             [&]
             {
                 auto entry = file::HistoryEntry::ofLibrary(file::EntryKind::save, state->library);
@@ -157,13 +160,14 @@ int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream&
     return finishWrite(err, result);
 }
 
-int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     if (args.size() < 2)
         return usageProblem(err, "history add takes one or more files");
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     auto result = status::success;
     for (int i = 1; i < args.size(); ++i)
     {
@@ -187,14 +191,15 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
     return result;
 }
 
-int pruneEntries(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int pruneEntries(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     const auto keep = args.size() == 3 && args[1] == "--keep" ? positiveNumber(args[2]) : std::nullopt;
     if (!keep)
         return usageProblem(err, "history prune needs --keep N, N at least 1");
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     const auto pruned = database.prune(static_cast<int>(juce::jmin<std::int64_t>(*keep, 1 << 30)));
     if (!pruned)
         return failure(err, database.getProblem());
@@ -206,35 +211,36 @@ int pruneEntries(const juce::StringArray& args, std::ostream& out, std::ostream&
     return status::success;
 }
 
-int backupHistory(const juce::StringArray& args, std::ostream&, std::ostream& err)
+int backupHistory(const juce::StringArray& args, std::ostream&, std::ostream& err, CliHistory& history)
 {
     if (args.size() != 2)
         return usageProblem(err, "history backup takes one file");
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     if (!database.backupTo(argumentFile(args[1])))
         return failure(err, database.getProblem());
     return status::success;
 }
 
-int runHistory(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int runHistory(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     const auto sub = args.isEmpty() ? juce::String() : args[0];
     if (sub == "show")
-        return showEntry(args, out, err);
+        return showEntry(args, out, err, history);
     if (sub == "export")
-        return exportEntry(args, out, err);
+        return exportEntry(args, out, err, history);
     if (sub == "add")
-        return addFiles(args, out, err);
+        return addFiles(args, out, err, history);
     if (sub == "prune")
-        return pruneEntries(args, out, err);
+        return pruneEntries(args, out, err, history);
     if (sub == "backup")
-        return backupHistory(args, out, err);
-    return listEntries(args, out, err);
+        return backupHistory(args, out, err, history);
+    return listEntries(args, out, err, history);
 }
 
-int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     std::optional<juce::String> text;
     std::int64_t limit = defaultFindLimit;
@@ -257,9 +263,10 @@ int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err)
     if (text->length() > HistoryDatabase::maxSearchLength)
         return usageProblem(err, "the text to find is too long (at most " +
                                      juce::String(HistoryDatabase::maxSearchLength) + " characters)");
-    HistoryDatabase database;
-    if (!openHistory(database, err))
+    auto* opened = openHistory(history, err);
+    if (opened == nullptr)
         return status::failure;
+    auto& database = *opened;
     const auto shown = static_cast<int>(juce::jmin<std::int64_t>(limit, 1 << 30));
     // One more than shown tells whether the list was cut.
     auto hits = database.find(*text, shown + 1);
@@ -278,7 +285,7 @@ int runFind(const juce::StringArray& args, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-std::vector<CliCommand> historyCliCommands()
+std::vector<CliCommand> historyCliCommands(CliHistory& history)
 {
     return {
         {"history",
@@ -288,8 +295,9 @@ std::vector<CliCommand> historyCliCommands()
          "every library, program or preset file opened or saved, in\n"
          "$XDG_DATA_HOME/selvarine-librarian/history.sqlite3 (~/.local/share/... by default).\n"
          "  history [--limit N]          one line per entry, newest first:\n"
-         "                               entry<TAB>ID<TAB>TIME<TAB>KIND<TAB>SOURCE<TAB>PROGRAMS\n"
-         "                               (KIND receive, write, open, save or add; TIME in UTC)\n"
+         "                               entry<TAB>ID<TAB>TIME<TAB>KIND<TAB>SOURCE<TAB>PROGRAMS<TAB>SCOPE\n"
+         "                               (KIND receive, write, open, save or add; TIME in UTC; SCOPE\n"
+         "                               library, programs, changes, scale, octave, program or preset)\n"
          "  history show ID              the entry line, then the entry's records as info prints them\n"
          "  history export ID OUT.slvrlib  the synthesizer's (or file's) whole state as of the entry;\n"
          "                               refused when the history does not know every record then (it\n"
@@ -302,13 +310,15 @@ std::vector<CliCommand> historyCliCommands()
          "  history backup OUT           a consistent copy of the history, also while the program runs;\n"
          "                               OUT is a new or replaced file, never the history itself\n"
          "Errors of the history's database fail the command (status 1) with SQLite's reason.",
-         runHistory},
+         [&history](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+         { return runHistory(args, out, err, history); }},
         {"find", "find TEXT [--limit N]",
          "Prints one line per distinct program in the history whose name contains TEXT (case-insensitive),\n"
          "newest sighting first: program<TAB>ENTRY_ID<TAB>SLOT<TAB>NAME (SLOT 1-200). At most N lines\n"
          "(100 unless --limit is given); when more programs match, a line on standard error says so.\n"
          "TEXT is at most 1000 characters.",
-         runFind},
+         [&history](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+         { return runFind(args, out, err, history); }},
     };
 }
 

@@ -56,7 +56,7 @@ int exportTuningFile(const juce::File& path, const juce::File& scl, const juce::
 const juce::String exportUsage =
     "export-scala TUNINGFILE|LIBFILE --scale N|LIBFILE --octave N OUT.scl OUT.kbm";
 
-int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& err)
+int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
 {
     juce::StringArray positional;
     juce::String kind;
@@ -94,7 +94,7 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
         if (const int code = file::LibraryFileReader(&library).read(argumentFile(source));
             code != file::ReadErrorNoError)
             return readError(err, code);
-        CliHistory::recordFile(file::EntryKind::open, argumentFile(source), err);
+        history.recordFile(file::EntryKind::open, argumentFile(source), err);
         if (kind == "--scale")
             return exportTuning<file::ScaleScalaFileWriter>(library.getScaleTuning(number - 1), scl, kbm, out,
                                                             err);
@@ -174,7 +174,7 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
 
 } // namespace
 
-std::vector<CliCommand> scalaCliCommands()
+std::vector<CliCommand> scalaCliCommands(CliHistory& history)
 {
     return {
         {"export-scala", exportUsage,
@@ -182,7 +182,8 @@ std::vector<CliCommand> scalaCliCommands()
          "place.\n"
          "TUNINGFILE is a scale (.slvrtuns) or octave (.slvrtuno) tuning file; from a library file pick\n"
          "user scale or user octave N (1-6) with --scale N or --octave N.",
-         runExport},
+         [&history](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+         { return runExport(args, out, err, history); }},
         {"import-scala", importUsage,
          "Makes a new tuning file from a Scala scale file, laid on the keys through the keyboard map when "
          "one\n"

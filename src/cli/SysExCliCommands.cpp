@@ -39,7 +39,8 @@ bool onlyPositional(const juce::StringArray& args, int count, std::ostream& err)
     return args.size() == count;
 }
 
-int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&, std::ostream& err)
+int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&, std::ostream& err,
+                CliHistory& history)
 {
     juce::String list;
     if (!takeOption(args, "--programs", list, err) || !onlyPositional(args, 2, err))
@@ -48,7 +49,7 @@ int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
     if (list.isNotEmpty() && !(programs = parseProgramList(list, err)))
         return usageLine(err, usage);
     auto library = std::make_unique<data::LibraryData>();
-    if (!readLibraryFile(argumentFile(args[0]), *library, err))
+    if (!readLibraryFile(argumentFile(args[0]), *library, history, err))
         return status::failure;
     // No synthesizer is asked here, so the dumps carry channel 0.
     const auto bytes = programs ? midi::SysExExporter::exportPrograms(*library, *programs, 0)
@@ -57,7 +58,8 @@ int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
                                                         juce::MemoryBlock(bytes.data(), bytes.size())));
 }
 
-int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream& out, std::ostream& err)
+int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream& out, std::ostream& err,
+                CliHistory& history)
 {
     juce::String base, currentTo;
     if (!takeOption(args, "--base", base, err) || !takeOption(args, "--current-to", currentTo, err) ||
@@ -73,7 +75,7 @@ int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
         currentSlot = *number - 1;
     }
     auto library = std::make_unique<data::LibraryData>();
-    if (base.isNotEmpty() && !readLibraryFile(argumentFile(base), *library, err))
+    if (base.isNotEmpty() && !readLibraryFile(argumentFile(base), *library, history, err))
         return status::failure;
 
     const auto input = argumentFile(args[0]);
@@ -93,21 +95,22 @@ int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
     }
     imported.applyTo(*library, currentSlot);
     out << imported.report(currentSlot) << "\n";
-    return writeLibraryFile(argumentFile(args[1]), *library, err);
+    return writeLibraryFile(argumentFile(args[1]), *library, history, err);
 }
 
-CliCommand makeCommand(const char* name, const char* arguments, const char* help,
-                       int (*run)(const juce::String&, juce::StringArray, std::ostream&, std::ostream&))
+CliCommand makeCommand(const char* name, const char* arguments, const char* help, CliHistory& history,
+                       int (*run)(const juce::String&, juce::StringArray, std::ostream&, std::ostream&,
+                                  CliHistory&))
 {
     const auto usage = juce::String(name) + " " + arguments;
     return {name, usage, help,
-            [usage, run](const juce::StringArray& args, std::ostream& out, std::ostream& err)
-            { return run(usage, args, out, err); }};
+            [usage, run, &history](const juce::StringArray& args, std::ostream& out, std::ostream& err)
+            { return run(usage, args, out, err, history); }};
 }
 
 } // namespace
 
-std::vector<CliCommand> sysExCliCommands()
+std::vector<CliCommand> sysExCliCommands(CliHistory& history)
 {
     return {
         makeCommand(
@@ -116,7 +119,7 @@ std::vector<CliCommand> sysExCliCommands()
             "dumps by number, then the 6 user scale and 6 user octave dumps; with --programs (numbers\n"
             "1-200, like 1,5,10-12) only those program dumps, by number. The dumps carry MIDI channel 1.\n"
             "Favorites are not exported: they live in the synthesizer's global data.",
-            exportSysEx),
+            history, exportSysEx),
         makeCommand(
             "import-syx", "IN.syx OUT.slvrlib [--base IN.slvrlib] [--current-to N]",
             "Reads the program, user scale, user octave and global data dumps of a .syx file into a\n"
@@ -125,7 +128,7 @@ std::vector<CliCommand> sysExCliCommands()
             "program dump goes to program N with --current-to N. Prints what was taken and what was\n"
             "skipped, by reason. Fails when the file holds nothing usable, is over 16 MiB or is no\n"
             "regular file (a pipe or a device is not read).",
-            importSysEx),
+            history, importSysEx),
     };
 }
 

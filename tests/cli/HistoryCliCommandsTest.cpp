@@ -64,12 +64,13 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
     const auto saved = juce::StringArray::fromTokens(listed[2], "\t", "");
     EXPECT_TRUE(listed[1].contains("\topen\t" + file("changed.slvrlib") + "\t200")) << listed[1];
     EXPECT_TRUE(listed[2].contains("\tsave\t" + file("before.slvrlib") + "\t200")) << listed[2];
-    ASSERT_EQ(receive.size(), 6);
+    ASSERT_EQ(receive.size(), 7);
     EXPECT_EQ(receive[0], "entry");
     EXPECT_TRUE(receive[2].endsWith("Z") && receive[2][10] == 'T') << receive[2];
     EXPECT_EQ(receive[3], "receive");
     EXPECT_EQ(receive[4], juce::String(peer->path()));
     EXPECT_EQ(receive[5], "200");
+    EXPECT_EQ(receive[6], "library");
     EXPECT_EQ(write[3], "write");
 
     ASSERT_EQ(cli({"history", "--limit", "1"}, false), 0);
@@ -91,10 +92,15 @@ TEST_F(HistoryCliCommandsTest, AReceiveIsListedAndExportsByteExactAfterAWrite)
     EXPECT_TRUE(shown.endsWith("\n") && shown.contains("\noctave\t6\t"));
 }
 
-TEST_F(HistoryCliCommandsTest, FileCommandsRecordTheFilesTheyOpenAndSave)
+TEST_F(HistoryCliCommandsTest, FileCommandsRecordTheFilesTheyOpenAndSaveEachContentOnce)
 {
     ASSERT_EQ(cli({"new", file("a.slvrlib")}, false), 0) << err.str();
-    ASSERT_EQ(cli({"info", file("a.slvrlib")}, false), 0) << err.str();
+    // Reading a file again as the history knows it records nothing new, however often.
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(cli({"info", file("a.slvrlib")}, false), 0) << err.str();
+        ASSERT_EQ(cli({"export-syx", file("a.slvrlib"), file("a.syx")}, false), 0) << err.str();
+    }
     ASSERT_EQ(cli({"convert", file("a.slvrlib"), file("b.slvrprog"), "--program", "2"}, false), 0)
         << err.str();
     ASSERT_EQ(cli({"info", file("b.slvrprog")}, false), 0) << err.str();
@@ -102,17 +108,21 @@ TEST_F(HistoryCliCommandsTest, FileCommandsRecordTheFilesTheyOpenAndSave)
     temp.file("broken.slvrlib").replaceWithText("no zip");
     EXPECT_NE(cli({"info", file("broken.slvrlib")}, false), 0);
     ASSERT_EQ(cli({"convert", file("a.slvrlib"), file("c.slvrtuns")}, false), 0) << err.str();
+    // A file changed behind the history's back is new to it.
+    auto changed = read(file("a.slvrlib"));
+    changed->getProgram(0).setProgramName("Changed");
+    ASSERT_EQ(0, file::LibraryFileWriter(changed.get()).write(juce::File(file("a.slvrlib"))));
+    ASSERT_EQ(cli({"info", file("a.slvrlib")}, false), 0) << err.str();
 
     ASSERT_EQ(cli({"history"}, false), 0) << err.str();
     juce::StringArray seen;
     for (const auto& line : lines())
     {
         const auto fields = juce::StringArray::fromTokens(line, "\t", "");
-        seen.add(fields[3] + " " + juce::File(fields[4]).getFileName() + " " + fields[5]);
+        seen.add(fields[3] + " " + juce::File(fields[4]).getFileName() + " " + fields[5] + " " + fields[6]);
     }
     EXPECT_EQ(seen.joinIntoString("|"),
-              "open a.slvrlib 200|open b.slvrprog 1|save b.slvrprog 1|open a.slvrlib 200|"
-              "open a.slvrlib 200|save a.slvrlib 200");
+              "open a.slvrlib 200 library|save b.slvrprog 1 program|save a.slvrlib 200 library");
 }
 
 TEST_F(HistoryCliCommandsTest, AddsFilesPrunesAndBacksUp)

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "data/LibraryData.h"
+#include "file/history/HistoryConnection.h"
 #include "file/history/HistoryEntry.h"
-#include "file/history/SqliteDatabase.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <span>
-#include <sys/types.h>
 #include <vector>
 
 namespace file
@@ -20,8 +19,12 @@ struct EntrySummary
     std::int64_t id = 0;
     juce::String time, kind, scope, source, portIn, portOut, device;
     int programs = 0;
-    // Program slots that differ from the entry before it of the same source (all of them for the first).
+    // Programs that differ from the previous entry that knew the same slot, whatever its source
+    // (a slot no entry knew before counts).
     int changed = 0;
+    // The slots (0-based) of an entry that is not a whole library or preset; empty for those.
+    std::vector<int> programSlots, scaleSlots, octaveSlots;
+    bool favorites = false;
 };
 
 // Records as of an entry: which slots are known and what they hold. The
@@ -46,6 +49,8 @@ struct HistoryState
     juce::String describeUnknown() const;
     // The unknown slots of one kind, 1-based, as "2-4, 7"; empty when all are known.
     static juce::String unknownRanges(std::span<const bool> known);
+    // Ascending 0-based slots as 1-based ranges: {1, 2, 3, 6} gives "2-4, 7".
+    static juce::String slotRanges(const std::vector<int>& slots);
 };
 
 // What a prune removed, and what it kept beyond the newest entries asked for.
@@ -63,56 +68,45 @@ struct Sighting
     std::int64_t entry = 0;
     int slot = 0;
     juce::String name, time, source;
-};
-
-// A schema step: the SQL that takes the database to `version`. The steps run in place inside
-// one transaction, so a step holds only what a transaction can (no VACUUM, no journal mode).
-struct Migration
-{
-    int version;
-    const char* sql;
+    // The kind of the entry it was seen in: "receive", "write", "open", "save" or "add".
+    juce::String kind;
 };
 
 // The history of every program and tuning that was received, written, opened or
-// saved, in an SQLite file. Records are stored once by the SHA-256 of their
-// exact bytes; an entry is a snapshot of slots pointing at them. Failures are
-// values: an operation returns false, 0 or nothing and getProblem() says why;
-// after a read that found nothing, readFailed() tells an error from an absence.
-//
-// Other processes may hold the same file at any time, so the file is never
-// replaced: a schema step runs in place in one transaction, a backup goes to
-// another file, and a connection whose file was moved away (a damaged one moved
-// aside by another process) reopens the file now at the path before writing.
+// saved: its entries and the queries on them, over a HistoryConnection that opens,
+// brings up to date and repairs the file. Records are stored once by the SHA-256 of
+// their exact bytes; an entry is a snapshot of slots pointing at them. Failures are
+// values: an operation returns false, 0 or nothing and getProblem() says why; after a
+// read that found nothing, readFailed() tells an error from an absence.
 class HistoryDatabase
 {
 public:
     // Longest text find() takes; program names are far shorter.
     static constexpr int maxSearchLength = 1000;
 
-    // $XDG_DATA_HOME (or ~/.local/share)/selvarine-librarian/history.sqlite3.
-    static juce::File defaultFile();
-    static std::span<const Migration> migrations();
+    static juce::File defaultFile() { return HistoryConnection::defaultFile(); }
+    static std::span<const Migration> migrations() { return HistoryConnection::migrations(); }
 
-    // Opens or creates the file (user-only, in a user-only folder), moving a damaged
-    // one aside and bringing an older schema up to date in place. A symbolic link, or
-    // a file or folder of another user, is refused and left as it is.
-    bool open(const juce::File& file);
-    bool open(const juce::File& file, std::span<const Migration> steps);
-    bool isOpen() const { return database.isOpen(); }
-    // Open and able to take entries (not read-only, nor written by a newer version).
-    bool isWritable() const { return database.isOpen() && writable; }
-    void close();
-    const juce::String& getProblem() const { return problem; }
-    // The damaged file that the last open or add moved aside, or a null file.
-    const juce::File& getMovedAside() const { return movedAside; }
-    int getSchemaVersion();
+    bool open(const juce::File& file) { return connection.open(file, migrations()); }
+    bool open(const juce::File& file, std::span<const Migration> steps)
+    {
+        return connection.open(file, steps);
+    }
+    bool isOpen() const { return connection.isOpen(); }
+    bool isWritable() const { return connection.isWritable(); }
+    void close() { connection.close(); }
+    const juce::String& getProblem() const { return connection.getProblem(); }
+    const juce::File& getMovedAside() const { return connection.getMovedAside(); }
+    int getSchemaVersion() { return connection.getSchemaVersion(); }
+    bool followMovedFile() { return connection.followMovedFile(); }
+    bool backupTo(const juce::File& destination) { return connection.backupTo(destination); }
+    // Changes when another connection has committed an entry since the last call.
+    std::int64_t dataVersion() { return connection.dataVersion(); }
     // Whether the last read met an error of the database rather than finding nothing.
     bool readFailed() const { return failedRead; }
-    // Reopens when the file at the path is no longer the one this connection holds;
-    // false when that fails. Writes do this themselves.
-    bool followMovedFile();
 
-    // The new entry's id, or 0.
+    // The new entry's id, or 0. An opening of a file whose records are what the history
+    // last knew of that file records nothing new: the id is that of the entry that knew it.
     std::int64_t add(const HistoryEntry& entry);
 
     // Newest first; limit 0 lists all.
@@ -132,36 +126,16 @@ public:
     // Keeps the newest `keep` entries of every source, and the entries those build on,
     // and drops the records no entry uses; nothing on failure.
     std::optional<PruneResult> prune(int keep);
-    // A consistent copy into another file, through a new file beside it renamed over it
-    // when complete; refused for the history itself (or its log) and for a folder.
-    bool backupTo(const juce::File& destination);
 
 private:
-    bool openFile(const juce::File& file, bool mayMoveAside);
-    bool reopen();
-    bool migrate();
-    bool moveAside();
-    bool isAtPath() const;
-    bool isNewerThanKnown();
-    bool isHistoryFile(const juce::File& other) const;
     std::int64_t insertEntry(const HistoryEntry& entry);
+    // The newest entry of the entry's source when it holds exactly the entry's records, else 0.
+    std::int64_t sameAsNewest(const HistoryEntry& entry);
     bool apply(std::int64_t entryId, HistoryState& state);
-    bool fail(const juce::String& what);
     bool failRead(const juce::String& what, const juce::String& error);
-    int latestVersion() const { return steps.empty() ? 0 : steps.back().version; }
 
-    SqliteDatabase database;
-    juce::File file;
-    std::vector<Migration> steps;
-    juce::String problem;
-    juce::File movedAside;
-    bool writable = false;
+    HistoryConnection connection;
     bool failedRead = false;
-    // The SQLite result code of the last failure.
-    int failedCode = 0;
-    // The file this connection holds, to tell when the path names another.
-    dev_t fileDevice = 0;
-    ino_t fileInode = 0;
 };
 
 } // namespace file

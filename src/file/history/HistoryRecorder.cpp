@@ -3,10 +3,19 @@
 #include "file/history/HistoryDatabase.h"
 #include "file/history/HistoryProblemReporter.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace file
 {
+
+namespace
+{
+juce::String seconds(int milliseconds)
+{
+    return juce::String((milliseconds + 999) / 1000);
+}
+} // namespace
 
 HistoryRecorder::HistoryRecorder() : juce::Thread("HistoryRecorder"), file(HistoryDatabase::defaultFile())
 {
@@ -17,86 +26,103 @@ HistoryRecorder::~HistoryRecorder()
 {
     signalThreadShouldExit();
     wake.signal();
-    waitForThreadToExit(-1);
+    if (!waitForThreadToExit(shutDownWaitMs))
+    {
+        // A history locked by another process must not keep the program from quitting. The
+        // worker's current entry waits for the lock no longer than the database allows.
+        size_t dropped = 0;
+        {
+            const std::scoped_lock scope(lock);
+            dropped = queue.size() + (writing ? 1 : 0);
+            queue.clear();
+        }
+        std::fprintf(stderr,
+                     "History: %zu entries were not recorded: the history did not take them within %d s\n",
+                     dropped, shutDownWaitMs / 1000);
+        stopThread(defaultWaitMs);
+    }
     cancelPendingUpdate();
 }
 
 void HistoryRecorder::record(HistoryEntry entry)
 {
     {
-        const juce::ScopedLock scope(lock);
-        queue.push_back({std::move(entry), nullptr});
+        const std::scoped_lock scope(lock);
+        queue.push_back({std::move(entry), nextTicket++});
     }
     wake.signal();
 }
 
-bool HistoryRecorder::store(HistoryEntry entry, juce::String& problem, int timeoutMs)
+HistoryRecorder::Stored HistoryRecorder::store(HistoryEntry entry, int timeoutMs)
 {
-    auto outcome = std::make_shared<Outcome>();
-    {
-        const juce::ScopedLock scope(lock);
-        queue.push_back({std::move(entry), outcome});
-    }
+    std::unique_lock scope(lock);
+    const auto ticket = nextTicket++;
+    awaited[ticket] = std::nullopt;
+    queue.push_back({std::move(entry), ticket});
     wake.signal();
-    if (!outcome->done.wait(timeoutMs))
+    const auto done = progress.wait_for(scope, std::chrono::milliseconds(timeoutMs),
+                                        [this, ticket] { return awaited[ticket].has_value(); });
+    auto outcome = done ? *awaited[ticket] : Stored{};
+    awaited.erase(ticket);
+    if (!done)
     {
-        problem = "the history did not answer within " + juce::String(timeoutMs / 1000) + " seconds";
-        return false;
+        outcome.problem = "the history did not record the entry within " + seconds(timeoutMs) +
+                          " s; it is not known to be kept";
+        scope.unlock();
+        noteProblem(outcome.problem);
     }
-    problem = outcome->problem;
-    return outcome->committed;
+    return outcome;
 }
 
 void HistoryRecorder::setFile(const juce::File& newFile)
 {
-    const juce::ScopedLock scope(lock);
+    const std::scoped_lock scope(lock);
     file = newFile;
 }
 
 juce::File HistoryRecorder::getFile() const
 {
-    const juce::ScopedLock scope(lock);
+    const std::scoped_lock scope(lock);
     return file;
 }
 
-void HistoryRecorder::waitUntilIdle()
+bool HistoryRecorder::waitUntilIdle(int timeoutMs)
 {
-    for (;;)
-    {
-        {
-            const juce::ScopedLock scope(lock);
-            if (queue.empty() && !writing)
-                return;
-        }
-        juce::Thread::sleep(2);
-    }
+    std::unique_lock scope(lock);
+    if (progress.wait_for(scope, std::chrono::milliseconds(timeoutMs),
+                          [this] { return queue.empty() && !writing; }))
+        return true;
+    const auto waiting = queue.size() + (writing ? 1 : 0);
+    scope.unlock();
+    noteProblem(juce::String(static_cast<int>(waiting)) +
+                " entries were still waiting to be recorded after " + seconds(timeoutMs) + " s");
+    return false;
 }
 
 void HistoryRecorder::run()
 {
     for (;;)
     {
-        std::optional<Queued> next;
+        std::optional<Pending> pending;
         {
-            const juce::ScopedLock scope(lock);
+            const std::scoped_lock scope(lock);
             if (!queue.empty())
             {
-                next.emplace(std::move(queue.front()));
+                pending.emplace(std::move(queue.front()));
                 queue.pop_front();
                 writing = true;
             }
         }
-        if (next)
+        if (pending)
         {
-            const auto problem = write(next->entry);
-            if (next->outcome != nullptr)
+            auto outcome = write(pending->entry);
             {
-                next->outcome->committed = problem.isEmpty();
-                next->outcome->problem = problem;
-                next->outcome->done.signal();
+                const std::scoped_lock scope(lock);
+                writing = false;
+                if (const auto waiter = awaited.find(pending->ticket); waiter != awaited.end())
+                    waiter->second = std::move(outcome);
             }
-            const juce::ScopedLock scope(lock);
-            writing = false;
+            progress.notify_all();
             continue;
         }
         // Only an empty queue lets the thread end, so nothing queued is lost at shut-down.
@@ -107,8 +133,13 @@ void HistoryRecorder::run()
     database.reset();
 }
 
-juce::String HistoryRecorder::write(HistoryEntry& entry)
+HistoryRecorder::Stored HistoryRecorder::write(HistoryEntry& entry)
 {
+    const auto movedAside = [this](const juce::File& aside)
+    {
+        noteProblem("the history was damaged; it was moved to " + aside.getFullPathName() +
+                    " and a new one was started");
+    };
     const auto target = getFile();
     if (database == nullptr || openedFile != target || !database->isOpen())
     {
@@ -116,35 +147,35 @@ juce::String HistoryRecorder::write(HistoryEntry& entry)
         openedFile = target;
         if (!database->open(target))
         {
-            const auto problem = database->getProblem();
-            noteProblem(problem);
+            Stored failed{false, 0, database->getProblem()};
+            noteProblem(failed.problem);
             database.reset();
-            return problem;
+            return failed;
         }
         if (database->getMovedAside() != juce::File())
-            noteProblem("the history was damaged; it was moved to " +
-                        database->getMovedAside().getFullPathName() + " and a new one was started");
+            movedAside(database->getMovedAside());
     }
     const auto movedBefore = database->getMovedAside();
-    juce::String problem;
-    if (const auto id = database->add(entry); id != 0)
-        lastEntryId.store(id);
+    Stored outcome;
+    outcome.entry = database->add(entry);
+    outcome.committed = outcome.entry != 0;
+    if (outcome.committed)
+        lastEntryId.store(outcome.entry);
     else
     {
-        problem = database->getProblem().isNotEmpty() ? database->getProblem() : "the entry was not stored";
-        noteProblem(problem);
+        outcome.problem = database->getProblem();
+        noteProblem(outcome.problem);
     }
     if (database->getMovedAside() != movedBefore)
-        noteProblem("the history was damaged; it was moved to " +
-                    database->getMovedAside().getFullPathName() + " and a new one was started");
-    return problem;
+        movedAside(database->getMovedAside());
+    return outcome;
 }
 
 void HistoryRecorder::noteProblem(const juce::String& problem)
 {
     std::printf("History: %s\n", problem.toRawUTF8());
     {
-        const juce::ScopedLock scope(lock);
+        const std::scoped_lock scope(lock);
         if (problemNoted)
             return;
         problemNoted = true;
@@ -157,7 +188,7 @@ void HistoryRecorder::handleAsyncUpdate()
 {
     juce::String problem;
     {
-        const juce::ScopedLock scope(lock);
+        const std::scoped_lock scope(lock);
         problem = std::exchange(unreportedProblem, {});
     }
     if (auto* reporter = HistoryProblemReporter::getInstalled(); reporter != nullptr && problem.isNotEmpty())

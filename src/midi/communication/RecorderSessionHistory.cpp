@@ -12,7 +12,9 @@ RecorderSessionHistory::RecorderSessionHistory(file::HistoryRecorder& historyRec
 
 bool RecorderSessionHistory::store(file::HistoryEntry entry, juce::String& problem)
 {
-    return recorder.store(std::move(entry), problem);
+    const auto stored = recorder.store(std::move(entry));
+    problem = stored.problem;
+    return stored.committed;
 }
 
 void RecorderSessionHistory::record(file::HistoryEntry entry)
@@ -23,8 +25,10 @@ void RecorderSessionHistory::record(file::HistoryEntry entry)
 std::unique_ptr<file::HistoryState> RecorderSessionHistory::knownState(const juce::String& source,
                                                                        const juce::String& identity)
 {
-    // Entries still queued belong to the state.
-    recorder.waitUntilIdle();
+    // Entries still queued belong to the state; without them it is not known (the recorder
+    // says why), and the memory is received instead.
+    if (!recorder.waitUntilIdle())
+        return nullptr;
     file::HistoryDatabase database;
     if (!database.open(recorder.getFile()))
         return nullptr;

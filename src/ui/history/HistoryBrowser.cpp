@@ -34,11 +34,26 @@ bool HistoryBrowser::refresh()
         entries.clear();
         return false;
     }
+    seenVersion = database.dataVersion();
     entries = database.entries(maxListedEntries);
     if (!noteReadResult())
         return false;
     problem.clear();
     return true;
+}
+
+bool HistoryBrowser::hasNewEntries()
+{
+    // A history that cannot be opened now is tried again at each look; the list says why.
+    if (!ensureOpen())
+        return true;
+    return database.dataVersion() != seenVersion;
+}
+
+void HistoryBrowser::clearChosenEntry()
+{
+    chosen.reset();
+    slots.clear();
 }
 
 bool HistoryBrowser::chooseEntry(std::int64_t id)

@@ -27,12 +27,17 @@ public:
     // Reads the entry list again, keeping the chosen entry when it is still listed.
     // False, with getProblem(), when the history cannot be opened or read.
     bool refresh();
+    // Whether an entry has been committed since the last refresh, by this program's recorder
+    // or by another process (the tool): one cheap look at the database's data version.
+    bool hasNewEntries();
     const std::vector<file::EntrySummary>& getEntries() const { return entries; }
     const juce::String& getProblem() const { return problem; }
 
     // Loads the records entry `id` covers; false when there is no such entry or it cannot
     // be read (getProblem() says why).
     bool chooseEntry(std::int64_t id);
+    // Shows no entry's programs.
+    void clearChosenEntry();
     // The chosen entry's id, 0 when none is chosen.
     std::int64_t getChosenEntry() const { return chosen != nullptr ? chosen->entry : 0; }
     // The slots of the chosen entry's programs, ascending.
@@ -75,6 +80,7 @@ private:
     std::vector<file::Sighting> hits;
     juce::String searchedText;
     bool moreHits = false;
+    std::int64_t seenVersion = -1;
     // The records of the entry last read for a hit.
     std::unique_ptr<file::HistoryState> hitEntry;
 };

@@ -3,7 +3,6 @@
 #include "base/StringTable.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "file/history/HistoryRecorder.h"
 #include "ui/FontLibrary.h"
 #include "ui/history/HistoryLibraryHook.h"
 #include "ui/history/HistoryProgramDragItem.h"
@@ -31,17 +30,12 @@ juce::String slotText(int slot)
 }
 
 // The text under the prefix and the capitalised word: "HistoryKind" and "receive" give "HistoryKindReceive".
+// A word without a text (from a newer program's entry) stands as it is.
 juce::String textFor(const char* prefix, const juce::String& word)
 {
-    return base::StringTable::text(prefix + word.substring(0, 1).toUpperCase() + word.substring(1));
-}
-
-// "Receive (library)": what brought the entry, and what it covers.
-juce::String whatText(const file::EntrySummary& entry)
-{
-    return base::StringTable::text("HistoryEntryWhat")
-        .replace("{kind}", textFor("HistoryKind", entry.kind))
-        .replace("{scope}", textFor("HistoryScope", entry.scope));
+    const auto text =
+        base::StringTable::text(prefix + word.substring(0, 1).toUpperCase() + word.substring(1));
+    return text.isEmpty() ? word : text;
 }
 
 std::vector<int> rowsOf(const juce::SparseSet<int>& rows)
@@ -52,7 +46,38 @@ std::vector<int> rowsOf(const juce::SparseSet<int>& rows)
     return list;
 }
 
+// "programs 2, 5, user scales 1": the records of an entry that is not a whole library or preset.
+juce::String describeRecords(const file::EntrySummary& entry)
+{
+    juce::StringArray parts;
+    const auto add = [&parts](const char* key, const std::vector<int>& slots)
+    {
+        if (!slots.empty())
+            parts.add(base::StringTable::text(key).replace("%1", file::HistoryState::slotRanges(slots)));
+    };
+    add("HistoryRecordsPrograms", entry.programSlots);
+    add("HistoryRecordsScales", entry.scaleSlots);
+    add("HistoryRecordsOctaves", entry.octaveSlots);
+    if (entry.favorites)
+        parts.add(base::StringTable::text("HistoryRecordsFavorites"));
+    return parts.joinIntoString(", ");
+}
+
 } // namespace
+
+juce::String HistoryComponent::describeEntry(const file::EntrySummary& entry)
+{
+    // A whole library, a preset or a program file says what it is; the parts of the memory
+    // that a receive or write covered say which they were.
+    const auto wholeKind = entry.scope == file::scope::library || entry.scope == file::scope::preset ||
+                           entry.scope == file::scope::program;
+    auto what = wholeKind ? juce::String() : describeRecords(entry);
+    if (what.isEmpty())
+        what = textFor("HistoryScope", entry.scope);
+    return base::StringTable::text("HistoryEntryWhat")
+        .replace("{kind}", textFor("HistoryKind", entry.kind))
+        .replace("{scope}", what);
+}
 
 HistoryComponent::HistoryComponent(const juce::File& databaseFile) : browser(databaseFile)
 {
@@ -102,13 +127,21 @@ HistoryComponent::~HistoryComponent()
     setLookAndFeel(nullptr);
 }
 
+int HistoryComponent::timeColumnWidth()
+{
+    // Every digit is about as wide as the widest, so one time stands for all.
+    return HistoryTableModel::widthFor(HistoryBrowser::localTime("2026-12-28T22:58:58.000Z"));
+}
+
 void HistoryComponent::setUpEntryTable()
 {
-    HistoryTableModel::setUp(entryTable, {{"HistoryColumnTime", 170},
-                                          {"HistoryColumnWhat", 170},
-                                          {"HistoryColumnWhere", 180},
-                                          {"HistoryColumnPrograms", 85},
-                                          {"HistoryColumnChanged", 75}});
+    const auto timeWidth = timeColumnWidth();
+    // What an entry covered says the most, so it gets the room; the counts need little.
+    HistoryTableModel::setUp(entryTable, {{"HistoryColumnTime", timeWidth, timeWidth},
+                                          {"HistoryColumnWhat", 230},
+                                          {"HistoryColumnWhere", 150},
+                                          {"HistoryColumnPrograms", 70},
+                                          {"HistoryColumnChanged", 60}});
     entryTable.setLookAndFeel(&tableLookAndFeel);
     entryModel.numRows = [this] { return static_cast<int>(browser.getEntries().size()); };
     entryModel.cellText = [this](int row, int column) -> juce::String
@@ -122,7 +155,7 @@ void HistoryComponent::setUpEntryTable()
         case 0:
             return HistoryBrowser::localTime(entry.time);
         case 1:
-            return whatText(entry);
+            return describeEntry(entry);
         case 2:
             return HistoryBrowser::describeSource(entry.source);
         case 3:
@@ -136,10 +169,12 @@ void HistoryComponent::setUpEntryTable()
 
 void HistoryComponent::setUpHitTable()
 {
+    const auto timeWidth = timeColumnWidth();
     HistoryTableModel::setUp(hitTable, {{"HistoryColumnName", 140},
                                         {"HistoryColumnNumber", 50},
-                                        {"HistoryColumnWhere", 250},
-                                        {"HistoryColumnTime", 150}});
+                                        {"HistoryColumnWhat", 90},
+                                        {"HistoryColumnWhere", 200},
+                                        {"HistoryColumnTime", timeWidth, timeWidth}});
     hitTable.setLookAndFeel(&tableLookAndFeel);
     hitTable.setMultipleSelectionEnabled(true);
     hitModel.numRows = [this] { return static_cast<int>(browser.getHits().size()); };
@@ -156,6 +191,8 @@ void HistoryComponent::setUpHitTable()
         case 1:
             return slotText(hit.slot);
         case 2:
+            return textFor("HistoryKind", hit.kind);
+        case 3:
             return HistoryBrowser::describeSource(hit.source);
         default:
             return HistoryBrowser::localTime(hit.time);
@@ -227,18 +264,29 @@ juce::var HistoryComponent::dragPrograms(const std::vector<data::ProgramData>& p
 
 void HistoryComponent::refreshEntries()
 {
-    seenLastEntry = file::HistoryRecorder::getInstance()->getLastEntryId();
-    const auto chosen = browser.getChosenEntry();
     browser.refresh();
     entryTable.updateContent();
-    const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
-    entryTable.deselectAllRows();
-    const auto& entries = browser.getEntries();
-    for (size_t row = 0; row < entries.size(); ++row)
-        if (entries[row].id == chosen)
-            entryTable.selectRow(static_cast<int>(row), true);
+    selectChosenEntryRow();
     entryTable.repaint();
     updateStatus();
+}
+
+bool HistoryComponent::selectChosenEntryRow()
+{
+    // The row highlighted is always the entry whose programs show and that "Open as Library"
+    // opens: none when that entry is not listed (older than the listed ones) or none is chosen.
+    const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
+    const auto chosen = browser.getChosenEntry();
+    const auto& entries = browser.getEntries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [chosen](const auto& entry) { return entry.id == chosen; });
+    if (chosen == 0 || found == entries.end())
+    {
+        entryTable.deselectAllRows();
+        return false;
+    }
+    entryTable.selectRow(static_cast<int>(found - entries.begin()), true, true);
+    return true;
 }
 
 void HistoryComponent::searchNow()
@@ -251,10 +299,17 @@ void HistoryComponent::searchNow()
         const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
         hitTable.deselectAllRows();
     }
+    // Nothing found: no entry's programs stay on show as if they were.
+    if (searching && browser.getHits().empty())
+        showEntry(0);
     hitTable.updateContent();
     hitTable.repaint();
     hitTable.setVisible(searching);
     entryTable.setVisible(!searching);
+    // Back to the list: the entry of the hit last chosen is highlighted there, or, when it is
+    // older than the listed entries, no entry shows.
+    if (!searching && !selectChosenEntryRow())
+        showEntry(0);
     updateStatus();
 }
 
@@ -288,6 +343,7 @@ void HistoryComponent::hitChosen()
     const auto& hit = browser.getHits()[row];
     data::CurrentProgramData::getInstance()->setHistoryProgram(hit.slot, *program);
     showEntry(hit.entry);
+    selectChosenEntryRow();
     const auto& slots = browser.getProgramSlots();
     const auto found = std::find(slots.begin(), slots.end(), hit.slot);
     if (found != slots.end())
@@ -299,7 +355,10 @@ void HistoryComponent::hitChosen()
 
 void HistoryComponent::showEntry(std::int64_t id)
 {
-    browser.chooseEntry(id);
+    if (id == 0)
+        browser.clearChosenEntry();
+    else
+        browser.chooseEntry(id);
     {
         const juce::ScopedValueSetter<bool> quiet(selectingQuietly, true);
         programTable.deselectAllRows();
@@ -327,11 +386,11 @@ juce::String HistoryComponent::describeUnknown(const file::HistoryState& state)
         if (const auto ranges = file::HistoryState::unknownRanges(known); ranges.isNotEmpty())
             parts.add(base::StringTable::text(key).replace("%1", ranges));
     };
-    add("HistoryUnknownPrograms", state.programKnown);
-    add("HistoryUnknownScales", state.scaleKnown);
-    add("HistoryUnknownOctaves", state.octaveKnown);
+    add("HistoryRecordsPrograms", state.programKnown);
+    add("HistoryRecordsScales", state.scaleKnown);
+    add("HistoryRecordsOctaves", state.octaveKnown);
     if (!state.favoritesKnown)
-        parts.add(base::StringTable::text("HistoryUnknownFavorites"));
+        parts.add(base::StringTable::text("HistoryRecordsFavorites"));
     return parts.joinIntoString(", ");
 }
 
@@ -357,6 +416,8 @@ void HistoryComponent::updateStatus()
     if (text.isEmpty() && moreButton.isVisible())
         text =
             base::StringTable::text("HistoryMoreHits").replace("%1", juce::String(browser.getHits().size()));
+    if (text.isEmpty() && searching && browser.getHits().empty())
+        text = base::StringTable::text("HistoryNoHits").replace("%1", searchBox.getText());
     statusLabel.setText(text, juce::dontSendNotification);
 }
 
@@ -369,7 +430,7 @@ void HistoryComponent::timerCallback(int timerId)
 {
     if (timerId == searchTimer)
         searchNow();
-    else if (file::HistoryRecorder::getInstance()->getLastEntryId() != seenLastEntry)
+    else if (browser.hasNewEntries())
         refreshEntries();
 }
 
@@ -387,12 +448,19 @@ void HistoryComponent::resized()
     searchBox.setBounds(top);
     area.removeFromTop(8);
     auto bottom = area.removeFromBottom(28);
-    openButton.setBounds(bottom.removeFromRight(200));
+    const auto buttonWidth = [this](juce::TextButton& button)
+    {
+        const auto font = lookAndFeel.getTextButtonFont(button, 28);
+        return juce::jmax(120, juce::roundToInt(FontLibrary::textWidth(font, button.getButtonText())) + 32);
+    };
+    openButton.setBounds(bottom.removeFromRight(buttonWidth(openButton)));
     bottom.removeFromRight(8);
-    moreButton.setBounds(bottom.removeFromRight(140));
+    moreButton.setBounds(bottom.removeFromRight(buttonWidth(moreButton)));
     statusLabel.setBounds(bottom.withTrimmedRight(8));
     area.removeFromBottom(8);
-    auto left = area.removeFromLeft(area.getWidth() * 64 / 100);
+    // The programs need little room (a number, a name of twelve characters and a mark); the
+    // entries' list takes the rest, and its time column stays whole however narrow it gets.
+    auto left = area.removeFromLeft(area.getWidth() - juce::jlimit(220, 400, area.getWidth() * 30 / 100));
     entryTable.setBounds(left);
     hitTable.setBounds(left);
     area.removeFromLeft(8);

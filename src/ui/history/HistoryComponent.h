@@ -16,7 +16,7 @@ namespace ui
 // the chosen entry, those differing from the library marked. Choosing a program (or a
 // found one) makes it current, so it sounds; programs are dragged from here into the
 // program list; "Open as Library" opens the chosen entry's state. New entries of the
-// recorder appear within a second.
+// recorder and of other processes appear within a second.
 class HistoryComponent : public juce::Component,
                          public juce::DragAndDropContainer,
                          public data::DataChangeObserver,
@@ -41,6 +41,9 @@ public:
     // "programs 2-200, user scales 1-6, ...": the records a state does not know, in the
     // user's language; empty when it knows them all.
     static juce::String describeUnknown(const file::HistoryState& state);
+    // "Received (library)", "Written (programs 2, 5, user scales 1)": what brought the entry and
+    // what it covered, in the user's language.
+    static juce::String describeEntry(const file::EntrySummary& entry);
 
     // Reads the entries again, keeping the chosen entry.
     void refreshEntries();
@@ -53,13 +56,18 @@ public:
 
 private:
     void timerCallback(int timerId) override;
+    // Wide enough for a whole time in the list's font.
+    static int timeColumnWidth();
     void setUpEntryTable();
     void setUpHitTable();
     void setUpProgramTable();
     void entryChosen();
     void hitChosen();
     void programChosen();
+    // Shows the entry's programs; 0 shows none.
     void showEntry(std::int64_t id);
+    // Highlights the chosen entry's row in the list; false when it is not listed.
+    bool selectChosenEntryRow();
     void openChosenEntry();
     void showMoreHits();
     void updateStatus();
@@ -79,7 +87,6 @@ private:
     juce::Label statusLabel;
     juce::TextButton openButton;
     juce::TextButton moreButton;
-    std::int64_t seenLastEntry = -1;
     // Set while the component itself selects rows, so nothing is auditioned twice.
     bool selectingQuietly = false;
 };

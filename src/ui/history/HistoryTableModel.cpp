@@ -21,7 +21,7 @@ void HistoryTableModel::setUp(juce::TableListBox& table, const std::vector<Colum
     auto& header = table.getHeader();
     for (size_t i = 0; i < columns.size(); ++i)
         header.addColumn(base::StringTable::text(columns[i].titleKey), static_cast<int>(i) + 1,
-                         columns[i].width, 30, -1,
+                         juce::jmax(columns[i].width, columns[i].minimumWidth), columns[i].minimumWidth, -1,
                          juce::TableHeaderComponent::visible | juce::TableHeaderComponent::resizable);
     header.setStretchToFitActive(true);
     header.setColour(juce::TableHeaderComponent::textColourId, juce::Colours::white);
@@ -31,6 +31,14 @@ void HistoryTableModel::setUp(juce::TableListBox& table, const std::vector<Colum
     table.setHeaderHeight(24);
     table.setRowHeight(
         juce::roundToInt(FontLibrary::getInstance()->getFont("PresetListItemProgram").getHeight()) + 8);
+}
+
+int HistoryTableModel::widthFor(const juce::String& text)
+{
+    // paintCell's left margin of 8 and right one of 2, and a little air.
+    return juce::roundToInt(
+               FontLibrary::textWidth(FontLibrary::getInstance()->getFont("PresetListItemProgram"), text)) +
+           16;
 }
 
 void HistoryTableModel::paintRowBackground(juce::Graphics& g, int, int width, int height, bool selected)

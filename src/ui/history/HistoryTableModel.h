@@ -17,7 +17,12 @@ public:
     {
         const char* titleKey;
         int width;
+        // The table's stretching never makes the column narrower.
+        int minimumWidth = 30;
     };
+
+    // Wide enough for the text in a cell, with the cell's margins.
+    static int widthFor(const juce::String& text);
 
     std::function<int()> numRows;
     // The text of a cell; columns count from 0.

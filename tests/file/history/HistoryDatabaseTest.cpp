@@ -1,5 +1,6 @@
 #include "file/history/HistoryDatabase.h"
 #include "data/LibraryData.h"
+#include "data/PresetData.h"
 #include "file/FileErrorCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
@@ -7,6 +8,7 @@
 #include "file/history/SqliteDatabase.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -62,12 +64,24 @@ void expectSameRecords(const data::LibraryData& expected, const data::LibraryDat
 
 const juce::String unit = "member 0 version 1.0.0 channel 1";
 
+HistoryEntry withSource(HistoryEntry entry, const juce::String& source)
+{
+    entry.source = source;
+    return entry;
+}
+
 HistoryEntry received(const data::LibraryData& library, const juce::String& source = "selvarine MIDI 1")
 {
     auto entry = HistoryEntry::ofLibrary(EntryKind::receive, library);
     entry.source = entry.portOut = entry.portIn = source;
     entry.device = unit;
     return entry;
+}
+
+// A schema step beyond this program's.
+int nextVersion()
+{
+    return HistoryDatabase::migrations().back().version + 1;
 }
 
 class HistoryDatabaseTest : public ::testing::Test
@@ -101,7 +115,7 @@ TEST_F(HistoryDatabaseTest, IsPrivateToTheUserAndInWalMode)
     file::SqliteDatabase raw;
     raw.open(file(), true);
     EXPECT_EQ(1, raw.queryInteger("SELECT journal_mode = 'wal' FROM pragma_journal_mode"));
-    EXPECT_EQ(1, database.getSchemaVersion());
+    EXPECT_EQ(HistoryDatabase::migrations().back().version, database.getSchemaVersion());
 }
 
 TEST_F(HistoryDatabaseTest, AnEntryExportsByteExactAsALibraryFile)
@@ -261,7 +275,8 @@ TEST_F(HistoryDatabaseTest, AFailedMigrationLeavesTheOldFileUntouched)
     database.close();
     const auto migrations = HistoryDatabase::migrations();
     std::vector<file::Migration> failing(migrations.begin(), migrations.end());
-    failing.push_back({2, "ALTER TABLE entries ADD COLUMN note TEXT; SELECT * FROM no_such_table;"});
+    failing.push_back(
+        {nextVersion(), "ALTER TABLE entries ADD COLUMN note TEXT; SELECT * FROM no_such_table;"});
     juce::MemoryBlock before;
     file().loadFileAsData(before);
 
@@ -274,7 +289,7 @@ TEST_F(HistoryDatabaseTest, AFailedMigrationLeavesTheOldFileUntouched)
 
     failing.back().sql = "ALTER TABLE entries ADD COLUMN note TEXT;";
     ASSERT_TRUE(newer.open(file(), failing)) << newer.getProblem();
-    EXPECT_EQ(newer.getSchemaVersion(), 2);
+    EXPECT_EQ(newer.getSchemaVersion(), nextVersion());
     EXPECT_EQ(newer.entries().size(), 1u);
 
     // The older program still reads the newer file, but does not write to it.
@@ -341,11 +356,11 @@ TEST_F(HistoryDatabaseTest, ASecondConnectionKeepsEveryEntryAcrossABackupAndAMig
     // A newer program brings the schema up to date while this one holds the file.
     const auto known = HistoryDatabase::migrations();
     std::vector<file::Migration> steps(known.begin(), known.end());
-    steps.push_back({2, "ALTER TABLE entries ADD COLUMN note TEXT;"});
+    steps.push_back({nextVersion(), "ALTER TABLE entries ADD COLUMN note TEXT;"});
     {
         HistoryDatabase newer;
         ASSERT_TRUE(newer.open(file(), steps)) << newer.getProblem();
-        EXPECT_EQ(newer.getSchemaVersion(), 2);
+        EXPECT_EQ(newer.getSchemaVersion(), nextVersion());
         EXPECT_EQ(newer.entries().size(), 4u);
         ASSERT_NE(newer.add(received(*libraryWithSeed(24), "newer")), 0) << newer.getProblem();
     }
@@ -466,4 +481,114 @@ TEST_F(HistoryDatabaseTest, PruneKeepsTheWholeEntryThatNewerPartialOnesBuildOn)
     expectSameRecords(before->library, after->library);
     EXPECT_TRUE(after->isWhole());
     EXPECT_EQ(after->library.getProgram(3).getProgramName(), later->getProgram(3).getProgramName());
+}
+
+TEST_F(HistoryDatabaseTest, ChangedComparesEachSlotWithTheLastEntryThatKnewItWhateverItsSource)
+{
+    const auto before = libraryWithSeed(40);
+    auto after = *before;
+    after.getProgram(1) = libraryWithSeed(41)->getProgram(1);
+    after.getProgram(4) = libraryWithSeed(41)->getProgram(4);
+    const auto port = juce::String("selvarine MIDI 1");
+    ASSERT_NE(database.add(received(*before)), 0);
+    ASSERT_NE(database.add(withSource(HistoryEntry::ofPrograms(EntryKind::write, after, {1, 4}), port)), 0);
+    // The whole memory received after the two programs were written holds nothing new.
+    ASSERT_NE(database.add(received(after)), 0);
+    // A file of the same records, from another source, neither.
+    ASSERT_NE(database.add(withSource(HistoryEntry::ofLibrary(EntryKind::save, after), "/music/a.slvrlib")),
+              0);
+    // A preset's programs are compared with presets only: the first one is all new.
+    auto preset = std::make_unique<data::PresetData>();
+    ASSERT_NE(database.add(withSource(HistoryEntry::ofPreset(EntryKind::open, *preset), "/music/p.slvrpre")),
+              0);
+    after.getProgram(7).setProgramName("Changed Here");
+    ASSERT_NE(database.add(withSource(HistoryEntry::ofLibrary(EntryKind::open, after), "/music/b.slvrlib")),
+              0);
+
+    std::vector<int> changed;
+    for (const auto& entry : database.entries())
+        changed.push_back(entry.changed);
+    EXPECT_EQ((std::vector<int>{1, 200, 0, 0, 2, 200}), changed);
+}
+
+TEST_F(HistoryDatabaseTest, AFileOpenedAgainAsTheHistoryKnowsItRecordsNothingNew)
+{
+    auto library = libraryWithSeed(42);
+    const auto opened = [&library](EntryKind kind)
+    { return withSource(HistoryEntry::ofLibrary(kind, *library), "/music/set.slvrlib"); };
+    const auto first = database.add(opened(EntryKind::open));
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(database.add(opened(EntryKind::open)), first);
+    EXPECT_EQ(database.add(opened(EntryKind::open)), first);
+    EXPECT_EQ(database.entries().size(), 1u);
+
+    // A saving is recorded as it happens; an opening after it of the same records is not.
+    const auto saved = database.add(opened(EntryKind::save));
+    EXPECT_GT(saved, first);
+    EXPECT_EQ(database.add(opened(EntryKind::open)), saved);
+
+    // What differs is recorded: a program's comment, a tuning, the favorites, the source.
+    data::ProgramInformation information;
+    information.setComment("new comment");
+    library->getProgram(3).setInformation(information);
+    auto previous = saved;
+    for (const auto& change :
+         std::vector<std::function<void()>>{[] {}, [&library] { library->getScaleTuning(2).setNote(5, 77); },
+                                            [&library] { library->getFavoriteData().setFavorite(0, 1, 9); }})
+    {
+        change();
+        const auto id = database.add(opened(EntryKind::open));
+        EXPECT_GT(id, previous);
+        previous = id;
+    }
+    EXPECT_GT(
+        database.add(withSource(HistoryEntry::ofLibrary(EntryKind::open, *library), "/music/copy.slvrlib")),
+        previous);
+    EXPECT_EQ(database.entries().size(), 6u);
+}
+
+TEST_F(HistoryDatabaseTest, AnEntryThatFailsHalfWayLeavesNothingBehind)
+{
+    {
+        file::SqliteDatabase raw;
+        ASSERT_EQ(0, raw.open(file()));
+        ASSERT_EQ(0, raw.execute("CREATE TRIGGER refuse BEFORE INSERT ON entry_tunings "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    }
+    EXPECT_EQ(database.add(received(*libraryWithSeed(43))), 0);
+    EXPECT_TRUE(database.getProblem().contains("refused")) << database.getProblem();
+    EXPECT_EQ(count("entries"), 0);
+    EXPECT_EQ(count("entry_programs"), 0);
+    EXPECT_EQ(count("programs"), 0);
+    // The connection goes on taking entries.
+    EXPECT_NE(database.add(withSource(HistoryEntry::ofProgram(EntryKind::open, data::ProgramData()), "/p")),
+              0);
+}
+
+TEST_F(HistoryDatabaseTest, AHistoryOfTheFirstSchemaLearnsWhatEachEntryChanged)
+{
+    const auto path = temp.file("first/history.sqlite3");
+    {
+        HistoryDatabase first;
+        ASSERT_TRUE(first.open(path, HistoryDatabase::migrations().first(1))) << first.getProblem();
+    }
+    {
+        // A receive of two slots, a write of the second, a receive of both as written.
+        file::SqliteDatabase raw;
+        ASSERT_EQ(0, raw.open(path));
+        ASSERT_EQ(0, raw.execute(R"sql(
+            INSERT INTO programs VALUES(1, x'01', x'01', 'A', x'00'), (2, x'02', x'02', 'B', x'00');
+            INSERT INTO entries(id, time, kind, scope, source, port_in, port_out, device) VALUES
+                (1, 't', 'receive', 'programs', 'p', '', '', ''), (2, 't', 'write', 'programs', 'p', '', '', ''),
+                (3, 't', 'receive', 'programs', 'p', '', '', '');
+            INSERT INTO entry_programs VALUES(1, 0, 1, '', ''), (1, 1, 1, '', ''), (2, 1, 2, '', ''),
+                                             (3, 0, 1, '', ''), (3, 1, 2, '', '');)sql"));
+    }
+    HistoryDatabase upgraded;
+    ASSERT_TRUE(upgraded.open(path)) << upgraded.getProblem();
+    EXPECT_EQ(upgraded.getSchemaVersion(), HistoryDatabase::migrations().back().version);
+    std::vector<int> changed;
+    for (const auto& entry : upgraded.entries())
+        changed.push_back(entry.changed);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), changed);
 }

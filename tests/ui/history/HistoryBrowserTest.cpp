@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(HistoryBrowserTest, ListsEntriesNewestFirstWithWhatChangedPerSource)
+TEST_F(HistoryBrowserTest, ListsEntriesNewestFirstWithWhatChangedSinceTheSlotsWereLastSeen)
 {
     ASSERT_TRUE(browser.refresh()) << browser.getProblem();
     const auto& entries = browser.getEntries();
@@ -73,8 +73,9 @@ TEST_F(HistoryBrowserTest, ListsEntriesNewestFirstWithWhatChangedPerSource)
         changed.push_back(entry.changed);
     }
     EXPECT_EQ((std::vector<std::int64_t>{4, 3, 2, 1}), ids);
-    // The file is compared with nothing before it; the port's entries with the port's previous one.
-    EXPECT_EQ((std::vector<int>{1, 200, 1, 200}), changed);
+    // Each program is compared with the last entry that knew its slot, whatever its source: the
+    // file with the port's renaming receive before it, the write with the file.
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 200}), changed);
     EXPECT_EQ("old.slvrlib (/music)", ui::HistoryBrowser::describeSource(entries[1].source));
     EXPECT_EQ("Port A", ui::HistoryBrowser::describeSource(entries[0].source));
     EXPECT_EQ(juce::String("2026-01-31 12:34:56").length(),
@@ -195,4 +196,21 @@ TEST_F(HistoryBrowserTest, SearchReadsPageAfterPageAndReportsErrorsOfTheDatabase
     EXPECT_TRUE(browser.getProblem().contains("no such table: entry_programs")) << browser.getProblem();
     EXPECT_FALSE(browser.refresh());
     EXPECT_TRUE(browser.getProblem().contains("no such table: entry_programs")) << browser.getProblem();
+}
+
+TEST_F(HistoryBrowserTest, NoticesEntriesThatAnotherConnectionCommits)
+{
+    ASSERT_TRUE(browser.refresh());
+    EXPECT_FALSE(browser.hasNewEntries());
+    // Another process (the tool) records on a connection of its own.
+    {
+        file::HistoryDatabase tool;
+        ASSERT_TRUE(tool.open(temp.file("history.sqlite3")));
+        ASSERT_NE(0, tool.add(fromSource(
+                         "Port B", HistoryEntry::ofLibrary(EntryKind::receive, *historyLibrary("Tool")))));
+    }
+    EXPECT_TRUE(browser.hasNewEntries());
+    ASSERT_TRUE(browser.refresh());
+    EXPECT_EQ(5u, browser.getEntries().size());
+    EXPECT_FALSE(browser.hasNewEntries());
 }
