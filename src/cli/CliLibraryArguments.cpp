@@ -85,7 +85,7 @@ bool readLibraryFile(const juce::File& file, data::LibraryData& library, std::os
         CliHistory::recordLibrary(file::EntryKind::open, file, library, err);
         return true;
     }
-    readError(err, code);
+    readError(err, file, code);
     return false;
 }
 
@@ -94,7 +94,7 @@ int writeLibraryFile(const juce::File& file, const data::LibraryData& library, s
     const auto code = file::LibraryFileWriter(&library).write(file);
     if (code == base::WriteErrorNoError)
         CliHistory::recordLibrary(file::EntryKind::save, file, library, err);
-    return finishWrite(err, code);
+    return finishWrite(err, file, code);
 }
 
 } // namespace cli
