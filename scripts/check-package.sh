@@ -39,8 +39,8 @@ for path in "${expected[@]}"; do
     fi
 done
 depends="$(dpkg-deb -f "$package" Depends)"
-# SQLite is linked in by builds without sanitizers, so only those with them depend on it.
-for dependency in libasound2 fonts-ipafont-gothic; do
+# The programs load SQLite and the C++ runtime from Debian's packages in every build.
+for dependency in libasound2 libsqlite3-0 libstdc++6 fonts-ipafont-gothic; do
     grep -q "$dependency" <<< "$depends" || { echo "the package does not depend on $dependency"; missing=1; }
 done
 [ "$missing" -eq 0 ] && echo "package ok: $(basename "$package")"

@@ -1,6 +1,7 @@
 #include "application/SysExFileCommands.h"
 
 #include "application/FileDialogProcessor.h"
+#include "application/SysExImportReport.h"
 #include "base/FileReplacer.h"
 #include "base/StringTable.h"
 #include "data/DataCenter.h"
@@ -18,6 +19,8 @@ namespace application
 
 namespace
 {
+
+using Read = midi::SysExImport::ReadResult;
 
 void showMessage(const char* titleKey, const juce::String& message)
 {
@@ -52,7 +55,6 @@ void SysExFileCommands::importSysEx()
 
 void SysExFileCommands::importFile(const juce::File& file)
 {
-    using Read = midi::SysExImport::ReadResult;
     midi::SysExFileImportProcess process(file);
     // The dialog shows the reading's progress and ends with it; a canceled read was told there.
     ui::runCommunicationDialog(process.getTitle(), process);
@@ -66,16 +68,20 @@ void SysExFileCommands::importFile(const juce::File& file)
         result = Read::nothingUsable;
     if (result != Read::ok)
     {
-        auto message = midi::SysExImport::describe(result);
-        if (result == Read::nothingUsable)
-            message << "\n\n" << imported.report(currentSlot);
+        auto message = SysExImportReport::problem(result);
+        // Nothing was taken: only what was skipped tells why.
+        if (const auto skipped = SysExImportReport::skipped(imported, currentSlot);
+            result == Read::nothingUsable && !skipped.isEmpty())
+            message << "\n\n" << skipped.joinIntoString("\n");
         showMessage("CommonErrorDialogTitle", message);
         return;
     }
     auto library = std::make_unique<data::LibraryData>(data::DataCenter::getInstance()->getLibraryData());
     imported.applyTo(*library, currentSlot);
     editing::LibraryEdits::importSysEx(*library);
-    showMessage("SysExImportDialogTitle", imported.report(currentSlot));
+    auto lines = SysExImportReport::taken(imported, currentSlot);
+    lines.addArray(SysExImportReport::skipped(imported, currentSlot));
+    showMessage("SysExImportDialogTitle", lines.joinIntoString("\n"));
 }
 
 } // namespace application

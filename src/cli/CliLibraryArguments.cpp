@@ -86,7 +86,7 @@ bool readLibraryFile(const juce::File& file, data::LibraryData& library, CliHist
         history.recordLibrary(file::EntryKind::open, file, library, err);
         return true;
     }
-    readError(err, code);
+    readError(err, file, code);
     return false;
 }
 
@@ -96,7 +96,7 @@ int writeLibraryFile(const juce::File& file, const data::LibraryData& library, C
     const auto code = file::LibraryFileWriter(&library).write(file);
     if (code == base::WriteErrorNoError)
         history.recordLibrary(file::EntryKind::save, file, library, err);
-    return finishWrite(err, code);
+    return finishWrite(err, file, code);
 }
 
 } // namespace cli

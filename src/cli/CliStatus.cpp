@@ -1,5 +1,6 @@
 #include "cli/CliStatus.h"
 
+#include "cli/CliText.h"
 #include "file/FileErrorCodes.h"
 
 #include <ostream>
@@ -25,21 +26,21 @@ int failure(std::ostream& err, const juce::String& message)
     return status::failure;
 }
 
-int readError(std::ostream& err, int code)
+int readError(std::ostream& err, const juce::File& file, int code)
 {
-    err << "read error " << code << ": " << file::getReadErrorMessage(code) << "\n";
-    return status::failure;
+    return failure(err, CliText::printable(file.getFullPathName()) + ": read error " + juce::String(code) +
+                            ": " + file::getReadErrorMessage(code));
 }
 
-int writeError(std::ostream& err, int code)
+int writeError(std::ostream& err, const juce::File& file, int code)
 {
-    err << "write error " << code << ": " << file::getWriteErrorMessage(code) << "\n";
-    return status::failure;
+    return failure(err, CliText::printable(file.getFullPathName()) + ": write error " + juce::String(code) +
+                            ": " + file::getWriteErrorMessage(code));
 }
 
-int finishWrite(std::ostream& err, int code)
+int finishWrite(std::ostream& err, const juce::File& file, int code)
 {
-    return code == base::WriteErrorNoError ? status::success : writeError(err, code);
+    return code == base::WriteErrorNoError ? status::success : writeError(err, file, code);
 }
 
 int midiError(std::ostream& err, int code, const juce::String& message, const juce::String& detail)

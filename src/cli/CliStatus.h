@@ -22,12 +22,14 @@ int usageLine(std::ostream& err, const juce::String& line);
 int usageProblem(std::ostream& err, const juce::String& problem);
 // "selvarine-cli: MESSAGE" for a command that failed; returns the failure status.
 int failure(std::ostream& err, const juce::String& message);
-// "read error CODE: MESSAGE" with the file reader's message; returns the failure status.
-int readError(std::ostream& err, int code);
-// "write error CODE: MESSAGE" with the file writer's message; returns the failure status.
-int writeError(std::ostream& err, int code);
+// "selvarine-cli: PATH: read error CODE: MESSAGE" with the file reader's message; returns the
+// failure status.
+int readError(std::ostream& err, const juce::File& file, int code);
+// "selvarine-cli: PATH: write error CODE: MESSAGE" with the file writer's message; returns the
+// failure status.
+int writeError(std::ostream& err, const juce::File& file, int code);
 // Success for write code 0, else as writeError.
-int finishWrite(std::ostream& err, int code);
+int finishWrite(std::ostream& err, const juce::File& file, int code);
 // "midi error CODE: MESSAGE", then the detail line when there is one; returns the failure status.
 int midiError(std::ostream& err, int code, const juce::String& message, const juce::String& detail);
 

@@ -53,6 +53,8 @@ bool ConsoleSessionFrontEnd::openPorts()
               base::StringTable::text(midi::messageKeyForCode(midi::resultFailedToOpenDialog)),
               base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
                                                : "ConnectionErrorFailedToOpenPort"));
+    err << "selvarine-cli ports lists the MIDI ports seen here; --virtual-synth runs the command against "
+           "the built-in virtual selvarine\n";
     return false;
 }
 

@@ -48,7 +48,7 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
     {
         auto library = std::make_unique<data::LibraryData>();
         if (const auto result = readLibrary(file, kind, *library); result != file::ReadErrorNoError)
-            return readError(err, result);
+            return readError(err, file, result);
         out << "kind\t" << DataFileKind::getName(kind) << "\n";
         LibraryPrinter::printLibrary(out, *library, kind == DataFileKind::library);
         return 0;
@@ -58,7 +58,7 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
         auto preset = std::make_unique<data::PresetData>();
         if (const auto result = file::PresetFileReader(preset.get()).read(file);
             result != file::ReadErrorNoError)
-            return readError(err, result);
+            return readError(err, file, result);
         const auto& information = preset->getPresetInformation();
         out << "kind\tpreset\n";
         out << "preset\t" << CliText::printable(information.getDataID()) << "\t"
@@ -72,14 +72,14 @@ int printInfo(const juce::StringArray& args, std::ostream& out, std::ostream& er
 
     file::ZipLibraryFileReader reader(file);
     if (const auto result = reader.readAll(); result != file::ReadErrorNoError)
-        return readError(err, result);
+        return readError(err, file, result);
     const auto missing = kind == DataFileKind::program ? file::ReadErrorProgramDataMissing
                          : kind == DataFileKind::scale ? file::ReadErrorScaleTuningDataMissing
                                                        : file::ReadErrorOctaveTuningDataMissing;
     if ((kind == DataFileKind::program && reader.programs.empty()) ||
         (kind == DataFileKind::scale && reader.scaleTunings.empty()) ||
         (kind == DataFileKind::octave && reader.octaveTunings.empty()))
-        return readError(err, missing);
+        return readError(err, file, missing);
 
     out << "kind\t" << DataFileKind::getName(kind) << "\n";
     if (kind == DataFileKind::program)
@@ -163,11 +163,12 @@ bool parseConvertOptions(const juce::StringArray& args, ConvertOptions& options,
 
 // Takes one program or tuning out of any data file by its number in the file.
 template <typename List, typename Write>
-int extract(const List& list, int number, int missing, std::ostream& err, Write&& write)
+int extract(const List& list, int number, int missing, const juce::File& source,
+            const juce::File& destination, std::ostream& err, Write&& write)
 {
     if (static_cast<size_t>(number) > list.size())
-        return readError(err, missing);
-    return finishWrite(err, write(list[static_cast<size_t>(number - 1)]));
+        return readError(err, source, missing);
+    return finishWrite(err, destination, write(list[static_cast<size_t>(number - 1)]));
 }
 
 int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
@@ -190,24 +191,25 @@ int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
     {
         auto library = std::make_unique<data::LibraryData>();
         if (const auto result = readLibrary(source, from, *library); result != file::ReadErrorNoError)
-            return readError(err, result);
-        return finishWrite(err, file::LibraryFileWriter(library.get()).write(destination));
+            return readError(err, source, result);
+        return finishWrite(err, destination, file::LibraryFileWriter(library.get()).write(destination));
     }
     if (to == DataFileKind::preset && from == DataFileKind::preset)
     {
         auto preset = std::make_unique<data::PresetData>();
         if (const auto result = file::PresetFileReader(preset.get()).read(source);
             result != file::ReadErrorNoError)
-            return readError(err, result);
-        return finishWrite(err, file::PresetFileWriter(preset.get()).write(destination));
+            return readError(err, source, result);
+        return finishWrite(err, destination, file::PresetFileWriter(preset.get()).write(destination));
     }
     if (to == DataFileKind::program && from == DataFileKind::voicingEditor)
     {
         auto library = std::make_unique<data::LibraryData>();
         if (const auto result = readLibrary(source, from, *library); result != file::ReadErrorNoError)
-            return readError(err, result);
+            return readError(err, source, result);
         return finishWrite(
-            err, file::ProgramFileWriter(&library->getProgram(options.program - 1)).write(destination));
+            err, destination,
+            file::ProgramFileWriter(&library->getProgram(options.program - 1)).write(destination));
     }
 
     const bool fromDataFile = from != DataFileKind::unknown && from != DataFileKind::voicingEditor;
@@ -217,16 +219,18 @@ int convert(const juce::StringArray& args, std::ostream&, std::ostream& err)
 
     file::ZipLibraryFileReader reader(source);
     if (const auto result = reader.readAll(); result != file::ReadErrorNoError)
-        return readError(err, result);
+        return readError(err, source, result);
     if (to == DataFileKind::program)
-        return extract(reader.programs, options.program, file::ReadErrorProgramDataMissing, err,
-                       [&](const auto& entry)
-                       { return file::ProgramFileWriter(&entry.program).write(destination); });
+        return extract(
+            reader.programs, options.program, file::ReadErrorProgramDataMissing, source, destination, err,
+            [&](const auto& entry) { return file::ProgramFileWriter(&entry.program).write(destination); });
     if (to == DataFileKind::scale)
-        return extract(reader.scaleTunings, options.scale, file::ReadErrorScaleTuningDataMissing, err,
+        return extract(reader.scaleTunings, options.scale, file::ReadErrorScaleTuningDataMissing, source,
+                       destination, err,
                        [&](const auto& entry)
                        { return file::ScaleTuningFileWriter(&entry.tuning).write(destination); });
-    return extract(reader.octaveTunings, options.octave, file::ReadErrorOctaveTuningDataMissing, err,
+    return extract(reader.octaveTunings, options.octave, file::ReadErrorOctaveTuningDataMissing, source,
+                   destination, err,
                    [&](const auto& entry)
                    { return file::OctaveTuningFileWriter(&entry.tuning).write(destination); });
 }

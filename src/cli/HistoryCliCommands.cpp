@@ -157,7 +157,7 @@ int exportEntry(const juce::StringArray& arguments, std::ostream&, std::ostream&
                 return entry;
             }(),
             err);
-    return finishWrite(err, result);
+    return finishWrite(err, destination, result);
 }
 
 int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err, CliHistory& history)
@@ -176,8 +176,7 @@ int addFiles(const juce::StringArray& args, std::ostream& out, std::ostream& err
         if (const auto code = file::HistoryFileEntry::read(file, file::EntryKind::add, entry);
             code != file::ReadErrorNoError)
         {
-            err << CliText::printable(file.getFullPathName()) << ": ";
-            result = readError(err, code);
+            result = readError(err, file, code);
             continue;
         }
         const auto movedBefore = database.getMovedAside();

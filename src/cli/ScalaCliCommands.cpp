@@ -35,9 +35,9 @@ int exportTuning(const Tune& tune, const juce::File& scl, const juce::File& kbm,
                  std::ostream& err)
 {
     if (const int code = Writer(&tune).write(scl); code != base::WriteErrorNoError)
-        return writeError(err, code);
+        return writeError(err, scl, code);
     if (const int code = Writer::writeMap(kbm); code != base::WriteErrorNoError)
-        return writeError(err, code);
+        return writeError(err, kbm, code);
     out << "exported " << CliText::printable(scl.getFullPathName()) << " and "
         << CliText::printable(kbm.getFullPathName()) << "\n";
     return 0;
@@ -49,7 +49,7 @@ int exportTuningFile(const juce::File& path, const juce::File& scl, const juce::
 {
     Tune tune;
     if (const int code = Reader(&tune).read(path); code != file::ReadErrorNoError)
-        return readError(err, code);
+        return readError(err, path, code);
     return exportTuning<Writer>(tune, scl, kbm, out, err);
 }
 
@@ -93,7 +93,7 @@ int runExport(const juce::StringArray& args, std::ostream& out, std::ostream& er
         data::LibraryData library;
         if (const int code = file::LibraryFileReader(&library).read(argumentFile(source));
             code != file::ReadErrorNoError)
-            return readError(err, code);
+            return readError(err, argumentFile(source), code);
         history.recordFile(file::EntryKind::open, argumentFile(source), err);
         if (kind == "--scale")
             return exportTuning<file::ScaleScalaFileWriter>(library.getScaleTuning(number - 1), scl, kbm, out,
@@ -123,7 +123,7 @@ int writeImported(const std::vector<file::ScalaTuningCalculator::NoteEntry>& ent
         tune.setCentL(n, entries[i][2]);
     }
     if (const int code = Writer(&tune).write(path); code != base::WriteErrorNoError)
-        return writeError(err, code);
+        return writeError(err, path, code);
     out << "wrote " << CliText::printable(path.getFullPathName()) << "\n";
     return 0;
 }
@@ -160,12 +160,12 @@ int runImport(const juce::StringArray& args, std::ostream& out, std::ostream& er
     file::ScalaImportData importData;
     if (map.isNotEmpty())
         if (const int code = importData.importKeyboardMap(argumentFile(map)); code != file::ReadErrorNoError)
-            return readError(err, code);
+            return readError(err, argumentFile(map), code);
     if (const int code = importData.importScale(scl); code != file::ReadErrorNoError)
-        return readError(err, code);
+        return readError(err, scl, code);
     const auto entries = importData.calculate(octave);
     if (!entries)
-        return readError(err, file::ReadErrorFailedToImportScalaData);
+        return readError(err, scl, file::ReadErrorFailedToImportScalaData);
     if (octave)
         return writeImported<data::OctaveTuningData, file::OctaveTuningFileWriter>(*entries, target, out,
                                                                                    err);

@@ -1,5 +1,7 @@
+#include "application/SysExImportReport.h"
 #include "base/FileReplacer.h"
 #include "cli/CliLibraryArguments.h"
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "midi/protocol/SysExExporter.h"
 #include "midi/protocol/SysExImport.h"
@@ -12,8 +14,10 @@ namespace cli
 namespace
 {
 
-// Takes "--NAME VALUE" out of the arguments; false with a usage problem when the value is missing.
-bool takeOption(juce::StringArray& args, const char* name, juce::String& value, std::ostream& err)
+// Takes "--NAME VALUE" out of the arguments into `value`, which stays empty when the option is not
+// given; false with a usage problem when the value is missing.
+bool takeOption(juce::StringArray& args, const char* name, std::optional<juce::String>& value,
+                std::ostream& err)
 {
     const auto index = args.indexOf(name);
     if (index < 0)
@@ -42,11 +46,12 @@ bool onlyPositional(const juce::StringArray& args, int count, std::ostream& err)
 int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&, std::ostream& err,
                 CliHistory& history)
 {
-    juce::String list;
+    std::optional<juce::String> list;
     if (!takeOption(args, "--programs", list, err) || !onlyPositional(args, 2, err))
         return usageLine(err, usage);
     std::optional<std::vector<int>> programs;
-    if (list.isNotEmpty() && !(programs = parseProgramList(list, err)))
+    // An empty list is an error rather than everything.
+    if (list && !(programs = parseProgramList(*list, err)))
         return usageLine(err, usage);
     auto library = std::make_unique<data::LibraryData>();
     if (!readLibraryFile(argumentFile(args[0]), *library, history, err))
@@ -54,28 +59,29 @@ int exportSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
     // No synthesizer is asked here, so the dumps carry channel 0.
     const auto bytes = programs ? midi::SysExExporter::exportPrograms(*library, *programs, 0)
                                 : midi::SysExExporter::exportLibrary(*library, 0);
-    return finishWrite(err, base::FileReplacer::replace(argumentFile(args[1]),
-                                                        juce::MemoryBlock(bytes.data(), bytes.size())));
+    const auto output = argumentFile(args[1]);
+    return finishWrite(err, output,
+                       base::FileReplacer::replace(output, juce::MemoryBlock(bytes.data(), bytes.size())));
 }
 
 int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream& out, std::ostream& err,
                 CliHistory& history)
 {
-    juce::String base, currentTo;
+    std::optional<juce::String> base, currentTo;
     if (!takeOption(args, "--base", base, err) || !takeOption(args, "--current-to", currentTo, err) ||
         !onlyPositional(args, 2, err))
         return usageLine(err, usage);
     int currentSlot = -1;
-    if (currentTo.isNotEmpty())
+    if (currentTo)
     {
         const auto number =
-            parseNumberOption("--current-to", currentTo, 1, data::LibraryData::numPrograms, err);
+            parseNumberOption("--current-to", *currentTo, 1, data::LibraryData::numPrograms, err);
         if (!number)
             return status::usage;
         currentSlot = *number - 1;
     }
     auto library = std::make_unique<data::LibraryData>();
-    if (base.isNotEmpty() && !readLibraryFile(argumentFile(base), *library, history, err))
+    if (base && !readLibraryFile(argumentFile(*base), *library, history, err))
         return status::failure;
 
     const auto input = argumentFile(args[0]);
@@ -88,13 +94,19 @@ int importSysEx(const juce::String& usage, juce::StringArray args, std::ostream&
         result = Read::nothingUsable;
     if (result != Read::ok)
     {
-        failure(err, midi::SysExImport::describe(result));
+        failure(err, CliText::printable(input.getFullPathName()) + ": " +
+                         application::SysExImportReport::problem(result));
+        // Nothing was taken: only what was skipped tells why.
         if (result == Read::nothingUsable)
-            err << imported.report(currentSlot) << "\n";
+            for (const auto& line : application::SysExImportReport::skipped(imported, currentSlot))
+                err << line << "\n";
         return status::failure;
     }
     imported.applyTo(*library, currentSlot);
-    out << imported.report(currentSlot) << "\n";
+    for (const auto& line : application::SysExImportReport::taken(imported, currentSlot))
+        out << line << "\n";
+    for (const auto& line : application::SysExImportReport::skipped(imported, currentSlot))
+        out << line << "\n";
     return writeLibraryFile(argumentFile(args[1]), *library, history, err);
 }
 
@@ -125,9 +137,9 @@ std::vector<CliCommand> sysExCliCommands(CliHistory& history)
             "Reads the program, user scale, user octave and global data dumps of a .syx file into a\n"
             "library (a fresh one, or a copy of --base) and writes it as OUT. Programs go to the\n"
             "number in their dump, tunings to their index, favorites from the global data; a current\n"
-            "program dump goes to program N with --current-to N. Prints what was taken and what was\n"
-            "skipped, by reason. Fails when the file holds nothing usable, is over 16 MiB or is no\n"
-            "regular file (a pipe or a device is not read).",
+            "program dump goes to program N with --current-to N. Prints what was taken, which slots\n"
+            "it replaced and what was skipped, by reason. Fails when the file is empty, holds nothing\n"
+            "usable, is over 16 MiB or is no regular file (a pipe or a device is not read).",
             history, importSysEx),
     };
 }

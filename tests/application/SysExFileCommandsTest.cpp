@@ -121,6 +121,7 @@ TEST_F(SysExFileCommandsTest, AHostileFileIsReadOffTheMessageThreadBehindTheProg
     EXPECT_TRUE(watcher.sawProgressUnderWay);
     EXPECT_EQ(watcher.status, "Reading the SysEx file...");
     EXPECT_EQ(report, "Taken: 1 programs, 0 user scales, 0 user octaves.\n"
+                      "Replaced: programs 43.\n"
                       "Skipped 16776694 messages: 16776694 empty.");
     EXPECT_EQ(library().getProgram(42).getProgramName().trimEnd(), "Hostile");
     EXPECT_EQ("Import SysEx", editing::ApplicationUndoManager::getInstance()->getUndoDescription());

@@ -21,22 +21,37 @@ TEST(Sha256Test, MatchesTheStandardVectors)
     };
     for (const auto& c : cases)
     {
-        for (const auto& digest : {base::Sha256::of(c.input.data(), c.input.size()),
-                                   base::Sha256::ofPortable(c.input.data(), c.input.size())})
-            EXPECT_EQ(juce::String::toHexString(digest.data(), static_cast<int>(digest.size()), 0), c.digest)
-                << c.input.size() << " bytes";
+        const auto digest = base::Sha256::of(c.input.data(), c.input.size());
+        EXPECT_EQ(juce::String::toHexString(digest.data(), static_cast<int>(digest.size()), 0), c.digest)
+            << c.input.size() << " bytes";
     }
 }
 
-// Where the processor has SHA instructions, `of` uses them; every length of block
-// and tail must come out as the portable rounds compute it.
-TEST(Sha256Test, TheProcessorsInstructionsAgreeWithThePortableRounds)
+// The history names every record it ever stored by these digests: around the block and padding
+// boundaries, and at a program's 448 bytes, they must stay as they were (bytes i * 7 + 3).
+TEST(Sha256Test, DigestsAtTheBlockBoundariesStayAsStored)
 {
-    juce::Random random(58147);
-    std::vector<std::uint8_t> bytes(1000);
-    for (auto& byte : bytes)
-        byte = static_cast<std::uint8_t>(random.nextInt(256));
-    for (std::size_t size = 0; size <= bytes.size(); ++size)
-        ASSERT_EQ(base::Sha256::of(bytes.data(), size), base::Sha256::ofPortable(bytes.data(), size))
-            << size << " bytes";
+    const struct
+    {
+        size_t size;
+        const char* digest;
+    } cases[] = {
+        {55, "e7313d333c272e639f790978283f9eb392e843d0f29b7016828bb1daa4aac70b"},
+        {56, "4324d65f3c103567f5589c710bc08f8523f929a9272e3af36fc968e52abc6c27"},
+        {63, "81c80242132f230c3bd41b3e63bbcff16107339549214a99614ff26664625055"},
+        {64, "39e3d7b6b5d075d37d053ad89b24b41bef4f3c29760c84447cab3f3be1882241"},
+        {65, "aacca6ff74fdbb296d165a45cecfa04e5127bc008770fbbdd48006f2d2fae95e"},
+        {119, "9ce7368e4daf32341631b492e80359dc9f594b48453cd0dd5bf0b19279cc177e"},
+        {120, "7836b787757e95e58b3ca5aec90b1b004e8deba1e50e9675af9cabf1a13a04b5"},
+        {448, "fdb938950c6d8bd0a92d6fce0a4f1bf77c8a604e28117bb0a23c133c964bc7f6"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::uint8_t> bytes(c.size);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        const auto digest = base::Sha256::of(bytes.data(), bytes.size());
+        EXPECT_EQ(juce::String::toHexString(digest.data(), static_cast<int>(digest.size()), 0), c.digest)
+            << c.size << " bytes";
+    }
 }

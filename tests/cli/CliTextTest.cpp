@@ -60,7 +60,9 @@ TEST_F(PrintedFileTextTest, FindAndHistoryEscapeNamesAndPaths)
 
     const auto missing = folder.file("gone\x1b[31m.slvrlib").getFullPathName();
     EXPECT_EQ(run({"history", "add", missing}), 1);
-    EXPECT_TRUE(juce::String(err.str()).startsWith(cli::CliText::printable(missing) + ": ")) << err.str();
+    EXPECT_TRUE(
+        juce::String(err.str()).startsWith("selvarine-cli: " + cli::CliText::printable(missing) + ": "))
+        << err.str();
     expectNoControlCharacters(err.str());
     EXPECT_EQ(run({"info", missing}), 1);
     EXPECT_EQ(err.str(), "selvarine-cli: no such file: " + cli::CliText::printable(missing) + "\n");

@@ -31,4 +31,8 @@ TEST(CommandLineTool, TheToolLoadsNoFontImageOrDisplayLibrary)
     ASSERT_TRUE(dynamic.contains("libc.so")) << dynamic;
     for (const auto* library : {"libfreetype", "libfontconfig", "libpng", "libjpeg", "libX11"})
         EXPECT_FALSE(dynamic.contains(library)) << library << " is loaded:\n" << dynamic;
+    // SQLite and the C++ runtime come from the system's shared libraries, which its security
+    // fixes reach.
+    for (const auto* library : {"libsqlite3.so", "libstdc++.so"})
+        EXPECT_TRUE(dynamic.contains(library)) << library << " is not loaded:\n" << dynamic;
 }

@@ -98,7 +98,9 @@ TEST_F(DeviceCliCommandsTest, FailuresPrintTheirMessageAndLeaveTheDestinationAlo
          {"receive", destination.getFullPathName(), "--in", "nowhere", "--out", "nowhere"},
          [] {},
          1,
-         "midi error 2: Failed to start MIDI communication.\nFailed to open the MIDI port.\n"},
+         "midi error 2: Failed to start MIDI communication.\nFailed to open the MIDI port.\n"
+         "selvarine-cli ports lists the MIDI ports seen here; --virtual-synth runs the command against the "
+         "built-in virtual selvarine\n"},
         {"silent synthesizer",
          {"receive", destination.getFullPathName()},
          [this] {

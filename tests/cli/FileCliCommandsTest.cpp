@@ -80,12 +80,14 @@ TEST_F(FileCliCommandsTest, ErrorsNameTheirCodeAndMessage)
 {
     folder.file("bad.slvrlib").replaceWithText("not an archive");
     EXPECT_EQ(run({"info", path("bad.slvrlib")}), 1);
-    EXPECT_EQ(err.str(), "read error 14: The file is not supported format file.\n");
+    EXPECT_EQ(err.str(), "selvarine-cli: " + path("bad.slvrlib") +
+                             ": read error 14: The file is not supported format file.\n");
 
     ASSERT_EQ(run({"new", path("a.slvrlib")}), 0);
     folder.file("dir.slvrlib").createDirectory();
     EXPECT_EQ(run({"convert", path("a.slvrlib"), path("dir.slvrlib")}), 1);
-    EXPECT_EQ(err.str(), "write error 2: Failed to access the file.\n");
+    EXPECT_EQ(err.str(),
+              "selvarine-cli: " + path("dir.slvrlib") + ": write error 2: Failed to access the file.\n");
     EXPECT_EQ(run({"info"}), 2);
 }
 

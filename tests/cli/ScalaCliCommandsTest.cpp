@@ -100,11 +100,14 @@ TEST_F(ScalaCliCommands, ErrorsAndUsage)
 
     ASSERT_TRUE(directory.getChildFile("bad.scl").replaceWithText("d\n2\n100.0\n"));
     EXPECT_EQ(1, run({"import-scala", path("bad.scl"), path("t.slvrtuns")}));
-    EXPECT_TRUE(juce::String(err.str()).startsWith("read error 32: "));
+    EXPECT_TRUE(juce::String(err.str()).startsWith("selvarine-cli: " + path("bad.scl") + ": read error 32: "))
+        << err.str();
 
     ASSERT_TRUE(directory.getChildFile("good.scl").replaceWithText("d\n1\n2/1\n"));
     EXPECT_EQ(1, run({"import-scala", path("good.scl"), path("no-such-dir/t.slvrtuns")}));
-    EXPECT_TRUE(juce::String(err.str()).startsWith("write error "));
+    EXPECT_TRUE(juce::String(err.str()).startsWith("selvarine-cli: " + path("no-such-dir/t.slvrtuns") +
+                                                   ": write error "))
+        << err.str();
 
     for (const auto& args :
          {juce::StringArray{"import-scala", path("good.scl")},

@@ -20,7 +20,7 @@ MidiDeviceScanner::~MidiDeviceScanner()
 
 std::vector<uint8_t> MidiDeviceScanner::makeSearchDeviceRequest(int outputIndex)
 {
-    return {0xF0, 0x42, 0x50, 0x00, static_cast<uint8_t>(outputIndex & 0x7F), 0xF7};
+    return {0xF0, makerId, searchDevice, searchRequest, static_cast<uint8_t>(outputIndex & 0x7F), 0xF7};
 }
 
 bool MidiDeviceScanner::openDevices()
@@ -107,7 +107,7 @@ void MidiDeviceScanner::onSysExMessage(MidiPort& source, const MidiPortMessage& 
     if (found || message.getLength() != 15)
         return;
     const auto* bytes = message.getData();
-    if (bytes[0] != 0xF0 || bytes[1] != 0x42 || bytes[2] != 0x50 || bytes[3] != 0x01)
+    if (bytes[0] != 0xF0 || bytes[1] != makerId || bytes[2] != searchDevice || bytes[3] != searchReply)
         return;
     const int family = (bytes[7] & 0x7F) << 8 | (bytes[6] & 0x7F);
     const int member = (bytes[9] & 0x7F) << 8 | (bytes[8] & 0x7F);

@@ -32,6 +32,11 @@ class MidiDeviceScanner : public base::ListenerHolder<MidiDeviceScannerListener>
 {
 public:
     static constexpr int defaultReplyWaitMilliseconds = 1500;
+    // The search message: 0xF0, the maker, searchDevice, then searchRequest or searchReply.
+    static constexpr uint8_t makerId = 0x42;
+    static constexpr uint8_t searchDevice = 0x50;
+    static constexpr uint8_t searchRequest = 0x00;
+    static constexpr uint8_t searchReply = 0x01;
 
     explicit MidiDeviceScanner(MidiService& service);
     ~MidiDeviceScanner() override;

@@ -10,4 +10,6 @@ AnalyzedInformation::AnalyzedInformation(int kindToUse, int valueToUse, std::vec
 {
 }
 
+AnalyzedInformation::AnalyzedInformation(Unrecognised reason) : unrecognised(reason) {}
+
 } // namespace midi

@@ -30,13 +30,27 @@ public:
         kindDataLoadError = 17
     };
 
+    // Why a message was not recognised, for a reader that tells the user what it skipped.
+    enum class Unrecognised
+    {
+        notAnalyzed, // nothing came, or a message too short to name a sender
+        otherMaker,
+        universal,   // a universal message other than the inquiry reply
+        shortHeader, // the maker's, but shorter than a header and a function
+        otherDevice, // another device of the maker, or no channel nibble
+        unknownFunction,
+        indexOutOfRange // a tuning request for no user tuning
+    };
+
     AnalyzedInformation() = default;
     AnalyzedInformation(int kind, int value, std::vector<uint8_t> data = {});
+    explicit AnalyzedInformation(Unrecognised reason);
     virtual ~AnalyzedInformation() = default;
 
     int kind = kindUnknown;
     int value = 0; // tuning index, program number, or 0
     std::vector<uint8_t> data;
+    Unrecognised unrecognised = Unrecognised::notAnalyzed; // only for kindUnknown
 };
 
 } // namespace midi

@@ -13,39 +13,44 @@ SysExGenerator::SysExGenerator(int channelToUse, int familyCode)
 
 const std::vector<uint8_t>& SysExGenerator::makeDeviceInquiryRequest()
 {
-    message = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+    message = {0xF0,
+               universalSysEx::nonRealtime,
+               universalSysEx::allDevices,
+               universalSysEx::generalInformation,
+               universalSysEx::identityRequest,
+               0xF7};
     return message;
 }
 
 const std::vector<uint8_t>& SysExGenerator::makeGlobalDataDumpRequest()
 {
-    beginMessage(0x0E);
+    beginMessage(SysExFunction::globalDataDumpRequest);
     return finish();
 }
 
 const std::vector<uint8_t>& SysExGenerator::makeCurrentProgramDumpRequest()
 {
-    beginMessage(0x10);
+    beginMessage(SysExFunction::currentProgramDumpRequest);
     return finish();
 }
 
 const std::vector<uint8_t>& SysExGenerator::makeScaleTuningDumpRequest(int index)
 {
-    beginMessage(0x14);
+    beginMessage(SysExFunction::scaleTuningDumpRequest);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
     return finish();
 }
 
 const std::vector<uint8_t>& SysExGenerator::makeOctaveTuningDumpRequest(int index)
 {
-    beginMessage(0x15);
+    beginMessage(SysExFunction::octaveTuningDumpRequest);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
     return finish();
 }
 
 const std::vector<uint8_t>& SysExGenerator::makeProgramDumpRequest(int programNumber)
 {
-    beginMessage(0x1C);
+    beginMessage(SysExFunction::programDumpRequest);
     message.push_back(static_cast<uint8_t>(programNumber & 0x7F));
     message.push_back(static_cast<uint8_t>((programNumber >> 7) & 0x7F));
     return finish();
@@ -53,14 +58,14 @@ const std::vector<uint8_t>& SysExGenerator::makeProgramDumpRequest(int programNu
 
 const std::vector<uint8_t>& SysExGenerator::makeCurrentProgramDump(const uint8_t* program)
 {
-    beginMessage(0x40);
+    beginMessage(SysExFunction::currentProgramDump);
     appendPacked(program, programSize);
     return finish();
 }
 
 const std::vector<uint8_t>& SysExGenerator::makeProgramDump(const uint8_t* program, int programNumber)
 {
-    beginMessage(0x4C);
+    beginMessage(SysExFunction::programDump);
     message.push_back(static_cast<uint8_t>(programNumber & 0x7F));
     message.push_back(static_cast<uint8_t>((programNumber >> 7) & 0x7F));
     appendPacked(program, programSize);
@@ -69,7 +74,7 @@ const std::vector<uint8_t>& SysExGenerator::makeProgramDump(const uint8_t* progr
 
 const std::vector<uint8_t>& SysExGenerator::makeScaleTuningDump(const uint8_t* scale, int index)
 {
-    beginMessage(0x44);
+    beginMessage(SysExFunction::scaleTuningDump);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
     appendMasked(scale, scaleSize);
     return finish();
@@ -77,7 +82,7 @@ const std::vector<uint8_t>& SysExGenerator::makeScaleTuningDump(const uint8_t* s
 
 const std::vector<uint8_t>& SysExGenerator::makeOctaveTuningDump(const uint8_t* octave, int index)
 {
-    beginMessage(0x45);
+    beginMessage(SysExFunction::octaveTuningDump);
     message.push_back(static_cast<uint8_t>(index & 0x7F));
     appendMasked(octave, octaveSize);
     return finish();
@@ -85,7 +90,7 @@ const std::vector<uint8_t>& SysExGenerator::makeOctaveTuningDump(const uint8_t* 
 
 const std::vector<uint8_t>& SysExGenerator::makeGlobalDataDump(const uint8_t* global, size_t size)
 {
-    beginMessage(0x51);
+    beginMessage(SysExFunction::globalDataDump);
     appendPacked(global, size);
     return finish();
 }
@@ -126,10 +131,10 @@ std::vector<uint8_t> SysExGenerator::unpack(const uint8_t* packed, size_t size)
     return data;
 }
 
-void SysExGenerator::beginMessage(uint8_t function)
+void SysExGenerator::beginMessage(SysExFunction function)
 {
-    message = {0xF0,      manufacturerId, static_cast<uint8_t>(0x30 | channel), 0x00, familyHigh,
-               familyLow, function};
+    message = {0xF0,      manufacturerId,        static_cast<uint8_t>(0x30 | channel), 0x00, familyHigh,
+               familyLow, functionByte(function)};
 }
 
 void SysExGenerator::appendMasked(const uint8_t* data, size_t size)

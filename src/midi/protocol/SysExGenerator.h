@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/protocol/SysExFunction.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -55,7 +57,7 @@ public:
     static std::vector<uint8_t> unpack(const uint8_t* packed, size_t size);
 
 private:
-    void beginMessage(uint8_t function);
+    void beginMessage(SysExFunction function);
     void appendMasked(const uint8_t* data, size_t size);
     void appendPacked(const uint8_t* data, size_t size);
     const std::vector<uint8_t>& finish();

@@ -1,10 +1,12 @@
 #include "midi/protocol/SysExImport.h"
 
 #include "base/RegularFileReader.h"
-#include "base/StringTable.h"
 #include "midi/device/MidiDeviceManager.h"
+#include "midi/protocol/MidiMessageAnalyzer.h"
 #include "midi/protocol/SysExGenerator.h"
 #include "midi/protocol/SysExStreamParser.h"
+
+#include <algorithm>
 
 namespace midi
 {
@@ -12,57 +14,50 @@ namespace midi
 namespace
 {
 
-constexpr size_t headerLength = 7;
-// The longest dump; of a longer message only its header is looked at.
+// The longest dump; of a longer message only its first bytes are looked at.
 constexpr size_t longestKept = SysExGenerator::programDumpLength;
 constexpr size_t readPieceSize = 64 * 1024;
 
-const char* const reasonKeys[SysExImport::numReasons] = {
-    "SysExSkippedOtherMaker",      "SysExSkippedOtherDevice", "SysExSkippedWrongLength",
-    "SysExSkippedUnknownFunction", "SysExSkippedNotADump",    "SysExSkippedTruncated",
-    "SysExSkippedEmpty",           "SysExSkippedOutOfRange",  "SysExSkippedNoSlot"};
-
-// Function codes of requests and replies: known, but they carry no record.
-bool isRequestOrReply(int function)
+// The reason a message the analyzer did not recognise is skipped for.
+SysExImport::Reason reasonFor(AnalyzedInformation::Unrecognised unrecognised)
 {
-    switch (function)
+    using Why = AnalyzedInformation::Unrecognised;
+    switch (unrecognised)
     {
-    case 0x0E:
-    case 0x10:
-    case 0x14:
-    case 0x15:
-    case 0x1C:
-    case 0x23:
-    case 0x24:
-    case 0x26:
-        return true;
-    default:
-        return false;
+    case Why::otherMaker:
+        return SysExImport::otherMaker;
+    case Why::universal:
+    case Why::indexOutOfRange:
+        return SysExImport::notADump;
+    case Why::shortHeader:
+        return SysExImport::wrongLength;
+    case Why::otherDevice:
+        return SysExImport::otherDevice;
+    case Why::unknownFunction:
+    case Why::notAnalyzed:
+        break;
     }
+    return SysExImport::unknownFunction;
 }
 
-size_t dumpLength(int function)
+// The exact length of a whole dump of the kind; 0 for kinds that carry no record.
+size_t dumpLength(int kind)
 {
-    switch (function)
+    switch (kind)
     {
-    case 0x40:
+    case AnalyzedInformation::kindCurrentProgramDump:
         return SysExGenerator::currentProgramDumpLength;
-    case 0x4C:
+    case AnalyzedInformation::kindProgramDump:
         return SysExGenerator::programDumpLength;
-    case 0x44:
+    case AnalyzedInformation::kindScaleTuningDump:
         return SysExGenerator::scaleDumpLength;
-    case 0x45:
+    case AnalyzedInformation::kindOctaveTuningDump:
         return SysExGenerator::octaveDumpLength;
-    case 0x51:
+    case AnalyzedInformation::kindGlobalDataDump:
         return SysExGenerator::globalDumpLength;
     default:
         return 0;
     }
-}
-
-juce::String withCount(const char* key, int count)
-{
-    return base::StringTable::text(key).replace("%1", juce::String(count));
 }
 
 } // namespace
@@ -93,7 +88,7 @@ private:
         if (!message.complete)
             ++target.skipped[message.length <= 1 ? empty : truncated];
         else
-            target.take(message.bytes, message.length, seen);
+            target.take(message.bytes, message.kept, message.length, seen);
     }
 
     SysExImport& target;
@@ -113,94 +108,79 @@ SysExImport SysExImport::parse(const std::uint8_t* data, size_t size)
     return result;
 }
 
-// `m` holds the message's first bytes, all of them when `size` is a dump's length.
-void SysExImport::take(const std::uint8_t* m, size_t size, std::map<Slot, int>& seen)
+// `m` holds the message's first `kept` bytes of `length`, all of them when `length` is a dump's length.
+void SysExImport::take(const std::uint8_t* m, size_t kept, size_t length, std::map<Slot, int>& seen)
 {
-    if (size <= 2)
+    if (length <= 2)
     {
         ++skipped[empty];
         return;
     }
-    if (m[1] != SysExGenerator::manufacturerId)
+    const auto information = MidiMessageAnalyzer().analyze(m, kept, MidiDeviceManager::selvarineFamilyCode);
+    if (information.kind == AnalyzedInformation::kindUnknown)
     {
-        ++skipped[m[1] == 0x7E || m[1] == 0x7F ? notADump : otherMaker];
+        ++skipped[reasonFor(information.unrecognised)];
         return;
     }
-    if (size < headerLength + 1)
+    if (information.kind == AnalyzedInformation::kindBrokenDump)
     {
         ++skipped[wrongLength];
         return;
     }
-    // Byte 3 is not examined, as the synthesizer's own messages are not.
-    if ((m[2] & 0xF0) != 0x30 || (m[4] << 8 | m[5]) != MidiDeviceManager::selvarineFamilyCode)
+    const auto expected = dumpLength(information.kind);
+    if (expected == 0)
     {
-        ++skipped[otherDevice];
+        ++skipped[notADump];
         return;
     }
-    const int function = m[6];
-    const auto length = dumpLength(function);
-    if (length == 0)
-    {
-        ++skipped[isRequestOrReply(function) ? notADump : unknownFunction];
-        return;
-    }
-    if (size != length)
+    if (length != expected)
     {
         ++skipped[wrongLength];
         return;
     }
 
-    const auto note = [&seen](const char* key, int index) { ++seen[{key, index}]; };
-    switch (function)
+    const auto& bytes = information.data;
+    const auto index = information.value;
+    const auto note = [&seen](Slot::Kind kind, int slot) { ++seen[{kind, slot}]; };
+    switch (information.kind)
     {
-    case 0x4C:
-    {
-        const auto number = m[8] << 7 | m[7];
-        if (number >= data::LibraryData::numPrograms)
+    case AnalyzedInformation::kindProgramDump:
+        if (index >= data::LibraryData::numPrograms)
         {
             ++skipped[outOfRange];
             return;
         }
-        const auto bytes = SysExGenerator::unpack(m + 9, SysExGenerator::programSize);
-        programs[number].setBytes(bytes.data(), bytes.size());
-        note("CompareSlotProgram", number);
+        programs[index].setBytes(bytes.data(), bytes.size());
+        note(Slot::program, index);
         return;
-    }
-    case 0x40:
-    {
-        const auto bytes = SysExGenerator::unpack(m + 7, SysExGenerator::programSize);
+    case AnalyzedInformation::kindCurrentProgramDump:
         currentProgram.emplace().setBytes(bytes.data(), bytes.size());
-        note("SysExSlotCurrentProgram", -1);
+        note(Slot::currentProgram, -1);
         return;
-    }
-    case 0x44:
-    case 0x45:
-    {
-        const int index = m[7];
+    case AnalyzedInformation::kindScaleTuningDump:
+    case AnalyzedInformation::kindOctaveTuningDump:
         if (index >= data::LibraryData::numTunings)
         {
             ++skipped[outOfRange];
             return;
         }
-        if (function == 0x44)
+        if (information.kind == AnalyzedInformation::kindScaleTuningDump)
         {
-            scales[index].setBytes(m + 8, SysExGenerator::scaleSize);
-            note("CompareSlotScale", index);
+            scales[index].setBytes(bytes.data(), bytes.size());
+            note(Slot::scale, index);
         }
         else
         {
-            octaves[index].setBytes(m + 8, SysExGenerator::octaveSize);
-            note("CompareSlotOctave", index);
+            octaves[index].setBytes(bytes.data(), bytes.size());
+            note(Slot::octave, index);
         }
         return;
-    }
-    default: // 0x51, the global data
+    default: // the global data
     {
-        const auto global = SysExGenerator::unpack(m + 7, SysExGenerator::globalSize);
         data::FavoriteData read;
         for (int i = 0; i < data::FavoriteData::numSlots; ++i)
         {
-            const int program = global[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)];
+            const int program = bytes[SysExGenerator::globalFavoritesOffset + static_cast<size_t>(i)];
             if (program >= data::LibraryData::numPrograms)
             {
                 ++skipped[outOfRange];
@@ -209,7 +189,7 @@ void SysExImport::take(const std::uint8_t* m, size_t size, std::map<Slot, int>& 
             read.setFavorite(0, i, program);
         }
         favorites = read;
-        note("CompareSlotFavorites", -1);
+        note(Slot::favorites, -1);
         return;
     }
     }
@@ -247,27 +227,9 @@ SysExImport::ReadResult SysExImport::read(const juce::File& file, SysExImport& r
     }
     collector.finish();
     result = std::move(imported);
+    if (total == 0)
+        return ReadResult::emptyFile;
     return result.hasRecords(true) ? ReadResult::ok : ReadResult::nothingUsable;
-}
-
-juce::String SysExImport::describe(ReadResult result)
-{
-    switch (result)
-    {
-    case ReadResult::ok:
-        return {};
-    case ReadResult::cannotRead:
-        return base::StringTable::text("SysExErrorCannotRead");
-    case ReadResult::tooLarge:
-        return base::StringTable::text("SysExErrorTooLarge");
-    case ReadResult::notAFile:
-        return base::StringTable::text("SysExErrorNotAFile");
-    case ReadResult::canceled:
-        return base::StringTable::text("MidiCommunicationCanceled");
-    case ReadResult::nothingUsable:
-        break;
-    }
-    return base::StringTable::text("SysExErrorNothingUsable");
 }
 
 bool SysExImport::hasRecords(bool currentProgramHasSlot) const
@@ -290,46 +252,23 @@ void SysExImport::applyTo(data::LibraryData& library, int currentSlot) const
         library.getFavoriteData() = *favorites;
 }
 
-juce::StringArray SysExImport::repeatedSlotNames() const
+std::vector<int> SysExImport::replacedPrograms(int currentSlot) const
 {
-    juce::StringArray names;
-    for (const auto& slot : repeated)
-        names.add(slot.index < 0 ? base::StringTable::text(slot.key) : withCount(slot.key, slot.index + 1));
-    return names;
+    std::vector<int> numbers;
+    for (const auto& entry : programs)
+        numbers.push_back(entry.first);
+    if (currentProgram && currentSlot >= 0 && currentSlot < data::LibraryData::numPrograms &&
+        programs.count(currentSlot) == 0)
+        numbers.insert(std::lower_bound(numbers.begin(), numbers.end(), currentSlot), currentSlot);
+    return numbers;
 }
 
-juce::String SysExImport::report(int currentSlot) const
+std::array<int, SysExImport::numReasons> SysExImport::skippedWith(int currentSlot) const
 {
-    juce::StringArray lines;
-    lines.add(base::StringTable::text("SysExTaken")
-                  .replace("%1", juce::String(programs.size()))
-                  .replace("%2", juce::String(scales.size()))
-                  .replace("%3", juce::String(octaves.size())));
-    if (favorites)
-        lines.add(base::StringTable::text("SysExTakenFavorites"));
-    const auto hasSlot = currentSlot >= 0 && currentSlot < data::LibraryData::numPrograms;
-    if (currentProgram && hasSlot)
-        lines.add(withCount("SysExTakenCurrentProgram", currentSlot + 1));
-
     auto counts = skipped;
-    if (currentProgram && !hasSlot)
+    if (currentProgram && (currentSlot < 0 || currentSlot >= data::LibraryData::numPrograms))
         ++counts[noSlot];
-    juce::StringArray reasons;
-    int total = 0;
-    for (int reason = 0; reason < numReasons; ++reason)
-        if (counts[static_cast<size_t>(reason)] > 0)
-        {
-            total += counts[static_cast<size_t>(reason)];
-            reasons.add(withCount(reasonKeys[reason], counts[static_cast<size_t>(reason)]));
-        }
-    if (total > 0)
-        lines.add(withCount("SysExSkipped", total).replace("%2", reasons.joinIntoString(", ")));
-    if (strayBytes > 0)
-        lines.add(withCount("SysExStrayBytes", static_cast<int>(strayBytes)));
-    if (!repeated.empty())
-        lines.add(
-            base::StringTable::text("SysExRepeated").replace("%1", repeatedSlotNames().joinIntoString(", ")));
-    return lines.joinIntoString("\n");
+    return counts;
 }
 
 } // namespace midi

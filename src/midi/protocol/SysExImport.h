@@ -3,18 +3,20 @@
 #include "data/LibraryData.h"
 
 #include <array>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace midi
 {
 
 // What a .syx file holds for the library: program dumps (by the number in their
 // header), user scale and octave dumps (by index), the favorites of a global data
-// dump and a current-program dump; with what was skipped, by reason. Where several
-// dumps fill one slot the last wins. The file is read in pieces through the stream
+// dump and a current-program dump; with what was skipped, by reason. Each message is
+// classified by the reply analyzer, as a reply from the synthesizer would be, and a
+// dump is taken only at its exact length. Where several dumps fill one slot the last
+// wins. The file is read in pieces through the stream
 // parser, and what is skipped is counted, never kept: what an import holds is bounded
 // by the library's slots, whatever the file holds.
 class SysExImport
@@ -43,6 +45,7 @@ public:
         tooLarge,
         nothingUsable,
         notAFile,
+        emptyFile,
         canceled
     };
 
@@ -53,15 +56,15 @@ public:
     // Parses the file into `result`, also when it holds nothing usable; files over maxFileSize are
     // not read, and a FIFO, device or folder is refused without waiting on it.
     static ReadResult read(const juce::File& file, SysExImport& result, const Progress& progress = {});
-    // The message of a failed read, from the string table.
-    static juce::String describe(ReadResult result);
 
     // Anything the library could take (a current program counts only with a slot).
     bool hasRecords(bool currentProgramHasSlot) const;
     // Puts the records into the library; the current program into `currentSlot` (0-199; -1: none).
     void applyTo(data::LibraryData& library, int currentSlot) const;
-    // What was taken and skipped, one line each, from the string table.
-    juce::String report(int currentSlot) const;
+    // The programs applyTo replaces, in order: the dumps' numbers and the current program's slot.
+    std::vector<int> replacedPrograms(int currentSlot) const;
+    // The skipped messages by reason, a current program without a slot among them.
+    std::array<int, numReasons> skippedWith(int currentSlot) const;
 
     std::map<int, data::ProgramData> programs;
     std::map<int, data::ScaleTuningData> scales;
@@ -71,25 +74,30 @@ public:
 
     std::array<int, numReasons> skipped{};
     size_t strayBytes = 0;
-    // A slot filled by more than one dump: the string table key that names its kind, and its
-    // number (0-based; -1 where the kind has one slot).
+
+    // A slot filled by more than one dump: its kind and number (0-based; -1 where the kind has one slot).
     struct Slot
     {
-        const char* key;
+        enum Kind
+        {
+            program,
+            currentProgram,
+            scale,
+            octave,
+            favorites
+        };
+        Kind kind;
         int index;
         bool operator<(const Slot& other) const
         {
-            const auto order = std::strcmp(key, other.key);
-            return order != 0 ? order < 0 : index < other.index;
+            return kind != other.kind ? kind < other.kind : index < other.index;
         }
     };
     std::vector<Slot> repeated;
-    // The repeated slots in the user's language ("Program 5", "User Scale 2", ...).
-    juce::StringArray repeatedSlotNames() const;
 
 private:
     class Collector;
-    void take(const std::uint8_t* m, size_t size, std::map<Slot, int>& seen);
+    void take(const std::uint8_t* m, size_t kept, size_t length, std::map<Slot, int>& seen);
 };
 
 } // namespace midi

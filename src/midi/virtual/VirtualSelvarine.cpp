@@ -1,5 +1,6 @@
 #include "midi/virtual/VirtualSelvarine.h"
 
+#include "midi/device/MidiDeviceScanner.h"
 #include "midi/protocol/SysExGenerator.h"
 
 #include <algorithm>
@@ -13,10 +14,8 @@ namespace
 
 using Message = std::vector<uint8_t>;
 
-constexpr uint8_t makerId = 0x42;
-constexpr uint8_t dataLoadCompleted = 0x23;
-constexpr uint8_t dataLoadError = 0x24;
-constexpr uint8_t dataFormatError = 0x26;
+constexpr uint8_t makerId = SysExGenerator::manufacturerId;
+using Function = SysExFunction;
 
 // Parameter bytes 20-95 of the synthesizer's init program.
 constexpr uint8_t initParameters[76] = {
@@ -47,7 +46,17 @@ template <size_t size> void unpackInto(const uint8_t* packed, std::array<uint8_t
 
 bool isDump(uint8_t function)
 {
-    return function == 0x40 || function == 0x4C || function == 0x51 || function == 0x44 || function == 0x45;
+    switch (static_cast<Function>(function))
+    {
+    case Function::currentProgramDump:
+    case Function::programDump:
+    case Function::globalDataDump:
+    case Function::scaleTuningDump:
+    case Function::octaveTuningDump:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int environmentValue(const char* name, int fallback, int minimum, int maximum)
@@ -219,16 +228,20 @@ std::vector<Message> VirtualSelvarine::answer(const Message& message, int reques
     const auto memberHigh = static_cast<uint8_t>((options.memberCode >> 8) & 0x7F);
     const auto channel = static_cast<uint8_t>(options.channel & 0x0F);
 
-    if (size == 6 && message[1] == 0x7E && message[3] == 0x06 && message[4] == 0x01 &&
-        (message[2] == 0x7F || message[2] == channel))
+    if (size == 6 && message[1] == universalSysEx::nonRealtime &&
+        message[3] == universalSysEx::generalInformation && message[4] == universalSysEx::identityRequest &&
+        (message[2] == universalSysEx::allDevices || message[2] == channel))
     {
-        replies.push_back({0xF0, 0x7E, channel, 0x06, 0x02, makerId, familyLow, familyHigh, memberLow,
+        replies.push_back({0xF0, universalSysEx::nonRealtime, channel, universalSysEx::generalInformation,
+                           universalSysEx::identityReply, makerId, familyLow, familyHigh, memberLow,
                            memberHigh, 0x01, 0x00, 0x02, 0x00, 0xF7});
     }
-    else if (size == 6 && message[1] == makerId && message[2] == 0x50 && message[3] == 0x00)
+    else if (size == 6 && message[1] == makerId && message[2] == MidiDeviceScanner::searchDevice &&
+             message[3] == MidiDeviceScanner::searchRequest)
     {
-        replies.push_back({0xF0, makerId, 0x50, 0x01, channel, message[4], familyLow, familyHigh, memberLow,
-                           memberHigh, 0x01, 0x00, 0x02, 0x00, 0xF7});
+        replies.push_back({0xF0, makerId, MidiDeviceScanner::searchDevice, MidiDeviceScanner::searchReply,
+                           channel, message[4], familyLow, familyHigh, memberLow, memberHigh, 0x01, 0x00,
+                           0x02, 0x00, 0xF7});
     }
     else if (size >= 8 && message[1] == makerId && message[2] == (0x30 | channel) && message[3] == 0x00 &&
              message[4] == familyHigh && message[5] == familyLow)
@@ -239,7 +252,7 @@ std::vector<Message> VirtualSelvarine::answer(const Message& message, int reques
         return {};
 
     if (requestNumber == options.loadErrorOnRequest)
-        replies = {acknowledgement(dataLoadError)};
+        replies = {acknowledgement(Function::dataLoadError)};
     if (requestNumber == options.truncateDumpOnRequest)
         for (auto& reply : replies)
             if (reply.size() > 8 && reply[1] == makerId && isDump(reply[6]))
@@ -247,9 +260,9 @@ std::vector<Message> VirtualSelvarine::answer(const Message& message, int reques
     if (requestNumber == options.foreignMessageOnRequest)
     {
         auto foreign = replies.front();
-        if (foreign[1] == 0x7E)
+        if (foreign[1] == universalSysEx::nonRealtime)
             foreign[5] = 0x41;
-        else if (foreign[2] == 0x50)
+        else if (foreign[2] == MidiDeviceScanner::searchDevice)
             foreign[7] = static_cast<uint8_t>(foreign[7] ^ 0x02);
         else
             foreign[5] = static_cast<uint8_t>(foreign[5] ^ 0x0F);
@@ -258,7 +271,7 @@ std::vector<Message> VirtualSelvarine::answer(const Message& message, int reques
     return replies;
 }
 
-Message VirtualSelvarine::header(uint8_t function) const
+Message VirtualSelvarine::header(SysExFunction function) const
 {
     return {0xF0,
             makerId,
@@ -266,10 +279,10 @@ Message VirtualSelvarine::header(uint8_t function) const
             0x00,
             static_cast<uint8_t>((options.familyCode >> 8) & 0x7F),
             static_cast<uint8_t>(options.familyCode & 0x7F),
-            function};
+            functionByte(function)};
 }
 
-Message VirtualSelvarine::acknowledgement(uint8_t function) const
+Message VirtualSelvarine::acknowledgement(SysExFunction function) const
 {
     auto reply = header(function);
     reply.push_back(0xF7);
@@ -279,87 +292,89 @@ Message VirtualSelvarine::acknowledgement(uint8_t function) const
 std::vector<Message> VirtualSelvarine::answerMaker(const Message& message)
 {
     const auto size = message.size();
-    const auto function = message[6];
+    const auto function = static_cast<Function>(message[6]);
     const auto index = size > 8 ? message[7] : uint8_t{0};
-    const bool tuningIndexValid = index < numTunings || index == 0x7F;
+    const bool tuningIndexValid = index < numTunings || index == SysExGenerator::currentIndex;
     auto reply = header(function);
     switch (function)
     {
-    case 0x0E:
+    case Function::globalDataDumpRequest:
         if (size != 8)
-            return {acknowledgement(dataFormatError)};
-        reply[6] = 0x51;
+            return {acknowledgement(Function::dataFormatError)};
+        reply[6] = functionByte(Function::globalDataDump);
         appendPacked(globalData.data(), globalData.size(), reply);
         break;
-    case 0x10:
+    case Function::currentProgramDumpRequest:
         if (size != 8)
-            return {acknowledgement(dataFormatError)};
-        reply[6] = 0x40;
+            return {acknowledgement(Function::dataFormatError)};
+        reply[6] = functionByte(Function::currentProgramDump);
         appendPacked(currentProgram.data(), currentProgram.size(), reply);
         break;
-    case 0x14:
-    case 0x15:
+    case Function::scaleTuningDumpRequest:
+    case Function::octaveTuningDumpRequest:
     {
         if (size != 9)
-            return {acknowledgement(dataFormatError)};
+            return {acknowledgement(Function::dataFormatError)};
         if (!tuningIndexValid)
-            return {acknowledgement(dataLoadError)};
-        const bool scale = function == 0x14;
-        const auto* bytes = scale ? (index == 0x7F ? currentScale.data() : scales[index].data())
-                                  : (index == 0x7F ? currentOctave.data() : octaves[index].data());
-        reply[6] = scale ? 0x44 : 0x45;
+            return {acknowledgement(Function::dataLoadError)};
+        const bool scale = function == Function::scaleTuningDumpRequest;
+        const auto* bytes =
+            scale ? (index == SysExGenerator::currentIndex ? currentScale.data() : scales[index].data())
+                  : (index == SysExGenerator::currentIndex ? currentOctave.data() : octaves[index].data());
+        reply[6] = functionByte(scale ? Function::scaleTuningDump : Function::octaveTuningDump);
         reply.push_back(index);
         for (int i = 0; i < (scale ? scaleSize : octaveSize); ++i)
             reply.push_back(bytes[i] & 0x7F);
         break;
     }
-    case 0x1C:
+    case Function::programDumpRequest:
     {
         if (size != 10)
-            return {acknowledgement(dataFormatError)};
+            return {acknowledgement(Function::dataFormatError)};
         const int number = message[7] | message[8] << 7;
         if (number >= numPrograms)
-            return {acknowledgement(dataLoadError)};
-        reply[6] = 0x4C;
+            return {acknowledgement(Function::dataLoadError)};
+        reply[6] = functionByte(Function::programDump);
         reply.push_back(message[7]);
         reply.push_back(message[8]);
         appendPacked(programs[static_cast<size_t>(number)].data(), programSize, reply);
         break;
     }
-    case 0x40:
+    case Function::currentProgramDump:
         if (size != 8 + SysExGenerator::packedSize(programSize))
-            return {acknowledgement(dataFormatError)};
+            return {acknowledgement(Function::dataFormatError)};
         unpackInto(message.data() + 7, currentProgram);
-        return {acknowledgement(dataLoadCompleted)};
-    case 0x4C:
+        return {acknowledgement(Function::dataLoadCompleted)};
+    case Function::programDump:
     {
         if (size != 10 + SysExGenerator::packedSize(programSize))
-            return {acknowledgement(dataFormatError)};
+            return {acknowledgement(Function::dataFormatError)};
         const int number = message[7] | message[8] << 7;
         if (number >= numPrograms)
-            return {acknowledgement(dataLoadError)};
+            return {acknowledgement(Function::dataLoadError)};
         unpackInto(message.data() + 9, programs[static_cast<size_t>(number)]);
-        return {acknowledgement(dataLoadCompleted)};
+        return {acknowledgement(Function::dataLoadCompleted)};
     }
-    case 0x51:
+    case Function::globalDataDump:
         if (size != 8 + SysExGenerator::packedSize(globalDataSize))
-            return {acknowledgement(dataFormatError)};
+            return {acknowledgement(Function::dataFormatError)};
         unpackInto(message.data() + 7, globalData);
-        return {acknowledgement(dataLoadCompleted)};
-    case 0x44:
-    case 0x45:
+        return {acknowledgement(Function::dataLoadCompleted)};
+    case Function::scaleTuningDump:
+    case Function::octaveTuningDump:
     {
-        const bool scale = function == 0x44;
+        const bool scale = function == Function::scaleTuningDump;
         const auto count = static_cast<size_t>(scale ? scaleSize : octaveSize);
         if (size != 9 + count)
-            return {acknowledgement(dataFormatError)};
+            return {acknowledgement(Function::dataFormatError)};
         if (!tuningIndexValid)
-            return {acknowledgement(dataLoadError)};
-        auto* target = scale ? (index == 0x7F ? currentScale.data() : scales[index].data())
-                             : (index == 0x7F ? currentOctave.data() : octaves[index].data());
+            return {acknowledgement(Function::dataLoadError)};
+        auto* target =
+            scale ? (index == SysExGenerator::currentIndex ? currentScale.data() : scales[index].data())
+                  : (index == SysExGenerator::currentIndex ? currentOctave.data() : octaves[index].data());
         for (size_t i = 0; i < count; ++i)
             target[i] = message[8 + i] & 0x7F;
-        return {acknowledgement(dataLoadCompleted)};
+        return {acknowledgement(Function::dataLoadCompleted)};
     }
     default:
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/protocol/SysExFunction.h"
+
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -101,8 +103,8 @@ private:
     void handleMessage(const Message& message);
     std::vector<Message> answer(const Message& message, int requestNumber);
     std::vector<Message> answerMaker(const Message& message);
-    Message header(uint8_t function) const;
-    Message acknowledgement(uint8_t function) const;
+    Message header(SysExFunction function) const;
+    Message acknowledgement(SysExFunction function) const;
     void queueReplies(std::vector<Message> replies);
     void sendLoop();
 

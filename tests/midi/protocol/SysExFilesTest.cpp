@@ -170,7 +170,7 @@ TEST(SysExImportTest, FileShapes)
         size_t scales, octaves;
         std::map<SysExImport::Reason, int> skipped;
         size_t stray = 0;
-        juce::StringArray repeated = {};
+        std::vector<std::pair<int, int>> repeated = {};
     };
     const Case cases[] = {
         {"mixed order", o5 + p199 + s2 + p7, {7, 199}, 1, 1, {}},
@@ -201,7 +201,7 @@ TEST(SysExImportTest, FileShapes)
          0,
          {{SysExImport::empty, 1}, {SysExImport::wrongLength, 1}}},
         {"wrong length", slice(p7, 0, 100) + Bytes{0xF7} + s2, {}, 1, 0, {{SysExImport::wrongLength, 1}}},
-        {"several dumps for one slot", p7 + p7again, {7}, 0, 0, {}, 0, {"Program 8"}},
+        {"several dumps for one slot", p7 + p7again, {7}, 0, 0, {}, 0, {{SysExImport::Slot::program, 7}}},
         {"only foreign messages",
          otherMaker + inquiry + noteOn,
          {},
@@ -228,7 +228,10 @@ TEST(SysExImportTest, FileShapes)
                 << reason;
         }
         EXPECT_EQ(imported.strayBytes, c.stray);
-        EXPECT_EQ(imported.repeatedSlotNames(), c.repeated);
+        std::vector<std::pair<int, int>> repeated;
+        for (const auto& slot : imported.repeated)
+            repeated.emplace_back(slot.kind, slot.index);
+        EXPECT_EQ(repeated, c.repeated);
         EXPECT_EQ(imported.hasRecords(true), !c.programs.empty() || c.scales + c.octaves > 0);
     }
 
