@@ -271,7 +271,7 @@ void HistoryComponent::refreshEntries()
     updateStatus();
 }
 
-bool HistoryComponent::selectChosenEntryRow()
+bool HistoryComponent::selectChosenEntryRow(bool scrollToIt)
 {
     // The row highlighted is always the entry whose programs show and that "Open as Library"
     // opens: none when that entry is not listed (older than the listed ones) or none is chosen.
@@ -285,7 +285,7 @@ bool HistoryComponent::selectChosenEntryRow()
         entryTable.deselectAllRows();
         return false;
     }
-    entryTable.selectRow(static_cast<int>(found - entries.begin()), true, true);
+    entryTable.selectRow(static_cast<int>(found - entries.begin()), !scrollToIt, true);
     return true;
 }
 
@@ -308,7 +308,7 @@ void HistoryComponent::searchNow()
     entryTable.setVisible(!searching);
     // Back to the list: the entry of the hit last chosen is highlighted there, or, when it is
     // older than the listed entries, no entry shows.
-    if (!searching && !selectChosenEntryRow())
+    if (!searching && !selectChosenEntryRow(true))
         showEntry(0);
     updateStatus();
 }

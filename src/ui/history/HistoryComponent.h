@@ -66,8 +66,9 @@ private:
     void programChosen();
     // Shows the entry's programs; 0 shows none.
     void showEntry(std::int64_t id);
-    // Highlights the chosen entry's row in the list; false when it is not listed.
-    bool selectChosenEntryRow();
+    // Highlights the chosen entry's row in the list, scrolled into view when asked (a refresh
+    // leaves the list where the user scrolled it); false when it is not listed.
+    bool selectChosenEntryRow(bool scrollToIt = false);
     void openChosenEntry();
     void showMoreHits();
     void updateStatus();
