@@ -111,6 +111,13 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
                                                           const juce::String& patterns, bool save,
                                                           const juce::File& start)
 {
+    return chooseFileTitled(base::StringTable::text(titleKey), patterns, save, start);
+}
+
+std::optional<juce::File> FileDialogProcessor::chooseFileTitled(const juce::String& title,
+                                                                const juce::String& patterns, bool save,
+                                                                const juce::File& start)
+{
     const ui::ModalDialogState::ScopedGuard guard;
     if (!guard.ownsFlag())
         return std::nullopt;
@@ -125,8 +132,7 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
                       ? juce::File(remembered)
                       : juce::File::getSpecialLocation(juce::File::userHomeDirectory);
     }
-    const auto chosen =
-        ui::FileChooserWindow::run(base::StringTable::text(titleKey), patterns, save, startAt);
+    const auto chosen = ui::FileChooserWindow::run(title, patterns, save, startAt);
     if (chosen.has_value())
         preferences->setText(key, chosen->getParentDirectory().getFullPathName());
     return chosen;
@@ -135,10 +141,16 @@ std::optional<juce::File> FileDialogProcessor::chooseFile(const juce::String& ti
 std::optional<juce::File> FileDialogProcessor::chooseFileToSave(const juce::String& titleKey,
                                                                 const juce::String& extension)
 {
+    return chooseFileToSaveTitled(base::StringTable::text(titleKey), extension);
+}
+
+std::optional<juce::File> FileDialogProcessor::chooseFileToSaveTitled(const juce::String& title,
+                                                                      const juce::String& extension)
+{
     juce::File again;
     for (;;)
     {
-        const auto chosen = chooseFile(titleKey, patternOf(extension), true, again);
+        const auto chosen = chooseFileTitled(title, patternOf(extension), true, again);
         if (!chosen.has_value())
             return std::nullopt;
         // The question names the file that will be written, extension included.

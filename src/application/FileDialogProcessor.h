@@ -43,12 +43,17 @@ public:
     // nothing about existing files: chooseFileToSave does.
     static std::optional<juce::File> chooseFile(const juce::String& titleKey, const juce::String& patterns,
                                                 bool save, const juce::File& start = {});
+    // The same under a title of the caller's making.
+    static std::optional<juce::File> chooseFileTitled(const juce::String& title, const juce::String& patterns,
+                                                      bool save, const juce::File& start = {});
 
     // The file to write, named with `extension`. When a file of that final name
     // exists the user is asked about that name: Yes takes it, No opens the
     // chooser again, Cancel gives nothing.
     static std::optional<juce::File> chooseFileToSave(const juce::String& titleKey,
                                                       const juce::String& extension);
+    static std::optional<juce::File> chooseFileToSaveTitled(const juce::String& title,
+                                                            const juce::String& extension);
 
     // One alert with the code's message; nothing while another modal dialog is showing.
     static void showReadErrorAlert(int code);

@@ -30,20 +30,47 @@ void showMessage(const char* titleKey, const juce::String& message)
 
 } // namespace
 
+juce::String SysExFileCommands::exportTitle(int numSelected)
+{
+    return numSelected > 0
+               ? base::StringTable::text("SysExExportTitleSelected").replace("%1", juce::String(numSelected))
+               : base::StringTable::text("SysExExportTitleLibrary");
+}
+
+juce::String SysExFileCommands::exportReport(int numSelected, const juce::File& file, size_t numBytes)
+{
+    // The path goes in last, so that nothing in it is taken for a placeholder.
+    const auto path = file.getFullPathName();
+    if (numSelected > 0)
+        return base::StringTable::text("SysExExportedSelected")
+            .replace("%1", juce::String(numSelected))
+            .replace("%3", juce::String(numBytes))
+            .replace("%2", path);
+    return base::StringTable::text("SysExExportedLibrary")
+        .replace("%2", juce::String(numBytes))
+        .replace("%1", path);
+}
+
 void SysExFileCommands::exportSysEx()
 {
-    const auto chosen = application::FileDialogProcessor::chooseFileToSave("SysExExportDialogTitle", ".syx");
+    // The selection is read before the chooser, so the title says what is written.
+    const auto selected = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
+    const auto numSelected = static_cast<int>(selected.size());
+    const auto chosen = FileDialogProcessor::chooseFileToSaveTitled(exportTitle(numSelected), ".syx");
     if (!chosen.has_value())
         return;
     const auto& library = data::DataCenter::getInstance()->getLibraryData();
-    const auto selected = data::SelectedProgramStatus::getInstance()->getSelectedPrograms();
     const auto channel = midi::SysExExporter::connectedChannel();
     const auto bytes = selected.empty() ? midi::SysExExporter::exportLibrary(library, channel)
                                         : midi::SysExExporter::exportPrograms(library, selected, channel);
     if (const auto result =
             base::FileReplacer::replace(*chosen, juce::MemoryBlock(bytes.data(), bytes.size()));
         result != base::WriteErrorNoError)
+    {
         FileDialogProcessor::showWriteErrorAlert(result);
+        return;
+    }
+    showMessage("SysExExportDialogTitle", exportReport(numSelected, *chosen, bytes.size()));
 }
 
 void SysExFileCommands::importSysEx()

@@ -9,8 +9,13 @@ namespace application
 class SysExFileCommands
 {
 public:
-    // The selected programs when some are selected, else the whole library.
+    // The selected programs when some are selected, else the whole library; the chooser's
+    // title and the closing message say which.
     static void exportSysEx();
+    // The export chooser's title for that many selected programs (0: the whole library).
+    static juce::String exportTitle(int numSelected);
+    // What the export wrote: which records, into which file, how many bytes.
+    static juce::String exportReport(int numSelected, const juce::File& file, size_t numBytes);
     static void importSysEx();
     // Reads the file on the communication thread behind the progress dialog, then puts its
     // records into the library as one undo step and shows what was taken and skipped; a

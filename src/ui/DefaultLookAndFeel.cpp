@@ -166,6 +166,43 @@ void DefaultLookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int, int)
     g.fillAll(isDarkScheme() ? juce::Colour(0xff333333) : juce::Colours::white);
 }
 
+namespace
+{
+// As far from the right edge as an item's text is from the left edge's tick column.
+constexpr int popupMenuRightMargin = 12;
+} // namespace
+
+void DefaultLookAndFeel::getIdealPopupMenuItemSize(const juce::String& text, bool isSeparator,
+                                                   int standardMenuItemHeight, int& idealWidth,
+                                                   int& idealHeight)
+{
+    juce::LookAndFeel_V3::getIdealPopupMenuItemSize(text, isSeparator, standardMenuItemHeight, idealWidth,
+                                                    idealHeight);
+    if (!isSeparator)
+        idealWidth += popupMenuRightMargin;
+}
+
+void DefaultLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<int>& area,
+                                           bool isSeparator, bool isActive, bool isHighlighted, bool isTicked,
+                                           bool hasSubMenu, const juce::String& text,
+                                           const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                                           const juce::Colour* textColour)
+{
+    auto itemArea = area;
+    if (!isSeparator)
+    {
+        // The highlight still spans the whole item; the framework draws the rest short of the margin.
+        if (isHighlighted)
+        {
+            g.setColour(findColour(juce::PopupMenu::highlightedBackgroundColourId));
+            g.fillRect(area.reduced(1));
+        }
+        itemArea = area.withTrimmedRight(popupMenuRightMargin);
+    }
+    juce::LookAndFeel_V3::drawPopupMenuItem(g, itemArea, isSeparator, isActive, isHighlighted, isTicked,
+                                            hasSubMenu, text, shortcutKeyText, icon, textColour);
+}
+
 void DefaultLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool, juce::MenuBarComponent&)
 {
     g.fillAll(juce::Colour(isDarkScheme() ? 0xff222222 : 0xffd3d3d3));

@@ -142,6 +142,9 @@ void DraggableTableListBox::resetDragState()
 
 void DraggableTableListBox::itemDropped(const SourceDetails& details)
 {
+    // The framework fades the drag image out over the list, and the drop's edit and redraw
+    // held that fade on the screen until the mouse moved again: the image goes at once.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(true);
     // Where the pointer is now, over the rows as they are scrolled now.
     updateDropPosition(details.localPosition);
     const auto index = insertionIndex;

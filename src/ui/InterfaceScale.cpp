@@ -86,10 +86,48 @@ int InterfaceScale::chosenPercent()
     return std::find(sizes.begin(), sizes.end(), stored) != sizes.end() ? stored : desktopPercent();
 }
 
+juce::Rectangle<int> InterfaceScale::boundsAfterChange(juce::Rectangle<int> bounds, double oldFactor,
+                                                       double newFactor, juce::Rectangle<int> display)
+{
+    // The same place on the screen and the same size in the interface's units, moved left and
+    // up as far as that keeps the window on its display (its top left corner in any case).
+    const auto topLeft = (bounds.getPosition().toDouble() * oldFactor / newFactor).roundToInt();
+    const auto x = juce::jmax(display.getX(), juce::jmin(topLeft.x, display.getRight() - bounds.getWidth()));
+    const auto y =
+        juce::jmax(display.getY(), juce::jmin(topLeft.y, display.getBottom() - bounds.getHeight()));
+    return bounds.withPosition(x, y);
+}
+
 void InterfaceScale::apply(int percent)
 {
-    juce::Desktop::getInstance().setGlobalScaleFactor(
-        static_cast<float>(percent / 100.0 / nativeDisplayScale()));
+    auto& desktop = juce::Desktop::getInstance();
+    const auto oldFactor = static_cast<double>(desktop.getGlobalScaleFactor());
+    const auto newFactor = static_cast<float>(percent / 100.0 / nativeDisplayScale());
+    if (juce::approximatelyEqual(static_cast<double>(newFactor), oldFactor))
+        return;
+    std::vector<std::pair<juce::Component::SafePointer<juce::Component>, juce::Rectangle<int>>> windows;
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent(i); window != nullptr && window->isVisible())
+            windows.emplace_back(window, window->getBounds());
+    desktop.setGlobalScaleFactor(newFactor);
+    for (auto& [window, bounds] : windows)
+    {
+        const auto centre = (bounds.getCentre().toDouble() * oldFactor / newFactor).roundToInt();
+        const auto* display = desktop.getDisplays().getDisplayForPoint(centre);
+        bounds = boundsAfterChange(bounds, oldFactor, newFactor,
+                                   display != nullptr ? display->userArea
+                                                      : desktop.getDisplays().getTotalBounds(true));
+    }
+    // The framework keeps a window's size in the interface's units but leaves its native
+    // window, and the size limits told to the window manager, as they were: each is set
+    // anew, so the window grows or shrinks with its content at once.
+    for (auto& [window, bounds] : windows)
+        if (window != nullptr)
+        {
+            if (window->getBounds() == bounds)
+                window->setBounds(bounds.withWidth(bounds.getWidth() + 1));
+            window->setBounds(bounds);
+        }
 }
 
 } // namespace ui

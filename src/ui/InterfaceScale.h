@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ui
 {
@@ -26,8 +26,15 @@ public:
     // The size stored in the preferences, or the desktop's while none is stored.
     static int chosenPercent();
 
-    // Draws every window and dialog, those open and those to come, at percent.
+    // Draws every window and dialog, those open and those to come, at percent: a window
+    // open now keeps its place on the screen and its size in the interface's units, so
+    // its native window grows or shrinks at once.
     static void apply(int percent);
+
+    // Where a window of those bounds goes when the scale factor changes from old to new, on a
+    // display of that area (in the new units): where it was on the screen, as far as it fits.
+    static juce::Rectangle<int> boundsAfterChange(juce::Rectangle<int> bounds, double oldFactor,
+                                                  double newFactor, juce::Rectangle<int> display);
 };
 
 } // namespace ui

@@ -67,6 +67,7 @@ MainAppWindow::~MainAppWindow()
     if (auto* commands = ui::ApplicationCommandsHook::getInstalled())
         removeKeyListener(commands->getCommandManager().getKeyMappings());
     clearContentComponent();
+    setConstrainer(nullptr);
     setLookAndFeel(nullptr);
 }
 
@@ -83,7 +84,8 @@ void MainAppWindow::restoreGeometry()
     const auto height = preferences->getInt(keys::mainWindowHeight, getHeight());
     if (position.has_value())
     {
-        setResizeLimits(windowWidth, minimumHeight, windowWidth, maximumHeight);
+        sizeLimits.setLimits({windowWidth, minimumHeight}, {windowWidth, maximumHeight});
+        setConstrainer(&sizeLimits);
         setBounds(WindowPlacement::fitOnDesktop(
             {position->x, position->y, windowWidth, juce::jlimit(minimumHeight, maximumHeight, height)},
             false));
@@ -109,6 +111,31 @@ void MainAppWindow::updateTitle()
 {
     setName(buildTitle(editing::LastSavedFileStatus::getInstance()->getPath(),
                        editing::DataEditStatus::getInstance()->isEdited()));
+}
+
+void MainAppWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    followSizeLimits();
+}
+
+void MainAppWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    followSizeLimits();
+}
+
+void MainAppWindow::followSizeLimits()
+{
+    if (getConstrainer() == &sizeLimits && sizeLimits.follow(*this) && isOnDesktop())
+        triggerAsyncUpdate();
+}
+
+void MainAppWindow::handleAsyncUpdate()
+{
+    // The window asks for its size once more, which has the window manager hear the new
+    // limits; it may have held the window to the old ones meanwhile.
+    setBounds(getBounds().withSize(windowWidth, juce::jlimit(minimumHeight, maximumHeight, getHeight())));
 }
 
 void MainAppWindow::closeButtonPressed()

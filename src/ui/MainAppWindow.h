@@ -4,6 +4,7 @@
 #include "editing/LastSavedFileStatus.h"
 #include "ui/DefaultLookAndFeel.h"
 #include "ui/RememberedBounds.h"
+#include "ui/WindowSizeLimits.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,7 +17,8 @@ class MainComponent;
 // is built and stores the bounds it last had when it is destroyed.
 class MainAppWindow : public juce::DocumentWindow,
                       public editing::DataEditStatusListener,
-                      public editing::LastSavedFileStatusListener
+                      public editing::LastSavedFileStatusListener,
+                      private juce::AsyncUpdater
 {
 public:
     // Built complete but not yet on the desktop.
@@ -38,14 +40,20 @@ public:
     MainComponent* getMainComponent() const;
 
     void closeButtonPressed() override;
+    void resized() override;
+    void moved() override;
 
     void dataEditStatusChanged(bool) override { updateTitle(); }
     void lastSavedFileChanged(const juce::String&) override { updateTitle(); }
 
 private:
     void restoreGeometry();
+    // Keeps the limits the window manager is told right as the interface size and the frame change.
+    void followSizeLimits();
+    void handleAsyncUpdate() override;
 
     DefaultLookAndFeel lookAndFeel;
+    WindowSizeLimits sizeLimits;
     RememberedBounds placement;
 };
 

@@ -207,6 +207,10 @@ void ProgramListComponent::selectRows(const std::vector<int>& rows)
     for (const auto row : rows)
         set.addRange({row, row + 1});
     table.setSelectedRows(set);
+    // A drop onto the rows already selected changes no selection, yet its one row becomes
+    // current as well: the display would go on showing what was current before, or "Prog ---".
+    publishSelection();
+    controller.updateCurrentProgram();
 }
 
 std::vector<int> ProgramListComponent::getSelectedRowNumbers() const

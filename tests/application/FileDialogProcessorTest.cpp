@@ -369,15 +369,115 @@ TEST_F(FileDialogProcessorTest, DropsOpenTheFirstKnownFileByTheirRules)
     EXPECT_EQ(0, noDialog.getNumUnexpected());
 }
 
+TEST_F(FileDialogProcessorTest, SysExExportSaysWhatItWritesBeforeAndAfter)
+{
+    struct Case
+    {
+        std::vector<int> selected;
+        const char* title;
+        const char* said;
+        juce::int64 size;
+    };
+    const Case cases[] = {
+        {{3}, "Export SysEx: the selected programs (1)", "Exported the selected programs (1) to \"", 522},
+        {{3, 9}, "Export SysEx: the selected programs (2)", "Exported the selected programs (2) to \"", 1044},
+        {{}, "Export SysEx: the whole library", "Exported the whole library", 0},
+    };
+    for (const auto& c : cases)
+    {
+        data::SelectedProgramStatus::getInstance()->setSelectedPrograms(c.selected);
+        const auto syx = files.file("out.syx");
+        syx.deleteFile();
+        juce::String said;
+        const ModalAnswerer::Step readAndClose = [&said](juce::Component& modal)
+        {
+            if (auto* window = dynamic_cast<juce::DialogWindow*>(&modal))
+                if (auto* alert = dynamic_cast<ui::AlertDialogComponent*>(window->getContentComponent()))
+                    said = alert->getMessageEditor().getText();
+            ModalAnswerer::clickAlertButton(0)(modal);
+        };
+        {
+            ModalAnswerer answerer{ModalAnswerer::chooseFile(syx), readAndClose};
+            EXPECT_TRUE(invoke(commands::fileExportSysEx));
+            EXPECT_EQ(juce::String(c.title) + "|Export SysEx", answerer.getTitles().joinIntoString("|"));
+            EXPECT_EQ(0, answerer.getNumUnexpected()) << c.title;
+        }
+        EXPECT_TRUE(said.startsWith(c.said)) << said;
+        EXPECT_TRUE(said.contains("\"" + syx.getFullPathName() + "\"")) << said;
+        EXPECT_TRUE(said.contains(juce::String(syx.getSize()) + " bytes.")) << said;
+        if (c.size > 0)
+            EXPECT_EQ(c.size, syx.getSize()) << c.title;
+    }
+}
+
+TEST_F(FileDialogProcessorTest, ReturnAfterAWholePathChoosesTheFileAtOnce)
+{
+    const auto folder = files.file("typed");
+    ASSERT_TRUE(folder.createDirectory().wasOk());
+    data::SelectedProgramStatus::getInstance()->setSelectedPrograms({0});
+    bool focusKept = false;
+    const ModalAnswerer::Step typePathAndReturn = [&](juce::Component& modal)
+    {
+        auto* browser = test_support::findChild<juce::FileBrowserComponent>(modal);
+        auto* nameBox = browser != nullptr ? ui::FileChooserWindow::findNameBox(*browser) : nullptr;
+        if (nameBox == nullptr)
+            return modal.exitModalState(0);
+        // A window manager gives the focus to the chooser's window as a whole once it shows.
+        modal.grabKeyboardFocus();
+        focusKept = juce::Component::getCurrentlyFocusedComponent() == nameBox;
+        nameBox->setText(folder.getChildFile("Whole Path").getFullPathName());
+        nameBox->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    };
+    {
+        ModalAnswerer answerer{typePathAndReturn};
+        EXPECT_TRUE(invoke(commands::fileSaveProgram));
+        EXPECT_EQ(0, answerer.getNumUnexpected());
+    }
+    EXPECT_TRUE(focusKept);
+    EXPECT_TRUE(folder.getChildFile("Whole Path.slvrprog").existsAsFile());
+}
+
+TEST(FileChooserWindowTest, ReturnChoosesAWholePathToAFileAndOpensAFolder)
+{
+    TempFolder files;
+    const auto folder = files.file("folder");
+    ASSERT_TRUE(folder.createDirectory().wasOk());
+    const auto existing = folder.getChildFile("there.slvrlib");
+    ASSERT_TRUE(existing.replaceWithText("x"));
+    const auto missing = folder.getChildFile("new.slvrlib");
+    const auto inNoFolder = files.file("gone").getChildFile("new.slvrlib");
+    struct Case
+    {
+        const char* what;
+        juce::String typed;
+        bool save;
+        std::optional<juce::File> chosen;
+    };
+    const Case cases[] = {
+        {"a bare name, left to the chooser", "there.slvrlib", true, std::nullopt},
+        {"a folder, opened", folder.getFullPathName(), true, std::nullopt},
+        {"a new file to write", missing.getFullPathName(), true, missing},
+        {"a file to replace", existing.getFullPathName(), true, existing},
+        {"a file in a folder that is not there", inNoFolder.getFullPathName(), true, std::nullopt},
+        {"a file to open", existing.getFullPathName(), false, existing},
+        {"a file to open that is not there", missing.getFullPathName(), false, std::nullopt},
+        {"a path below the shown folder", "folder/there.slvrlib", false, existing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.chosen, ui::FileChooserWindow::fileToChooseOnReturn(c.typed, files.file(""), c.save))
+            << c.what;
+}
+
 TEST_F(FileDialogProcessorTest, SysExExportOfTheSelectionImportsBackAsOneUndoStepByMenuAndDrop)
 {
     renameProgram(5, "Exported");
     data::SelectedProgramStatus::getInstance()->setSelectedPrograms({5});
     const auto syx = files.file("five.syx");
     {
-        ModalAnswerer answerer{ModalAnswerer::chooseFile(syx)};
+        ModalAnswerer answerer{ModalAnswerer::chooseFile(syx), ModalAnswerer::clickAlertButton(0)};
         EXPECT_TRUE(invoke(commands::fileExportSysEx));
-        EXPECT_EQ("Export SysEx", answerer.getTitles().joinIntoString("|"));
+        EXPECT_EQ("Export SysEx: the selected programs (1)|Export SysEx",
+                  answerer.getTitles().joinIntoString("|"));
     }
     EXPECT_EQ(522, syx.getSize());
 

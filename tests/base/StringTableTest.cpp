@@ -68,14 +68,14 @@ TEST_F(StringTableTest, JapaneseTableHasTheEnglishKeysInOrderLessProgramRename)
 {
     locale.set("C");
     auto englishKeys = tableKeys();
-    ASSERT_EQ(englishKeys.size(), 319);
+    ASSERT_EQ(englishKeys.size(), 323);
     juce::StringArray englishTexts;
     for (const auto& key : englishKeys)
         englishTexts.add(base::StringTable::getInstance()->getLocalizedText(key));
 
     locale.set("ja_JP.UTF-8");
     const auto japaneseKeys = tableKeys();
-    ASSERT_EQ(japaneseKeys.size(), 318);
+    ASSERT_EQ(japaneseKeys.size(), 322);
 
     const int renameIndex = englishKeys.indexOf("MenuEditProgramName");
     ASSERT_GE(renameIndex, 0);
@@ -102,6 +102,15 @@ TEST_F(StringTableTest, JapaneseTableKeepsTheFixedTexts)
         {"MenuEditProgramName", ""},
         {"CommonCancel", "キャンセル"},
     });
+}
+
+TEST_F(StringTableTest, JapaneseTableWritesLibraryOneWay)
+{
+    locale.set("ja_JP.UTF-8");
+    auto* resource = base::StringTable::getInstance();
+    const auto longForm = juce::String::fromUTF8("ライブラリー");
+    for (const auto& key : tableKeys())
+        EXPECT_FALSE(resource->getLocalizedText(key).contains(longForm)) << key;
 }
 
 TEST_F(StringTableTest, LocaleVariablesPickTheTableInPrecedenceOrder)

@@ -8,6 +8,7 @@
 #include "ui/MainAppWindow.h"
 #include "ui/MainComponent.h"
 #include "ui/MainWindowManager.h"
+#include "ui/NativeWindow.h"
 #include "ui/tuning/KeyboardDisplayComponent.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,67 @@ TEST_F(InterfaceScaleWindowTest, TheWindowDecodesOnlyThePicturesItShows)
     window->createComponentSnapshot(window->getLocalBounds());
     EXPECT_TRUE(ui::BuiltInImages::isDecoded("TuningEditorLight"));
     EXPECT_FALSE(ui::BuiltInImages::isDecoded("TuningEditorDark"));
+}
+
+TEST_F(InterfaceScaleWindowTest, AnOpenWindowGrowsWithTheSizeAtOnceAndKeepsItsPlace)
+{
+    application::ApplicationMenuManager::getInstance();
+    auto* preferences = base::PreferencesData::getInstance();
+    preferences->setInt("MainWindowPositionX", 40);
+    preferences->setInt("MainWindowPositionY", 30);
+    preferences->setInt("MainWindowHeight", 640);
+    InterfaceScale::apply(100);
+    ui::MainWindowManager::getInstance()->createMainWindow();
+    auto& window = *ui::MainWindowManager::getInstance()->getMainWindow();
+    ASSERT_TRUE(test_support::pumpUntil([&] { return window.getPeer() != nullptr; }));
+    const auto before = test_support::NativeWindow::geometry(window);
+    ASSERT_EQ(840, before.getWidth());
+
+    struct Case
+    {
+        int percent;
+        double times;
+        juce::Point<int> at;
+    };
+    // At 200 % the window is larger than the 1280 x 1024 screen: it goes to its top left corner.
+    for (const auto c : {Case{125, 1.25, before.getPosition()}, Case{100, 1.0, before.getPosition()},
+                         Case{200, 2.0, {0, 0}}})
+    {
+        InterfaceScale::apply(c.percent);
+        const auto expected = juce::Rectangle<int>(c.at.x, c.at.y, juce::roundToInt(840 * c.times),
+                                                   juce::roundToInt(before.getHeight() * c.times));
+        EXPECT_TRUE(test_support::pumpUntil(
+            [&] { return test_support::NativeWindow::geometry(window) == expected; }, 2000))
+            << c.percent << " %: " << test_support::NativeWindow::geometry(window).toString() << ", not "
+            << expected.toString();
+        // The content keeps its designed size: all of it shows, larger.
+        EXPECT_EQ(840, window.getContentComponent()->getWidth()) << c.percent;
+    }
+    InterfaceScale::apply(100);
+}
+
+TEST(InterfaceScaleTest, AWindowKeepsItsPlaceOnTheScreenWhenTheSizeChanges)
+{
+    struct Case
+    {
+        juce::Rectangle<int> before;
+        double oldFactor;
+        double newFactor;
+        juce::Rectangle<int> display;
+        juce::Rectangle<int> after;
+    };
+    const Case cases[] = {
+        {{100, 40, 840, 620}, 1.0, 2.0, {0, 0, 1280, 1024}, {50, 20, 840, 620}},
+        {{100, 40, 840, 620}, 1.0, 1.25, {0, 0, 1536, 1228}, {80, 32, 840, 620}},
+        {{50, 20, 840, 620}, 2.0, 1.0, {0, 0, 2560, 2048}, {100, 40, 840, 620}},
+        // Larger than the display at the new size: as far up and left as the display goes.
+        {{380, 250, 840, 540}, 1.0, 2.0, {0, 0, 800, 500}, {0, 0, 840, 540}},
+        // Partly off the display: moved back onto it.
+        {{600, 300, 400, 300}, 1.0, 2.0, {0, 0, 640, 512}, {240, 150, 400, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.after, InterfaceScale::boundsAfterChange(c.before, c.oldFactor, c.newFactor, c.display))
+            << c.before.toString() << " at " << c.newFactor;
 }
 
 } // namespace

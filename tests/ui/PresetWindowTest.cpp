@@ -212,6 +212,9 @@ TEST_F(PresetWindowTest, DraggingSelectedLeavesDescribesThemAndABranchStartsNoDr
     EXPECT_EQ(std::vector<int>({0, 2}), codes);
     release({0.0f, 30.0f});
     EXPECT_TRUE(test_support::pumpUntil([] { return !list().isDragAndDropActive(); }));
+    // The drag image snaps back over the desktop; it must be gone before the desktop is.
+    EXPECT_TRUE(
+        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
 
     branch(0).setOpen(false);
     ASSERT_TRUE(press(branch(1)));

@@ -177,9 +177,8 @@ TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
     EXPECT_TRUE(table().isDragOver());
     EXPECT_EQ(1, table().getInsertionIndex());
     mouse(to, false);
-    // The drag image fades out on the desktop; it must be gone before the desktop is.
-    EXPECT_TRUE(
-        test_support::pumpUntil([] { return !juce::Desktop::getInstance().getAnimator().isAnimating(); }));
+    // The drag image is gone with the drop, not faded out over the list afterwards.
+    EXPECT_FALSE(juce::Desktop::getInstance().getAnimator().isAnimating());
 
     EXPECT_EQ("P5", name(1));
     EXPECT_EQ("P1", name(2));
@@ -191,6 +190,26 @@ TEST_F(ProgramListWindowTest, DraggingARowWithTheMouseMovesIt)
     undoManager->undo();
     EXPECT_EQ("P5", name(5));
     EXPECT_EQ(5, library().getFavoriteData().getFavorite(0, 0));
+}
+
+TEST_F(ProgramListWindowTest, ADropOntoTheSelectedRowMakesItCurrent)
+{
+    auto* current = data::CurrentProgramData::getInstance();
+    const auto& display = main->getHeader().getDisplay();
+    table().selectRow(9);
+    // A visit to the other tab leaves the row selected with nothing current.
+    main->getTabs().setCurrentTabIndex(1);
+    test_support::pumpMessages();
+    main->getTabs().setCurrentTabIndex(0);
+    ASSERT_TRUE(
+        test_support::pumpUntil([&] { return current->getMode() == data::CurrentProgramData::noProgram; }));
+
+    list->programsDropped({3}, -1, 9, true);
+    EXPECT_EQ("P3", name(9));
+    EXPECT_EQ(data::CurrentProgramData::libraryProgram, current->getMode());
+    EXPECT_EQ(9, current->getProgramNumber());
+    EXPECT_TRUE(test_support::pumpUntil([&] { return display.getFirstLine() == "    Prog 010"; }))
+        << display.getFirstLine();
 }
 
 TEST_F(ProgramListWindowTest, ThreeRowsDraggedAShortWayDownLandAsOneBlockUnderTheLine)

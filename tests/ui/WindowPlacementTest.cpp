@@ -1,6 +1,9 @@
 #include "ui/WindowPlacement.h"
+#include "TestSupport.h"
 #include "application/MainWindowFixture.h"
 #include "base/PreferencesData.h"
+#include "ui/NativeWindow.h"
+#include "ui/RememberedBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,40 @@ TEST_F(MainWindowPlacementTest, AMainWindowStoredOffScreenOpensOnScreen)
     const auto screen = juce::Desktop::getInstance().getDisplays().getTotalBounds(true);
     EXPECT_TRUE(screen.contains(window->getBounds())) << window->getBounds().toString();
     EXPECT_EQ(700, window->getHeight());
+}
+
+TEST_F(MainWindowPlacementTest, AFramedWindowOpensWhereItsFrameWasLastTime)
+{
+    // A window manager puts the frame of a new window at the position asked for and the
+    // window inside it; the position stored is the frame's, so the window comes back where it was.
+    auto* preferences = base::PreferencesData::getInstance();
+    preferences->setInt("MainWindowPositionX", 100);
+    preferences->setInt("MainWindowPositionY", 50);
+    preferences->setInt("MainWindowHeight", 700);
+    const juce::BorderSize<int> frame(20, 1, 1, 1);
+    for (int start = 0; start < 2; ++start)
+    {
+        auto* windows = ui::MainWindowManager::getInstance();
+        windows->createMainWindow();
+        auto& window = *windows->getMainWindow();
+        ASSERT_TRUE(test_support::pumpUntil([&] { return window.getPeer() != nullptr; }));
+        // The window settles on the screen before it is framed.
+        test_support::pumpMessages(300);
+        EXPECT_EQ(juce::Point<int>(100, 50), window.getPosition()) << start;
+        test_support::NativeWindow::frame(window, frame);
+        EXPECT_TRUE(
+            test_support::pumpUntil([&] { return window.getPosition() == juce::Point<int>(101, 70); }))
+            << window.getPosition().toString();
+        windows->deleteMainWindow();
+        EXPECT_EQ(100, preferences->getInt("MainWindowPositionX", -1)) << start;
+        EXPECT_EQ(50, preferences->getInt("MainWindowPositionY", -1)) << start;
+    }
+}
+
+TEST(RememberedBoundsTest, TheFramePositionIsTheWindowsLessTheFrameAboveAndLeft)
+{
+    EXPECT_EQ(juce::Point<int>(100, 50), ui::RememberedBounds::framePosition({101, 70}, {20, 1, 1, 1}));
+    EXPECT_EQ(juce::Point<int>(-5, 0), ui::RememberedBounds::framePosition({-5, 0}, {}));
 }
 
 } // namespace

@@ -1,15 +1,17 @@
 // Opens the main window as the program does, or one of its dialogs, and saves a picture of it.
-// Usage: selvarine-screenshot <file.png> [dark] [tuning] [history] [PERCENT] [dialog=<name>]. The
-// locale picks the language; "dark" answers as a synthesizer with member code 8 would; "tuning" shows
-// the MICROTUNING tab; "history" pictures the History window over a few sample entries instead; a
-// number (125, 150, 200) draws the interface at that size, and the picture with as many pixels; a
-// dialog name (see makeDialog) pictures that dialog in its window instead, and "dialog=communication"
-// the transfer dialog partway through receiving the library from the built-in virtual synthesizer.
+// Usage: selvarine-screenshot <file.png> [dark] [tuning] [history] [menu] [PERCENT] [dialog=<name>].
+// The locale picks the language; "dark" answers as a synthesizer with member code 8 would; "tuning"
+// shows the MICROTUNING tab; "history" pictures the History window over a few sample entries instead;
+// "menu" the main window's File menu, opened; a number (125, 150, 200) draws the interface at that
+// size, and the picture with as many pixels; a dialog name (see makeDialog) pictures that dialog in
+// its window instead, and "dialog=communication" the transfer dialog partway through receiving the
+// library from the built-in virtual synthesizer.
 
 #include "application/ApplicationMenuManager.h"
 #include "application/ApplicationStartupProcess.h"
 #include "application/HistoryCommandProcessor.h"
 #include "application/PreferencesDataUpdater.h"
+#include "application/SysExFileCommands.h"
 #include "base/CurrentLanguageModel.h"
 #include "base/PreferencesData.h"
 #include "base/StringTable.h"
@@ -95,6 +97,25 @@ Dialog makeDialog(const juce::String& name)
         return {text("CommonErrorDialogTitle"),
                 std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindOk,
                                                        text("MidiCommunicationErrorQuonUsbMidiDriver"))};
+    if (name == "import-error")
+        return {text("CommonErrorDialogTitle"),
+                std::make_unique<AlertDialogComponent>(
+                    AlertDialogComponent::kindOk,
+                    text("SysExErrorNothingUsable") + "\n\n" +
+                        text("SysExSkipped")
+                            .replace("%1", "3")
+                            .replace("%2", text("SysExSkippedOtherMaker").replace("%1", "2") + ", " +
+                                               text("SysExSkippedTruncated").replace("%1", "1")) +
+                        "\n" + text("SysExStrayBytes").replace("%1", "17"))};
+    if (name == "export-done")
+        return {text("SysExExportDialogTitle"),
+                std::make_unique<AlertDialogComponent>(
+                    AlertDialogComponent::kindOk, application::SysExFileCommands::exportReport(
+                                                      0, juce::File("/home/musician/Live Set.syx"), 107964))};
+    if (name == "write-nothing")
+        return {text("WriteWarningDialogTitle"),
+                std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindOk,
+                                                       text("WriteChangesNothing"))};
     if (name == "confirm")
         return {text("FileDiscardCheckTitle"),
                 std::make_unique<AlertDialogComponent>(AlertDialogComponent::kindYesNoCancel,
@@ -138,13 +159,16 @@ Dialog makeDialog(const juce::String& name)
     return {};
 }
 
+// The size the interface is drawn at, as a scale of the pictures.
+float pictureScale = 1.0f;
+
 // Shows the content in the window, lets it settle and draws the window into an image.
 juce::Image pictureWindow(juce::DocumentWindow& window, juce::Component& content)
 {
     window.setContentNonOwned(&content, true);
     window.setVisible(true);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(300);
-    const auto image = window.createComponentSnapshot(window.getLocalBounds());
+    const auto image = window.createComponentSnapshot(window.getLocalBounds(), true, pictureScale);
     window.clearContentComponent();
     return image;
 }
@@ -237,6 +261,7 @@ int main(int argc, char* argv[])
     bool dark = false;
     bool tuning = false;
     bool historyWindow = false;
+    bool menu = false;
     int percent = 100;
     juce::String dialogName;
     for (int i = 2; i < argc; ++i)
@@ -245,6 +270,7 @@ int main(int argc, char* argv[])
         dark = dark || argument == "dark";
         tuning = tuning || argument == "tuning";
         historyWindow = historyWindow || argument == "history";
+        menu = menu || argument == "menu";
         if (argument.containsOnly("0123456789"))
             percent = argument.getIntValue();
         if (argument.startsWith("dialog="))
@@ -266,6 +292,7 @@ int main(int argc, char* argv[])
     application::PreferencesDataUpdater().applyListFontSize();
     application::ApplicationMenuManager::getInstance();
     ui::InterfaceScale::apply(percent);
+    pictureScale = static_cast<float>(percent) / 100.0f;
 
     if (dialogName.isNotEmpty())
     {
@@ -319,6 +346,45 @@ int main(int argc, char* argv[])
     }
 
     auto* window = windows->getMainWindow();
+    if (menu)
+    {
+        // The File menu, opened from the menu bar, as its own window beside the main window's.
+        auto* bar = dynamic_cast<juce::MenuBarComponent*>(window->getMenuBarComponent());
+        // The menu opens asynchronously, later on a loaded machine, and may be laid out anew once.
+        auto& desktop = juce::Desktop::getInstance();
+        const auto findMenu = [&]() -> juce::Component*
+        {
+            juce::Component* found = nullptr;
+            for (int i = 0; i < desktop.getNumComponents(); ++i)
+                if (auto* shown = desktop.getComponent(i);
+                    shown != window && shown->isVisible() && !shown->getBounds().isEmpty() &&
+                    dynamic_cast<juce::TooltipWindow*>(shown) == nullptr)
+                    found = shown;
+            return found;
+        };
+        // Asked again while it has not opened: a window not yet on the screen opens none.
+        for (int wait = 0; wait < 100 && bar != nullptr && findMenu() == nullptr; ++wait)
+        {
+            if (wait % 10 == 0)
+            {
+                juce::PopupMenu::dismissAllActiveMenus();
+                bar->showMenu(0);
+            }
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+        }
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(300);
+        auto* popup = findMenu();
+        if (popup == nullptr)
+            std::fprintf(stderr, "the menu did not open\n");
+        const auto written =
+            popup != nullptr &&
+            writePicture(popup->createComponentSnapshot(popup->getLocalBounds(), true, pictureScale), file);
+        juce::PopupMenu::dismissAllActiveMenus();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+        windows->deleteMainWindow();
+        juce::DeletedAtShutdown::deleteAll();
+        return written ? 0 : 1;
+    }
     const auto written = writePicture(
         window->createComponentSnapshot(window->getLocalBounds(), true, static_cast<float>(percent) / 100.0f),
         file);

@@ -8,7 +8,7 @@ namespace ui
 AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& message) : kind(dialogKind)
 {
     addMessageText(messageEditor);
-    messageEditor.setText(message, false);
+    setMessageText(messageEditor, message);
 
     const bool yesNoCancel = kind == kindYesNoCancel;
     firstButton.setButtonText(base::StringTable::text(yesNoCancel ? "CommonYes" : "CommonOK"));
@@ -19,6 +19,9 @@ AlertDialogComponent::AlertDialogComponent(int dialogKind, const juce::String& m
     thirdButton.onClick = [this] { finish(0); };
     for (auto* button : buttons)
         addChild(*button);
+    // OK of a plain message is the default button: Return presses it.
+    if (kind == kindOk)
+        firstButton.addShortcut(juce::KeyPress(juce::KeyPress::returnKey));
     secondButton.setVisible(yesNoCancel);
     thirdButton.setVisible(yesNoCancel || kind == kindOkCancel);
     layOut();
@@ -35,7 +38,7 @@ void AlertDialogComponent::nameChoices(const juce::String& yes, const juce::Stri
 void AlertDialogComponent::layOut()
 {
     // The message as the editor lays it out; a longer one grows the editor rather than being cut.
-    const auto height = messageEditor.getTextHeight();
+    const auto height = messageHeight(messageEditor);
     messageEditor.setSize(384, juce::jmax(56, height));
     const auto buttonY = 16 + height + 25;
     if (kind == kindYesNoCancel)

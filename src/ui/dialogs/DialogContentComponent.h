@@ -17,6 +17,11 @@ public:
 
     void paint(juce::Graphics&) override;
 
+    // The height that shows every line of a message text set up by addMessageText, the
+    // last line's descenders included: its laid-out text, the editor's border around it and
+    // a little room below.
+    static int messageHeight(const juce::TextEditor& editor);
+
     // The result the dialog ended with; 0 until it ends.
     int getResult() const { return result; }
 
@@ -29,6 +34,8 @@ protected:
     // A message as selectable text at the dialog's top left, without frame or background; its text is
     // to be set after this, as it takes its colour from the look-and-feel when set.
     void addMessageText(juce::TextEditor& editor);
+    // Sets the message of such an editor, its lines broken where its language allows.
+    static void setMessageText(juce::TextEditor& editor, const juce::String& message);
 
     // What a filled combo box shows while nothing is chosen: "(no choices)" only
     // when it holds no entries, in the user's language.

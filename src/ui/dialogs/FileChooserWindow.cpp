@@ -17,6 +17,31 @@ juce::Component* frontWindow()
     return juce::TopLevelWindow::getActiveTopLevelWindow();
 }
 
+// The framework's chooser box, whose name box keeps the keyboard focus: a window manager
+// hands the focus to the window as a whole some time after it is shown (the box's own
+// claim at showing then does not hold), and the framework gives it to the box itself,
+// where typing would go nowhere.
+class ChooserBox : public juce::FileChooserDialogBox
+{
+public:
+    ChooserBox(const juce::String& title, juce::FileBrowserComponent& browserToShow)
+        : juce::FileChooserDialogBox(title, {}, browserToShow, false,
+                                     browserToShow.findColour(juce::AlertWindow::backgroundColourId),
+                                     nullptr),
+          browser(browserToShow)
+    {
+    }
+
+    void focusGained(FocusChangeType) override
+    {
+        if (auto* nameBox = FileChooserWindow::findNameBox(browser))
+            nameBox->grabKeyboardFocus();
+    }
+
+private:
+    juce::FileBrowserComponent& browser;
+};
+
 } // namespace
 
 juce::TextEditor* FileChooserWindow::findNameBox(juce::FileBrowserComponent& browser)
@@ -26,6 +51,20 @@ juce::TextEditor* FileChooserWindow::findNameBox(juce::FileBrowserComponent& bro
         if (auto* editor = dynamic_cast<juce::TextEditor*>(child))
             return editor;
     return nullptr;
+}
+
+std::optional<juce::File> FileChooserWindow::fileToChooseOnReturn(const juce::String& typed,
+                                                                  const juce::File& folder, bool save)
+{
+    // A bare name is chosen by the framework itself; a path to a folder opens that folder.
+    if (!typed.containsChar(juce::File::getSeparatorChar()))
+        return std::nullopt;
+    const auto file = folder.getChildFile(typed);
+    if (file.isDirectory())
+        return std::nullopt;
+    if (save ? file.getParentDirectory().isDirectory() : file.existsAsFile())
+        return file;
+    return std::nullopt;
 }
 
 std::optional<juce::File> FileChooserWindow::run(const juce::String& title, const juce::String& patterns,
@@ -38,8 +77,22 @@ std::optional<juce::File> FileChooserWindow::run(const juce::String& title, cons
     juce::WildcardFileFilter filter(patterns, "*", {});
     juce::FileBrowserComponent browser(flags, start, &filter, nullptr);
     // Without a parent the box is a window of its own, not a child drawn inside the main window.
-    juce::FileChooserDialogBox box(title, {}, browser, false,
-                                   browser.findColour(juce::AlertWindow::backgroundColourId), nullptr);
+    ChooserBox box(title, browser);
+
+    if (auto* nameBox = findNameBox(browser))
+    {
+        // Return after a whole path to a file chooses it at once, where the framework would
+        // only open its folder and wait for a second Return.
+        auto openFolder = nameBox->onReturnKey;
+        nameBox->onReturnKey = [&box, &browser, nameBox, save, openFolder]
+        {
+            const auto chosen = fileToChooseOnReturn(nameBox->getText(), browser.getRoot(), save);
+            if (openFolder)
+                openFolder();
+            if (chosen.has_value() && browser.currentFileIsValid())
+                box.exitModalState(1);
+        };
+    }
 
     constexpr int width = 600;
     constexpr int height = 500;
@@ -55,6 +108,8 @@ std::optional<juce::File> FileChooserWindow::run(const juce::String& title, cons
 
     const auto ok = box.runModalLoop() != 0;
     box.setVisible(false);
+    if (auto* nameBox = findNameBox(browser))
+        nameBox->onReturnKey = nullptr;
     if (!ok || browser.getNumSelectedFiles() == 0 || browser.getSelectedFile(0) == juce::File())
         return std::nullopt;
     return browser.getSelectedFile(0);

@@ -18,6 +18,12 @@ public:
     static std::optional<juce::File> run(const juce::String& title, const juce::String& patterns, bool save,
                                          const juce::File& start);
 
+    // The file that Return in the name box chooses at once: a whole path typed there to a
+    // file (to be written: in a folder that is there); nothing where Return keeps its
+    // usual meaning (a bare name, which the chooser takes itself, or a folder to open).
+    static std::optional<juce::File> fileToChooseOnReturn(const juce::String& typed, const juce::File& folder,
+                                                          bool save);
+
     // The chooser's name box, for tests and for focusing it.
     static juce::TextEditor* findNameBox(juce::FileBrowserComponent& browser);
 };

@@ -11,13 +11,13 @@ RecoveryOfferComponent::RecoveryOfferComponent(juce::Time written, const juce::S
     addMessageText(messageEditor);
     // The full path, since a save of the opened copy goes there; the time in digits in either language.
     const auto library = libraryPath.isEmpty() ? StringTable::text("CommonUntitledFileName") : libraryPath;
-    messageEditor.setText(
+    setMessageText(
+        messageEditor,
         StringTable::text("RecoveryOfferMessage") + "\n" +
             StringTable::text("RecoveryOfferLibrary").replace("{file}", library) + "\n" +
             StringTable::text("RecoveryOfferTime").replace("{time}", written.formatted("%Y-%m-%d %H:%M")) +
             "\n\n" + StringTable::text("RecoveryOfferQuestion") + "\n" +
-            StringTable::text("RecoveryOfferNote"),
-        false);
+            StringTable::text("RecoveryOfferNote"));
 
     openButton.setButtonText(StringTable::text("RecoveryOfferOpen"));
     discardButton.setButtonText(StringTable::text("RecoveryOfferDiscard"));
@@ -26,8 +26,7 @@ RecoveryOfferComponent::RecoveryOfferComponent(juce::Time written, const juce::S
     addChild(openButton);
     addChild(discardButton);
 
-    // The text's height leaves out the editor's border, which would cut the last line's descenders.
-    const auto height = juce::jmax(56, messageEditor.getTextHeight() + 8);
+    const auto height = juce::jmax(56, messageHeight(messageEditor));
     messageEditor.setSize(384, height);
     const auto buttonY = 16 + height + 17;
     // The safe answer where Yes stands in an alert, the destructive one well apart from it.

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "application/ModalAnswerer.h"
 #include "application/TemporaryApplicationFolder.h"
 #include "base/PreferencesData.h"
 #include "base/PreferencesDataChangeBroadcaster.h"
@@ -49,7 +50,7 @@ protected:
 TEST_F(DialogsTest, AlertGrowsWithItsMessage)
 {
     ui::AlertDialogComponent oneLine(ui::AlertDialogComponent::kindOk, "Failed.");
-    const auto lineHeight = oneLine.getMessageEditor().getTextHeight();
+    const auto lineHeight = ui::DialogContentComponent::messageHeight(oneLine.getMessageEditor());
     EXPECT_EQ(420, oneLine.getWidth());
     EXPECT_EQ(lineHeight + 81, oneLine.getHeight());
     EXPECT_EQ(juce::Rectangle<int>(312, 16 + lineHeight + 25, 88, 24), oneLine.getButton(0).getBounds());
@@ -59,7 +60,7 @@ TEST_F(DialogsTest, AlertGrowsWithItsMessage)
     const juce::String threeLineText =
         "The library file could not be read.\nNothing was opened.\nTry another file.";
     ui::AlertDialogComponent threeLines(ui::AlertDialogComponent::kindYesNoCancel, threeLineText);
-    const auto height = threeLines.getMessageEditor().getTextHeight();
+    const auto height = ui::DialogContentComponent::messageHeight(threeLines.getMessageEditor());
     EXPECT_GT(height, 2 * lineHeight);
     EXPECT_EQ(height + 81, threeLines.getHeight());
     EXPECT_EQ(juce::Rectangle<int>(16, 16, 384, 56), threeLines.getMessageEditor().getBounds());
@@ -77,6 +78,21 @@ TEST_F(DialogsTest, AlertGrowsWithItsMessage)
         test_support::pumpMessages();
         EXPECT_EQ(results[i], alert.getResult()) << i;
     }
+}
+
+TEST_F(DialogsTest, ReturnPressesOkOfAMessageEvenFromItsText)
+{
+    const juce::KeyPress returnKey(juce::KeyPress::returnKey);
+    ui::AlertDialogComponent message(ui::AlertDialogComponent::kindOk, "The file could not be written.");
+    EXPECT_TRUE(message.getButton(0).isRegisteredForShortcut(returnKey));
+    // The message's text, which takes the focus when clicked, passes Return on to the dialog.
+    auto* text = test_support::findChild<juce::TextEditor>(message);
+    ASSERT_NE(nullptr, text);
+    EXPECT_FALSE(text->keyPressed(returnKey));
+    // A question keeps its answers to a click: Return there might replace or discard.
+    ui::AlertDialogComponent question(ui::AlertDialogComponent::kindYesNoCancel, "Save the changes?");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(question.getButton(i).isRegisteredForShortcut(returnKey)) << i;
 }
 
 // Pixels of the area that stand out from the face they are drawn on.
@@ -143,7 +159,9 @@ TEST_F(DialogsTest, LongAlertMessagesWrapInsideTheDialog)
     ui::AlertDialogComponent alert(ui::AlertDialogComponent::kindOk, message);
     const auto& editor = alert.getMessageEditor();
     EXPECT_GT(editor.getTextHeight(), 56);
-    EXPECT_GE(editor.getHeight(), editor.getTextHeight());
+    // The text is drawn inside the editor's border: the last line's descenders show only
+    // when the height holds the border too.
+    EXPECT_GT(editor.getHeight() - editor.getBorder().getTopAndBottom(), editor.getTextHeight());
     EXPECT_LE(editor.getRight(), alert.getWidth());
     EXPECT_LE(editor.getBottom(), alert.getButton(0).getY());
 }
