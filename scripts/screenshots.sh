@@ -38,7 +38,7 @@ for language in en ja; do
             write-nothing compare-question; do
             shoot "dialog-$dialog-$scheme-$language.png" "$scheme" "dialog=$dialog"
         done
-        for dialog in error confirm recovery import-error export-done write-nothing compare-question; do
+        for dialog in error confirm recovery import-error export-done write-nothing compare-question compare; do
             shoot "dialog-$dialog-$scheme-$language-200.png" "$scheme" "dialog=$dialog" 200
         done
     done
