@@ -14,6 +14,12 @@ constexpr juce::uint32 darkRowColour = 0x44aaaaaa;
 constexpr juce::uint32 lightRowColour = 0x99aaaaaa;
 constexpr juce::uint32 textColour = 0xff808080;
 constexpr juce::uint32 selectedTextColour = 0xffd3d3d3;
+
+// The preset list's font, which the cells are drawn and measured in.
+juce::Font cellFont()
+{
+    return FontLibrary::getInstance()->getFont("PresetListItemProgram");
+}
 } // namespace
 
 void HistoryTableModel::setUp(juce::TableListBox& table, const std::vector<Column>& columns)
@@ -29,16 +35,13 @@ void HistoryTableModel::setUp(juce::TableListBox& table, const std::vector<Colum
     header.setColour(juce::TableHeaderComponent::highlightColourId, juce::Colour(0xff111111));
     table.setColour(juce::ListBox::backgroundColourId, juce::Colours::black);
     table.setHeaderHeight(24);
-    table.setRowHeight(
-        juce::roundToInt(FontLibrary::getInstance()->getFont("PresetListItemProgram").getHeight()) + 8);
+    table.setRowHeight(juce::roundToInt(cellFont().getHeight()) + 8);
 }
 
 int HistoryTableModel::widthFor(const juce::String& text)
 {
     // paintCell's left margin of 8 and right one of 2, and a little air.
-    return juce::roundToInt(
-               FontLibrary::textWidth(FontLibrary::getInstance()->getFont("PresetListItemProgram"), text)) +
-           16;
+    return juce::roundToInt(FontLibrary::textWidth(cellFont(), text)) + 16;
 }
 
 void HistoryTableModel::paintRowBackground(juce::Graphics& g, int, int width, int height, bool selected)
@@ -57,7 +60,7 @@ void HistoryTableModel::paintCell(juce::Graphics& g, int row, int column, int wi
         return;
     const auto marked = isMarked && isMarked(row);
     g.setColour(juce::Colour(marked ? markColour : selected ? selectedTextColour : textColour));
-    g.setFont(FontLibrary::getInstance()->getFont("PresetListItemProgram"));
+    g.setFont(cellFont());
     g.drawText(cellText(row, column - 1), 8, 0, width - 10, height, juce::Justification::centredLeft, true);
 }
 
