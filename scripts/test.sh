@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, layers and namespaces, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test under a virtual X display, validates the desktop files and
-# the Debian package, then runs each fuzz target for FUZZ_SECONDS (default 25; 0 skips fuzzing). Prints
-# the time of each stage.
+# UndefinedBehaviorSanitizer, runs every test under a virtual X display, runs the MIDI tests on Debian's
+# kernel under qemu (scripts/kernel-midi.sh), validates the desktop files and the Debian package, then runs
+# each fuzz target for FUZZ_SECONDS (default 25; 0 skips fuzzing). Prints the time of each stage.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -37,6 +37,12 @@ export HOME="$test_build/home"
 mkdir -p "$HOME"
 (cd "$test_build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure)
 stage_done "tests"
+
+# Debian's kernel under qemu with a virtual MIDI card; SELVARINE_KERNEL_MIDI=0 leaves it out.
+if [ "${SELVARINE_KERNEL_MIDI:-1}" != 0 ]; then
+    "$root/scripts/kernel-midi.sh" "$test_build"
+    stage_done "kernel MIDI"
+fi
 
 "$root/scripts/check-package.sh" "$test_build"
 stage_done "packaging"

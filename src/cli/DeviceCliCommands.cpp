@@ -105,11 +105,9 @@ bool openPorts(const DeviceArguments& arguments, std::ostream& err)
     }
     if (manager->openPorts())
         return true;
-    const auto notFound = manager->isAutoScan() && !manager->isDeviceFound();
     midiError(err, midi::resultFailedToOpenDialog,
               base::StringTable::text(midi::messageKeyForCode(midi::resultFailedToOpenDialog)),
-              base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
-                                               : "ConnectionErrorFailedToOpenPort"));
+              manager->describeOpenFailure());
     return false;
 }
 

@@ -26,6 +26,8 @@ SocketSelvarinePeer::SocketSelvarinePeer(std::string pathToUse, int channelToUse
             octaves[s][i] = static_cast<uint8_t>((s * 17 + i * 3) & 0x7F);
     }
 
+    if (socketPath.empty())
+        return;
     ::unlink(socketPath.c_str());
     listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -38,6 +40,8 @@ SocketSelvarinePeer::SocketSelvarinePeer(std::string pathToUse, int channelToUse
 
 SocketSelvarinePeer::~SocketSelvarinePeer()
 {
+    if (socketPath.empty())
+        return;
     stopping = true;
     thread.join();
     ::close(listener);
@@ -202,7 +206,7 @@ std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::answer(const Mess
     }
 }
 
-void SocketSelvarinePeer::handle(int connection, const Message& message)
+std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::respond(const Message& message)
 {
     Script current;
     int number = 0;
@@ -217,7 +221,12 @@ void SocketSelvarinePeer::handle(int connection, const Message& message)
         replies = current(message, number, std::move(replies));
     if (latencyMilliseconds > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(latencyMilliseconds.load()));
-    for (const auto& reply : replies)
+    return replies;
+}
+
+void SocketSelvarinePeer::handle(int connection, const Message& message)
+{
+    for (const auto& reply : respond(message))
     {
         size_t sent = 0;
         while (sent < reply.size())

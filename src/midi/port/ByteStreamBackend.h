@@ -38,6 +38,8 @@ public:
     juce::StringArray getOutputDeviceNames() override;
     std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) override;
     std::unique_ptr<MidiDeviceConnection> openOutput(int index) override;
+    // Compares the listed devices with those of the previous call.
+    bool devicesChanged() override;
 
 private:
     std::shared_ptr<ByteStreamConnection> connect(int index);
@@ -46,6 +48,8 @@ private:
     const int writeDeadlineMilliseconds;
     std::mutex lock;
     std::map<juce::String, std::weak_ptr<ByteStreamConnection>> connections;
+    bool watching = false;
+    juce::StringArray listedPaths;
 };
 
 } // namespace midi

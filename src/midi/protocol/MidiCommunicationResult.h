@@ -14,7 +14,9 @@ enum MidiCommunicationResult
     resultNakOnReceive = 5,
     resultNakOnWrite = 6,
     resultWriteError = 7,
-    resultMessageBroken = 8
+    resultMessageBroken = 8,
+    // The synthesizer's port went away during the exchange (unplugged, switched off).
+    resultDisconnected = 9
 };
 
 } // namespace midi
