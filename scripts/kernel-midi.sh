@@ -11,18 +11,19 @@
 # Debian's archive with `apt-get download` and are unpacked into a cache folder, never
 # installed: KERNEL_MIDI_CACHE, by default ~/.cache/selvarine/kernel-midi. The programs
 # come from the test build (the first argument, by default build-test/), with the
-# libraries ldd lists. KERNEL_MIDI_TIMEOUT (default 100) bounds the guest's run in seconds.
+# libraries ldd lists. KERNEL_MIDI_TIMEOUT (default 180) bounds the guest's run in seconds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build="$(cd "${1:-$test_build}" && pwd)"
 cache="${KERNEL_MIDI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/selvarine/kernel-midi}"
-time_limit="${KERNEL_MIDI_TIMEOUT:-100}"
+time_limit="${KERNEL_MIDI_TIMEOUT:-180}"
 
 fail() { echo "kernel-midi: $*" >&2; exit 1; }
 
-for program in selvarine-cli selvarine-standin-synth; do
-    [ -x "$build/$program" ] || fail "$build/$program is missing: build the targets selvarine-cli and selvarine-standin-synth first"
+for program in selvarine-cli selvarine-standin-synth selvarine_kernel_midi_tests; do
+    [ -x "$build/$program" ] ||
+        fail "$build/$program is missing: build selvarine-cli, selvarine-standin-synth and selvarine_kernel_midi_tests first"
 done
 command -v qemu-system-x86_64 > /dev/null || fail "qemu-system-x86_64 is missing (scripts/install-deps.sh installs it)"
 
@@ -66,7 +67,8 @@ while read -r module; do
     cp "$module" "$image/modules/"
     basename "$module" >> "$image/modules/order"
 done < "$work/modules"
-programs=("$build/selvarine-cli" "$build/selvarine-standin-synth" "$system/usr/bin/aconnect" "$system/usr/bin/amidi")
+programs=("$build/selvarine-cli" "$build/selvarine-standin-synth" "$build/selvarine_kernel_midi_tests"
+    "$system/usr/bin/aconnect" "$system/usr/bin/amidi")
 cp "${programs[@]}" "$image/opt/selvarine/"
 for library in $(ldd "${programs[@]}" | awk '/=> \// { print $3 } /^\t\/[^ ]+ \(/ { print $1 }' | sort -u); do
     mkdir -p "$image$(dirname "$library")"

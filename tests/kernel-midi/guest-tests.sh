@@ -38,6 +38,16 @@ check_tool() # name, tool arguments
     shift
     if tool "$@"; then pass "$name"; else fail "$name" "exit $?: $*" "$(cat /tmp/out /tmp/err)"; fi
 }
+# The test binary of the MIDI processes against a stand-in that has just started.
+kernel_tests() # name, port
+{
+    if SELVARINE_KERNEL_MIDI_PORT="$2" SELVARINE_KERNEL_MIDI_STATE=/tmp/kernel-state \
+        "$bin/selvarine_kernel_midi_tests" > /tmp/out 2>&1; then
+        pass "$1"
+    else
+        fail "$1" "$(cat /tmp/out)"
+    fi
+}
 same() # name, file, file
 {
     if [ -s "$2" ] && cmp -s "$2" "$3"; then pass "$1"; else fail "$1" "$(ls -l "$2" "$3" 2>&1)"; fi
@@ -145,6 +155,9 @@ check_tool "selected programs received" receive-programs 3,150-151 /tmp/p.slvrli
 "$cli" export-syx /tmp/b.slvrlib /tmp/b3.syx --programs 3,150-151 > /dev/null 2>&1
 same "the selected programs are exact" /tmp/b3.syx /tmp/p.syx
 stop_synth
+start_synth --raw /dev/snd/midiC0D0 --state /tmp/kernel-state
+kernel_tests "selected tunings and the current program through the sequencer" "$seq_port"
+stop_synth
 
 echo "== unplug and replug through the sequencer"
 start_synth --raw /dev/snd/midiC0D0 --latency 30
@@ -206,6 +219,11 @@ else
 fi
 kill "$hold_pid"
 wait "$hold_pid" 2> /dev/null
+stop_synth
+show_sequencer
+start_synth --seq "$seq_port" --state /tmp/kernel-state
+hide_sequencer
+kernel_tests "selected tunings and the current program through the raw node" "$raw_name"
 stop_synth
 
 echo "== unplug through the raw node"

@@ -54,6 +54,39 @@ void SocketSelvarinePeer::setScript(Script newScript)
     script = std::move(newScript);
 }
 
+void SocketSelvarinePeer::seedMemory(int seed)
+{
+    for (auto& program : programs)
+        for (size_t i = 0; i < program.size(); ++i)
+            program[i] = static_cast<uint8_t>(program[i] ^ (seed * 37 + i));
+    for (size_t i = 0; i < 8; ++i)
+        global[64 + i] = static_cast<uint8_t>((seed * 11 + i * 23) % 200);
+    for (auto& scale : scales)
+        for (auto& value : scale)
+            value = static_cast<uint8_t>((value + seed) & 0x7F);
+}
+
+uint64_t SocketSelvarinePeer::memoryDigest() const
+{
+    uint64_t hash = 1469598103934665603ull;
+    const auto add = [&hash](const uint8_t* bytes, size_t size)
+    {
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const auto& program : programs)
+        add(program.data(), program.size());
+    for (const auto& scale : scales)
+        add(scale.data(), scale.size());
+    for (const auto& octave : octaves)
+        add(octave.data(), octave.size());
+    add(global.data(), global.size());
+    add(currentProgram.data(), currentProgram.size());
+    add(currentScale.data(), currentScale.size());
+    add(currentOctave.data(), currentOctave.size());
+    return hash;
+}
+
 std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::received() const
 {
     const std::lock_guard<std::mutex> guard(lock);

@@ -54,6 +54,12 @@ public:
     Message acknowledgement(uint8_t function) const;
     Message inquiryReply(uint8_t maker, int member, int replyChannel) const;
 
+    // A memory of its own for each seed (0: the one it starts with), with favorites that
+    // name programs, as a library keeps them.
+    void seedMemory(int seed);
+    // A digest of the whole memory, current program and tunings included.
+    uint64_t memoryDigest() const;
+
     // Records a whole message from the host and returns the replies to send, after the
     // script and the reply latency.
     std::vector<Message> respond(const Message& message);

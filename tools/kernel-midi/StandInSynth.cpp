@@ -42,24 +42,6 @@ void onSignal(int)
     stopping = 1;
 }
 
-uint64_t digestOf(const test_support::SocketSelvarinePeer& peer)
-{
-    uint64_t hash = 1469598103934665603ull;
-    const auto add = [&hash](const uint8_t* bytes, size_t size)
-    {
-        for (size_t i = 0; i < size; ++i)
-            hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    for (const auto& program : peer.programs)
-        add(program.data(), program.size());
-    for (const auto& scale : peer.scales)
-        add(scale.data(), scale.size());
-    for (const auto& octave : peer.octaves)
-        add(octave.data(), octave.size());
-    add(peer.global.data(), peer.global.size());
-    return hash;
-}
-
 void writeState(const std::string& path, const test_support::SocketSelvarinePeer& peer)
 {
     if (path.empty())
@@ -67,7 +49,7 @@ void writeState(const std::string& path, const test_support::SocketSelvarinePeer
     const auto temporary = path + ".new";
     if (auto* file = std::fopen(temporary.c_str(), "w"))
     {
-        std::fprintf(file, "%016llx\n", static_cast<unsigned long long>(digestOf(peer)));
+        std::fprintf(file, "%016llx\n", static_cast<unsigned long long>(peer.memoryDigest()));
         std::fclose(file);
         std::rename(temporary.c_str(), path.c_str());
     }
@@ -312,15 +294,7 @@ int main(int argc, char** argv)
     }
 
     test_support::SocketSelvarinePeer peer("");
-    for (auto& program : peer.programs)
-        for (size_t i = 0; i < program.size(); ++i)
-            program[i] = static_cast<uint8_t>(program[i] ^ (seed * 37 + i));
-    // The favorites are program numbers, which a library keeps only when they are valid.
-    for (size_t i = 0; i < 8; ++i)
-        peer.global[64 + i] = static_cast<uint8_t>((seed * 11 + i * 23) % 200);
-    for (auto& scale : peer.scales)
-        for (auto& value : scale)
-            value = static_cast<uint8_t>((value + seed) & 0x7F);
+    peer.seedMemory(seed);
 
     std::unique_ptr<Transport> transport;
     if (!raw.empty())

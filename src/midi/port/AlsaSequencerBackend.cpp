@@ -236,6 +236,25 @@ bool AlsaSequencerBackend::devicesChanged()
 {
     if (!sequencerPresent())
         return false;
+    bool watching = false;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        watching = announcements != nullptr;
+    }
+    if (!announced())
+        return false;
+    juce::StringArray ports;
+    for (const auto input : {true, false})
+        for (const auto& port : listPorts(input))
+            ports.add(juce::String(port.client) + ":" + juce::String(port.port) + " " + port.name);
+    std::lock_guard<std::mutex> guard(lock);
+    const auto changed = watching && ports != listedPorts;
+    listedPorts = ports;
+    return changed;
+}
+
+bool AlsaSequencerBackend::announced()
+{
     std::lock_guard<std::mutex> guard(lock);
     if (announcements == nullptr)
     {
@@ -249,7 +268,8 @@ bool AlsaSequencerBackend::devicesChanged()
             snd_seq_close(announcements);
             announcements = nullptr;
         }
-        return false;
+        // The ports as they are when watching starts.
+        return true;
     }
     bool changed = false;
     snd_seq_event_t* event = nullptr;
@@ -366,9 +386,8 @@ std::vector<AlsaSequencerBackend::SequencerPort> AlsaSequencerBackend::listPorts
 std::set<int> AlsaSequencerBackend::cardsWithPorts()
 {
     std::set<int> cards;
-    AlsaSequencerBackend backend;
     for (const auto input : {true, false})
-        for (const auto& port : backend.listPorts(input))
+        for (const auto& port : listPorts(input))
             if (port.card >= 0)
                 cards.insert(port.card);
     return cards;

@@ -39,11 +39,12 @@ public:
     juce::StringArray getOutputDeviceNames() override;
     std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) override;
     std::unique_ptr<MidiDeviceConnection> openOutput(int index) override;
-    // Reads the sequencer's announcements of clients and ports that start or end.
+    // Reads the sequencer's announcements of clients and ports that start or end, and lists
+    // the ports again when there were any: our own clients come and go without a change.
     bool devicesChanged() override;
 
     // The cards whose MIDI the sequencer offers: their raw nodes are the same devices.
-    static std::set<int> cardsWithPorts();
+    std::set<int> cardsWithPorts();
 
     // Hands one event of the sequencer to the port: the bytes of a piece of System
     // Exclusive as they are, anything else as a short message. Returns false for an
@@ -52,6 +53,8 @@ public:
 
 private:
     static bool sequencerPresent();
+    // True when the sequencer announced clients or ports that started or ended since the last call.
+    bool announced();
     std::vector<SequencerPort> listPorts(bool input);
 
     std::mutex lock;
@@ -59,6 +62,7 @@ private:
     _snd_seq* query = nullptr;
     // Opened on the first question about changes, subscribed to the announcements.
     _snd_seq* announcements = nullptr;
+    juce::StringArray listedPorts;
 };
 
 } // namespace midi

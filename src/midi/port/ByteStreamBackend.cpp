@@ -1,6 +1,5 @@
 #include "midi/port/ByteStreamBackend.h"
 
-#include "midi/port/AlsaSequencerBackend.h"
 #include "midi/port/MidiInputPort.h"
 
 #include <alsa/asoundlib.h>
@@ -92,15 +91,14 @@ ByteStreamBackend::ByteStreamBackend(DeviceLister lister, int writeDeadline)
 {
 }
 
-std::vector<ByteStreamDevice> ByteStreamBackend::devicesFromSystem()
+std::vector<ByteStreamDevice> ByteStreamBackend::devicesFromSystem(const std::set<int>& cardsOfTheSequencer)
 {
     std::vector<ByteStreamDevice> devices;
     auto nodes = juce::File("/dev/snd").findChildFiles(juce::File::findFiles, false, "midiC*D*");
     nodes.sort();
     // A card the sequencer offers is listed there once, not a second time as its raw nodes.
-    const auto offered = AlsaSequencerBackend::cardsWithPorts();
     for (const auto& node : nodes)
-        if (offered.count(cardAndDevice(node).first) == 0)
+        if (cardsOfTheSequencer.count(cardAndDevice(node).first) == 0)
             devices.push_back(
                 {rawDeviceName(node), node.getFullPathName(), ByteStreamConnection::Kind::deviceNode});
 

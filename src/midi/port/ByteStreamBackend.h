@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace midi
@@ -31,8 +32,9 @@ public:
         DeviceLister lister,
         int writeDeadlineMilliseconds = ByteStreamConnection::defaultWriteDeadlineMilliseconds);
 
-    // The ALSA raw MIDI nodes, then the sockets named in SELVARINE_MIDI_SOCKETS.
-    static std::vector<ByteStreamDevice> devicesFromSystem();
+    // The ALSA raw MIDI nodes, but for those of the cards the sequencer offers, then the
+    // sockets named in SELVARINE_MIDI_SOCKETS.
+    static std::vector<ByteStreamDevice> devicesFromSystem(const std::set<int>& cardsOfTheSequencer = {});
 
     juce::StringArray getInputDeviceNames() override;
     juce::StringArray getOutputDeviceNames() override;

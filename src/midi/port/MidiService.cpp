@@ -21,8 +21,12 @@ MidiService::~MidiService() = default;
 std::vector<std::unique_ptr<MidiDeviceBackend>> MidiService::createSystemBackends()
 {
     std::vector<std::unique_ptr<MidiDeviceBackend>> list;
-    list.push_back(std::make_unique<AlsaSequencerBackend>());
-    list.push_back(std::make_unique<ByteStreamBackend>(&ByteStreamBackend::devicesFromSystem));
+    auto sequencer = std::make_unique<AlsaSequencerBackend>();
+    // Both live in the service's list; the raw nodes are only listed while it exists.
+    auto* sequencerPorts = sequencer.get();
+    list.push_back(std::move(sequencer));
+    list.push_back(std::make_unique<ByteStreamBackend>(
+        [sequencerPorts] { return ByteStreamBackend::devicesFromSystem(sequencerPorts->cardsWithPorts()); }));
     if (auto* source = MidiBackendSource::getInstalled())
         if (auto backend = source->createBackend())
             list.push_back(std::move(backend));
