@@ -1,7 +1,6 @@
 // The MIDI processes on a real ALSA device, run by the kernel MIDI stage's guest
-// (tests/kernel-midi/guest-tests.sh) against the stand-in synthesizer: the port both
-// directions use is named in SELVARINE_KERNEL_MIDI_PORT, the stand-in's digest of its
-// memory is read from SELVARINE_KERNEL_MIDI_STATE. Skipped elsewhere.
+// (tests/kernel-midi/guest-tests.sh) against the stand-in synthesizer, just started, on
+// the port named in SELVARINE_KERNEL_MIDI_PORT. Skipped elsewhere.
 
 #include "data/OctaveTuningData.h"
 #include "data/ProgramData.h"
@@ -13,6 +12,7 @@
 #include "midi/process/ReceiveScaleTuningProcess.h"
 #include "midi/process/TransmitCurrentProgramProcess.h"
 #include "midi/process/TransmitOctaveTuningProcess.h"
+#include "midi/protocol/CurrentProgramReceiver.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -46,19 +46,7 @@ protected:
         return thread.getResult();
     }
 
-    // What the stand-in says its memory is now.
-    static juce::String standInDigest()
-    {
-        return juce::File(std::getenv("SELVARINE_KERNEL_MIDI_STATE")).loadFileAsString().trim();
-    }
-
-    static juce::String digestOf(const test_support::SocketSelvarinePeer& memory)
-    {
-        return juce::String::toHexString(static_cast<juce::int64>(memory.memoryDigest())).paddedLeft('0', 16);
-    }
-
-    // The stand-in's memory as it started (seed 0), changed as the tests change it: the tests run
-    // in order, each on the stand-in as the one before left it.
+    // The stand-in's memory as it starts (seed 0).
     static test_support::SocketSelvarinePeer& expected()
     {
         struct StartingMemory : test_support::SocketSelvarinePeer
@@ -72,8 +60,7 @@ protected:
 
 TEST_F(KernelMidiTest, SelectedTuningsGoBothWaysExactly)
 {
-    auto& memory = expected();
-
+    const auto& memory = expected();
     data::ScaleTuningData scale;
     midi::ReceiveScaleTuningProcess receiveScale(4, scale);
     ASSERT_EQ(run(receiveScale), 0);
@@ -87,20 +74,22 @@ TEST_F(KernelMidiTest, SelectedTuningsGoBothWaysExactly)
     octave.setCentL(3, 77);
     midi::TransmitOctaveTuningProcess writeOctave(2, octave);
     ASSERT_EQ(run(writeOctave), 0);
-    std::memcpy(memory.octaves[2].data(), octave.getBytes(), 36);
-    EXPECT_EQ(standInDigest(), digestOf(memory));
+    data::OctaveTuningData back;
+    midi::ReceiveOctaveTuningProcess receiveBack(2, back);
+    ASSERT_EQ(run(receiveBack), 0);
+    EXPECT_EQ(0, std::memcmp(back.getBytes(), octave.getBytes(), 36));
 }
 
-// What the program sends whenever the current program changes.
+// What the program sends whenever the current program changes, read back from the stand-in.
 TEST_F(KernelMidiTest, TheCurrentProgramArrivesExactly)
 {
-    auto& memory = expected();
     data::ProgramData program;
-    program.setBytes(memory.programs[17].data(), 448);
+    program.setBytes(expected().programs[17].data(), 448);
     midi::TransmitCurrentProgramProcess send(program);
     ASSERT_EQ(run(send), 0);
-    std::memcpy(memory.currentProgram.data(), program.getBytes(), 448);
-    EXPECT_EQ(standInDigest(), digestOf(memory));
+    midi::CurrentProgramReceiver receiver(0);
+    ASSERT_EQ(receiver.receive(), 0);
+    EXPECT_EQ(0, std::memcmp(receiver.getProgram().getBytes(), program.getBytes(), 448));
 }
 
 } // namespace

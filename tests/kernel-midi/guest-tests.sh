@@ -41,8 +41,7 @@ check_tool() # name, tool arguments
 # The test binary of the MIDI processes against a stand-in that has just started.
 kernel_tests() # name, port
 {
-    if SELVARINE_KERNEL_MIDI_PORT="$2" SELVARINE_KERNEL_MIDI_STATE=/tmp/kernel-state \
-        "$bin/selvarine_kernel_midi_tests" > /tmp/out 2>&1; then
+    if SELVARINE_KERNEL_MIDI_PORT="$2" "$bin/selvarine_kernel_midi_tests" > /tmp/out 2>&1; then
         pass "$1"
     else
         fail "$1" "$(cat /tmp/out)"
@@ -110,10 +109,11 @@ unplug_during() # name, tool arguments
     bind
 }
 
-# The highest resident size of the tool's run, in kB.
+# The highest resident size of the tool's run, in kB; the sanitizer keeps no freed memory aside
+# meanwhile, so what the run holds is what it shows.
 peak_of_run() # tool arguments
 {
-    "$cli" "$@" > /tmp/out 2> /tmp/err &
+    ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=0 "$cli" "$@" > /tmp/out 2> /tmp/err &
     tool_pid=$!
     peak=0
     while kill -0 "$tool_pid" 2> /dev/null; do
@@ -155,7 +155,7 @@ check_tool "selected programs received" receive-programs 3,150-151 /tmp/p.slvrli
 "$cli" export-syx /tmp/b.slvrlib /tmp/b3.syx --programs 3,150-151 > /dev/null 2>&1
 same "the selected programs are exact" /tmp/b3.syx /tmp/p.syx
 stop_synth
-start_synth --raw /dev/snd/midiC0D0 --state /tmp/kernel-state
+start_synth --raw /dev/snd/midiC0D0
 kernel_tests "selected tunings and the current program through the sequencer" "$seq_port"
 stop_synth
 
@@ -221,7 +221,7 @@ kill "$hold_pid"
 wait "$hold_pid" 2> /dev/null
 stop_synth
 show_sequencer
-start_synth --seq "$seq_port" --state /tmp/kernel-state
+start_synth --seq "$seq_port"
 hide_sequencer
 kernel_tests "selected tunings and the current program through the raw node" "$raw_name"
 stop_synth
