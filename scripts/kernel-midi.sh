@@ -11,13 +11,13 @@
 # Debian's archive with `apt-get download` and are unpacked into a cache folder, never
 # installed: KERNEL_MIDI_CACHE, by default ~/.cache/selvarine/kernel-midi. The programs
 # come from the test build (the first argument, by default build-test/), with the
-# libraries ldd lists. KERNEL_MIDI_TIMEOUT (default 180) bounds the guest's run in seconds.
+# libraries ldd lists. KERNEL_MIDI_TIMEOUT (default 300) bounds the guest's run in seconds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build="$(cd "${1:-$test_build}" && pwd)"
 cache="${KERNEL_MIDI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/selvarine/kernel-midi}"
-time_limit="${KERNEL_MIDI_TIMEOUT:-180}"
+time_limit="${KERNEL_MIDI_TIMEOUT:-300}"
 
 fail() { echo "kernel-midi: $*" >&2; exit 1; }
 

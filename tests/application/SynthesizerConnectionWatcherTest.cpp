@@ -39,6 +39,7 @@ TEST_F(SynthesizerConnectionWatcherTest, LetsALostSynthesizerGoAndTakesItBackWhe
     devices->setMidiInPortName(synthesizer.getPath());
     devices->setMidiOutPortName(synthesizer.getPath());
     ASSERT_TRUE(devices->openPorts());
+    ASSERT_TRUE(test_support::pumpUntil([&] { return synthesizer.connectionCount() == 1; }));
     int reconnections = 0;
     application::SynthesizerConnectionWatcher watcher([&] { ++reconnections; });
     watcher.start();
