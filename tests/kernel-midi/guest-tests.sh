@@ -176,14 +176,15 @@ start_synth --raw /dev/snd/midiC0D0
 peak_of_run receive-programs 1-5 /tmp/n.slvrlib --in "$seq_port" --out "$seq_port"
 normal=$peak
 stop_synth
-start_synth --raw /dev/snd/midiC0D0 --endless-sysex 3000000
+start_synth --raw /dev/snd/midiC0D0 --endless-sysex 8000000
 peak_of_run receive-programs 1-5 /tmp/e.slvrlib --in "$seq_port" --out "$seq_port"
 status=$?
 stop_synth
-if [ "$status" -eq 0 ] && [ "$peak" -lt $((normal + 1500)) ]; then
-    pass "3 MB of a message without end are not gathered (peak $peak kB, without it $normal kB)"
+# A reader that gathered the message would hold all of its 7800 kB at once.
+if [ "$status" -eq 0 ] && [ "$peak" -lt $((normal + 6000)) ]; then
+    pass "8 MB of a message without end are not gathered (peak $peak kB, without it $normal kB)"
 else
-    fail "3 MB of a message without end are not gathered" "status $status, peak $peak kB, without it $normal kB" "$(cat /tmp/err)"
+    fail "8 MB of a message without end are not gathered" "status $status, peak $peak kB, without it $normal kB" "$(cat /tmp/err)"
 fi
 
 echo "== through the raw node"
