@@ -41,6 +41,7 @@ if [ ! -e "$system/boot/vmlinuz-$release" ] || [ ! -x "$system/bin/busybox" ]; t
     echo "== kernel-midi: fetching $kernel_package busybox-static kmod alsa-utils"
     rm -rf "$cache/debs"/*.deb "$cache/unpacking"
     (cd "$cache/debs" && apt-get download "$kernel_package" busybox-static kmod alsa-utils 2>&1 | grep -v "^W: Download is performed unsandboxed" || true)
+    [ "$(ls "$cache/debs"/*.deb 2> /dev/null | wc -l)" -eq 4 ] || fail "apt-get download did not fetch the four packages"
     mkdir -p "$cache/unpacking"
     for deb in "$cache/debs"/*.deb; do
         dpkg-deb -x "$deb" "$cache/unpacking"

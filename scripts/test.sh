@@ -29,6 +29,8 @@ configure_test_build
 cmake --build "$test_build" --parallel "$jobs"
 stage_done "configure+build"
 
+# The kernel MIDI stage keeps Debian's packages in the user's cache, not in the tests' home.
+kernel_midi_cache="${KERNEL_MIDI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/selvarine/kernel-midi}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -40,7 +42,7 @@ stage_done "tests"
 
 # Debian's kernel under qemu with a virtual MIDI card; SELVARINE_KERNEL_MIDI=0 leaves it out.
 if [ "${SELVARINE_KERNEL_MIDI:-1}" != 0 ]; then
-    "$root/scripts/kernel-midi.sh" "$test_build"
+    KERNEL_MIDI_CACHE="$kernel_midi_cache" "$root/scripts/kernel-midi.sh" "$test_build"
     stage_done "kernel MIDI"
 fi
 
