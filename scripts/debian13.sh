@@ -60,5 +60,7 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
     (cd "$root" && tar -c --null -T - 2> /dev/null) | tar -x -C "$target/src"
 
 echo "== Debian $(cat "$target/etc/debian_version") root at $target"
+# The kernel MIDI stage tests the port layer against the kernel's drivers, which the host's run does
+# already; booting the root's own kernel as well would add minutes to every run for no new code path.
 chroot "$target" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM=dumb \
-    FUZZ_SECONDS="${FUZZ_SECONDS:-10}" /bin/bash -c 'cd /src && ./scripts/test.sh'
+    FUZZ_SECONDS="${FUZZ_SECONDS:-10}" SELVARINE_KERNEL_MIDI=0 /bin/bash -c 'cd /src && ./scripts/test.sh'

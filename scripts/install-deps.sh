@@ -30,6 +30,10 @@ packages=(
     xvfb xauth x11-utils imagemagick fontconfig fonts-ipafont-gothic fonts-dejavu-core
     desktop-file-utils appstream libxml2-utils man-db file dpkg-dev
 )
+# The kernel MIDI stage boots a kernel under qemu; SELVARINE_KERNEL_MIDI=0 leaves the stage out.
+if [ "${SELVARINE_KERNEL_MIDI:-1}" != 0 ]; then
+    packages+=(qemu-system-x86)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

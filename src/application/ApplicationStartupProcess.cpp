@@ -89,6 +89,7 @@ void ApplicationStartupProcess::start(const juce::String& commandLine)
 
 void ApplicationStartupProcess::scanFinished()
 {
+    connectionWatcher.scanFinished();
     scanFinishedFlag = true;
     triggerAsyncUpdate();
 }
@@ -103,6 +104,7 @@ void ApplicationStartupProcess::handleAsyncUpdate()
         PreferencesData::getInstance()->getBool(keys::autoReceive, true))
         receiveLibrary();
     startupCompleted = true;
+    connectionWatcher.start();
 }
 
 void ApplicationStartupProcess::setLanguage()
@@ -205,6 +207,12 @@ void ApplicationStartupProcess::startPortScan()
 void ApplicationStartupProcess::openPorts()
 {
     midi::MidiDeviceManager::getInstance()->openPorts();
+}
+
+void ApplicationStartupProcess::receiveLibraryWhenSet()
+{
+    if (PreferencesData::getInstance()->getBool(keys::autoReceive, true))
+        receiveLibrary();
 }
 
 void ApplicationStartupProcess::receiveLibrary()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/LibraryRecovery.h"
+#include "application/SynthesizerConnectionWatcher.h"
 #include "midi/device/MidiDeviceManager.h"
 
 #include <juce_core/juce_core.h>
@@ -58,8 +59,12 @@ private:
     static void startPortScan();
     static void openPorts();
     static void receiveLibrary();
+    static void receiveLibraryWhenSet();
 
     LibraryRecovery recovery;
+    // From the end of the start on: an unplugged synthesizer is let go, and one that comes back
+    // is received from as at start.
+    SynthesizerConnectionWatcher connectionWatcher{[] { receiveLibraryWhenSet(); }};
     bool recoveryCopyOpened = false;
     bool commandLineFileOpened = false;
     bool scanFinishedFlag = false;

@@ -48,11 +48,9 @@ bool ConsoleSessionFrontEnd::openPorts()
     }
     if ((portsOpen = manager->openPorts()))
         return true;
-    const auto notFound = manager->isAutoScan() && !manager->isDeviceFound();
     midiError(err, midi::resultFailedToOpenDialog,
               base::StringTable::text(midi::messageKeyForCode(midi::resultFailedToOpenDialog)),
-              base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
-                                               : "ConnectionErrorFailedToOpenPort"));
+              manager->describeOpenFailure());
     err << "selvarine-cli ports lists the MIDI ports seen here; --virtual-synth runs the command against "
            "the built-in virtual selvarine\n";
     return false;

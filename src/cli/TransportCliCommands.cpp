@@ -1,3 +1,4 @@
+#include "cli/CliText.h"
 #include "cli/CommandLineTool.h"
 #include "midi/device/MidiDeviceManager.h"
 #include "midi/port/MidiService.h"
@@ -58,6 +59,9 @@ int scanPorts(const juce::StringArray& args, std::ostream& out, std::ostream& er
     if (!manager->isScanDone() || inIndex < 0 || outIndex < 0)
     {
         out << "not found\n";
+        // A synthesizer behind a port that another program holds cannot answer.
+        if (!manager->getMidiService().getBusyDeviceNames().isEmpty())
+            err << CliText::printable(manager->describeOpenFailure()) << "\n";
         return 1;
     }
     auto& port = manager->getMidiPort();

@@ -68,14 +68,14 @@ TEST_F(StringTableTest, JapaneseTableHasTheEnglishKeysInOrderLessProgramRename)
 {
     locale.set("C");
     auto englishKeys = tableKeys();
-    ASSERT_EQ(englishKeys.size(), 323);
+    ASSERT_EQ(englishKeys.size(), 326);
     juce::StringArray englishTexts;
     for (const auto& key : englishKeys)
         englishTexts.add(base::StringTable::getInstance()->getLocalizedText(key));
 
     locale.set("ja_JP.UTF-8");
     const auto japaneseKeys = tableKeys();
-    ASSERT_EQ(japaneseKeys.size(), 322);
+    ASSERT_EQ(japaneseKeys.size(), 325);
 
     const int renameIndex = englishKeys.indexOf("MenuEditProgramName");
     ASSERT_GE(renameIndex, 0);

@@ -26,6 +26,8 @@ SocketSelvarinePeer::SocketSelvarinePeer(std::string pathToUse, int channelToUse
             octaves[s][i] = static_cast<uint8_t>((s * 17 + i * 3) & 0x7F);
     }
 
+    if (socketPath.empty())
+        return;
     ::unlink(socketPath.c_str());
     listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -38,6 +40,8 @@ SocketSelvarinePeer::SocketSelvarinePeer(std::string pathToUse, int channelToUse
 
 SocketSelvarinePeer::~SocketSelvarinePeer()
 {
+    if (socketPath.empty())
+        return;
     stopping = true;
     thread.join();
     ::close(listener);
@@ -48,6 +52,39 @@ void SocketSelvarinePeer::setScript(Script newScript)
 {
     const std::lock_guard<std::mutex> guard(lock);
     script = std::move(newScript);
+}
+
+void SocketSelvarinePeer::seedMemory(int seed)
+{
+    for (auto& program : programs)
+        for (size_t i = 0; i < program.size(); ++i)
+            program[i] = static_cast<uint8_t>(program[i] ^ (seed * 37 + i));
+    for (size_t i = 0; i < 8; ++i)
+        global[64 + i] = static_cast<uint8_t>((seed * 11 + i * 23) % 200);
+    for (auto& scale : scales)
+        for (auto& value : scale)
+            value = static_cast<uint8_t>((value + seed) & 0x7F);
+}
+
+uint64_t SocketSelvarinePeer::memoryDigest() const
+{
+    uint64_t hash = 1469598103934665603ull;
+    const auto add = [&hash](const uint8_t* bytes, size_t size)
+    {
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (const auto& program : programs)
+        add(program.data(), program.size());
+    for (const auto& scale : scales)
+        add(scale.data(), scale.size());
+    for (const auto& octave : octaves)
+        add(octave.data(), octave.size());
+    add(global.data(), global.size());
+    add(currentProgram.data(), currentProgram.size());
+    add(currentScale.data(), currentScale.size());
+    add(currentOctave.data(), currentOctave.size());
+    return hash;
 }
 
 std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::received() const
@@ -202,7 +239,7 @@ std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::answer(const Mess
     }
 }
 
-void SocketSelvarinePeer::handle(int connection, const Message& message)
+std::vector<SocketSelvarinePeer::Message> SocketSelvarinePeer::respond(const Message& message)
 {
     Script current;
     int number = 0;
@@ -217,7 +254,12 @@ void SocketSelvarinePeer::handle(int connection, const Message& message)
         replies = current(message, number, std::move(replies));
     if (latencyMilliseconds > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(latencyMilliseconds.load()));
-    for (const auto& reply : replies)
+    return replies;
+}
+
+void SocketSelvarinePeer::handle(int connection, const Message& message)
+{
+    for (const auto& reply : respond(message))
     {
         size_t sent = 0;
         while (sent < reply.size())

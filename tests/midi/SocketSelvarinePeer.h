@@ -29,6 +29,7 @@ public:
 
     static constexpr int family = 0x012C;
 
+    // An empty path serves no socket: another transport hands messages to respond().
     explicit SocketSelvarinePeer(std::string socketPath, int channel = 0, int memberCode = 0);
     ~SocketSelvarinePeer();
 
@@ -52,6 +53,16 @@ public:
     // Replies of the peer's own making, for scripts.
     Message acknowledgement(uint8_t function) const;
     Message inquiryReply(uint8_t maker, int member, int replyChannel) const;
+
+    // A memory of its own for each seed (0: the one it starts with), with favorites that
+    // name programs, as a library keeps them.
+    void seedMemory(int seed);
+    // A digest of the whole memory, current program and tunings included.
+    uint64_t memoryDigest() const;
+
+    // Records a whole message from the host and returns the replies to send, after the
+    // script and the reply latency.
+    std::vector<Message> respond(const Message& message);
 
     static std::vector<uint8_t> pack(const uint8_t* data, size_t size);
     static std::vector<uint8_t> unpack(const uint8_t* packed, size_t size);

@@ -1,5 +1,7 @@
 #include "midi/device/MidiDeviceManager.h"
 
+#include "base/StringTable.h"
+
 namespace midi
 {
 
@@ -96,6 +98,19 @@ bool MidiDeviceManager::openPorts()
     return true;
 }
 
+bool MidiDeviceManager::closeLostPorts()
+{
+    if (!opened || port->arePortsAlive())
+        return false;
+    port->midiInClose();
+    port->midiOutClose();
+    opened = false;
+    scanDone = false;
+    memberCode = -1;
+    callListeners([](MidiDeviceManagerListener& listener) { listener.onPortsChanged(); });
+    return true;
+}
+
 void MidiDeviceManager::closePorts()
 {
     if (!opened)
@@ -115,6 +130,16 @@ bool MidiDeviceManager::isDeviceFound() const
     if (!autoScan)
         return true;
     return scanner.isFound();
+}
+
+juce::String MidiDeviceManager::describeOpenFailure() const
+{
+    const auto busy = service->getBusyDeviceNames();
+    if (!busy.isEmpty())
+        return base::StringTable::text("ConnectionErrorPortBusy")
+            .replace("%1", busy.joinIntoString("\", \""));
+    return base::StringTable::text(isAutoScan() && !isDeviceFound() ? "ConnectionErrorNotFoundselvarine"
+                                                                    : "ConnectionErrorFailedToOpenPort");
 }
 
 int MidiDeviceManager::findDeviceIndex(const juce::StringArray& names, const juce::String& name)

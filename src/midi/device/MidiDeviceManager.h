@@ -49,8 +49,14 @@ public:
     // Also re-opens ports whose device has gone away since they were opened.
     bool openPorts();
     void closePorts();
+    // Closes the ports when their device has gone away (keeping the port layer's
+    // listeners for the next ones); true when it did. A scan starts afresh then.
+    bool closeLostPorts();
     bool isOpened() const { return opened; }
     bool isDeviceFound() const;
+    // Why the last openPorts failed, in the user's words: a port another program holds
+    // (named), no synthesizer found, or a port that would not open.
+    juce::String describeOpenFailure() const;
     int findMidiInIndex();
     int findMidiOutIndex();
 

@@ -2,6 +2,8 @@
 
 #include "midi/port/MidiInputPort.h"
 
+#include <alsa/asoundlib.h>
+
 #include <cstdlib>
 
 namespace midi
@@ -41,17 +43,45 @@ private:
     std::shared_ptr<ByteStreamConnection> connection;
 };
 
-// The card's short name from /proc, else the node's path.
+// The card and device numbers of a node midiC<card>D<device>.
+std::pair<int, int> cardAndDevice(const juce::File& node)
+{
+    const auto name = node.getFileName();
+    return {name.fromFirstOccurrenceOf("midiC", false, false)
+                .upToFirstOccurrenceOf("D", false, false)
+                .getIntValue(),
+            name.fromLastOccurrenceOf("D", false, false).getIntValue()};
+}
+
+// The device's name and number as `amidi -l` shows them ("Virtual Raw MIDI (hw:0,1)"): devices
+// of one kind share the name. The node's path when the card tells no name.
 juce::String rawDeviceName(const juce::File& node)
 {
-    const auto name = node.getFileName(); // midiC<card>D<device>
-    const auto card =
-        name.fromFirstOccurrenceOf("midiC", false, false).upToFirstOccurrenceOf("D", false, false);
-    const auto device = name.fromLastOccurrenceOf("D", false, false);
-    const auto id = juce::File("/proc/asound/card" + card + "/id").loadFileAsString().trim();
-    if (id.isEmpty())
+    const auto [card, device] = cardAndDevice(node);
+    // The ALSA library would complain about a card that has just gone.
+    if (!juce::File("/proc/asound/card" + juce::String(card)).isDirectory())
         return node.getFullPathName();
-    return device == "0" ? id : id + " " + device;
+    snd_ctl_t* control = nullptr;
+    if (snd_ctl_open(&control, ("hw:" + juce::String(card)).toRawUTF8(), SND_CTL_NONBLOCK) < 0)
+        return node.getFullPathName();
+    snd_rawmidi_info_t* info = nullptr;
+    snd_rawmidi_info_alloca(&info);
+    juce::String name;
+    for (const auto stream : {SND_RAWMIDI_STREAM_OUTPUT, SND_RAWMIDI_STREAM_INPUT})
+    {
+        snd_rawmidi_info_set_device(info, static_cast<unsigned int>(device));
+        snd_rawmidi_info_set_subdevice(info, 0);
+        snd_rawmidi_info_set_stream(info, stream);
+        if (snd_ctl_rawmidi_info(control, info) == 0)
+        {
+            name = juce::String::fromUTF8(snd_rawmidi_info_get_name(info));
+            break;
+        }
+    }
+    snd_ctl_close(control);
+    if (name.isEmpty())
+        return node.getFullPathName();
+    return name + " (hw:" + juce::String(card) + "," + juce::String(device) + ")";
 }
 
 } // namespace
@@ -61,14 +91,16 @@ ByteStreamBackend::ByteStreamBackend(DeviceLister lister, int writeDeadline)
 {
 }
 
-std::vector<ByteStreamDevice> ByteStreamBackend::devicesFromSystem()
+std::vector<ByteStreamDevice> ByteStreamBackend::devicesFromSystem(const std::set<int>& cardsOfTheSequencer)
 {
     std::vector<ByteStreamDevice> devices;
     auto nodes = juce::File("/dev/snd").findChildFiles(juce::File::findFiles, false, "midiC*D*");
     nodes.sort();
+    // A card the sequencer offers is listed there once, not a second time as its raw nodes.
     for (const auto& node : nodes)
-        devices.push_back(
-            {rawDeviceName(node), node.getFullPathName(), ByteStreamConnection::Kind::deviceNode});
+        if (cardsOfTheSequencer.count(cardAndDevice(node).first) == 0)
+            devices.push_back(
+                {rawDeviceName(node), node.getFullPathName(), ByteStreamConnection::Kind::deviceNode});
 
     const char* sockets = std::getenv("SELVARINE_MIDI_SOCKETS");
     for (const auto& path : juce::StringArray::fromTokens(sockets != nullptr ? sockets : "", ":", ""))
@@ -88,6 +120,18 @@ juce::StringArray ByteStreamBackend::getInputDeviceNames()
 juce::StringArray ByteStreamBackend::getOutputDeviceNames()
 {
     return getInputDeviceNames();
+}
+
+bool ByteStreamBackend::devicesChanged()
+{
+    juce::StringArray paths;
+    for (const auto& device : listDevices())
+        paths.add(device.path);
+    std::lock_guard<std::mutex> guard(lock);
+    const auto changed = watching && paths != listedPaths;
+    watching = true;
+    listedPaths = paths;
+    return changed;
 }
 
 std::shared_ptr<ByteStreamConnection> ByteStreamBackend::connect(int index)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace midi
@@ -31,13 +32,16 @@ public:
         DeviceLister lister,
         int writeDeadlineMilliseconds = ByteStreamConnection::defaultWriteDeadlineMilliseconds);
 
-    // The ALSA raw MIDI nodes, then the sockets named in SELVARINE_MIDI_SOCKETS.
-    static std::vector<ByteStreamDevice> devicesFromSystem();
+    // The ALSA raw MIDI nodes, but for those of the cards the sequencer offers, then the
+    // sockets named in SELVARINE_MIDI_SOCKETS.
+    static std::vector<ByteStreamDevice> devicesFromSystem(const std::set<int>& cardsOfTheSequencer = {});
 
     juce::StringArray getInputDeviceNames() override;
     juce::StringArray getOutputDeviceNames() override;
     std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) override;
     std::unique_ptr<MidiDeviceConnection> openOutput(int index) override;
+    // Compares the listed devices with those of the previous call.
+    bool devicesChanged() override;
 
 private:
     std::shared_ptr<ByteStreamConnection> connect(int index);
@@ -46,6 +50,8 @@ private:
     const int writeDeadlineMilliseconds;
     std::mutex lock;
     std::map<juce::String, std::weak_ptr<ByteStreamConnection>> connections;
+    bool watching = false;
+    juce::StringArray listedPaths;
 };
 
 } // namespace midi

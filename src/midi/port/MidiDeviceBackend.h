@@ -41,6 +41,8 @@ public:
     // Null when the device cannot be opened.
     virtual std::unique_ptr<MidiDeviceConnection> openInput(int index, MidiInputPort& port) = 0;
     virtual std::unique_ptr<MidiDeviceConnection> openOutput(int index) = 0;
+    // True when devices came or went since the previous call; the first call only starts watching.
+    virtual bool devicesChanged() { return false; }
 };
 
 } // namespace midi

@@ -32,8 +32,8 @@ class MidiPort
 public:
     // For its life, the constructing thread handles the port layer's events itself,
     // in PumpEvents, while the receive thread sleeps; only when the input is read by
-    // the thread that handles events (a byte stream), and no other thread has taken
-    // them over already. Null takes nothing.
+    // the thread that handles events (a byte stream or the sequencer), and no other
+    // thread has taken them over already. Null takes nothing.
     class ScopedEventTaking
     {
     public:

@@ -6,6 +6,8 @@
 #include "midi/port/MidiInputPort.h"
 #include "midi/port/MidiOutputPort.h"
 
+#include <cerrno>
+
 namespace midi
 {
 
@@ -19,8 +21,12 @@ MidiService::~MidiService() = default;
 std::vector<std::unique_ptr<MidiDeviceBackend>> MidiService::createSystemBackends()
 {
     std::vector<std::unique_ptr<MidiDeviceBackend>> list;
-    list.push_back(std::make_unique<AlsaSequencerBackend>());
-    list.push_back(std::make_unique<ByteStreamBackend>(&ByteStreamBackend::devicesFromSystem));
+    auto sequencer = std::make_unique<AlsaSequencerBackend>();
+    // Both live in the service's list; the raw nodes are only listed while it exists.
+    auto* sequencerPorts = sequencer.get();
+    list.push_back(std::move(sequencer));
+    list.push_back(std::make_unique<ByteStreamBackend>(
+        [sequencerPorts] { return ByteStreamBackend::devicesFromSystem(sequencerPorts->cardsWithPorts()); }));
     if (auto* source = MidiBackendSource::getInstalled())
         if (auto backend = source->createBackend())
             list.push_back(std::move(backend));
@@ -85,7 +91,9 @@ std::unique_ptr<MidiInputPort> MidiService::openInput(int index, MidiServiceEven
     if (location.backend == nullptr)
         return nullptr;
     auto port = std::make_unique<MidiInputPort>(target);
+    errno = 0;
     auto connection = location.backend->openInput(location.index, *port);
+    noteOpening(location.name, connection != nullptr);
     if (connection == nullptr || !port->setConnection(std::move(connection)))
         return nullptr;
     return port;
@@ -97,10 +105,35 @@ std::unique_ptr<MidiOutputPort> MidiService::openOutput(int index, MidiServiceEv
     const auto location = locate(index, false);
     if (location.backend == nullptr)
         return nullptr;
+    errno = 0;
     auto connection = location.backend->openOutput(location.index);
+    noteOpening(location.name, connection != nullptr);
     if (connection == nullptr)
         return nullptr;
     return std::make_unique<MidiOutputPort>(target, std::move(connection));
+}
+
+void MidiService::noteOpening(const juce::String& name, bool opened)
+{
+    const auto busy = !opened && errno == EBUSY;
+    busyDevices.removeString(name);
+    if (busy)
+        busyDevices.add(name);
+}
+
+bool MidiService::devicesChanged()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    bool changed = false;
+    for (auto& backend : backends)
+        changed = backend->devicesChanged() || changed;
+    return changed;
+}
+
+juce::StringArray MidiService::getBusyDeviceNames()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return busyDevices;
 }
 
 } // namespace midi

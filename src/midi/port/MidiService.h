@@ -37,6 +37,11 @@ public:
     // Null when the device does not exist or refuses; events go to the target.
     std::unique_ptr<MidiInputPort> openInput(int index, MidiServiceEventQueue& target);
     std::unique_ptr<MidiOutputPort> openOutput(int index, MidiServiceEventQueue& target);
+    // True when devices came or went since the previous call (a plug, an unplug); the first
+    // call only starts watching.
+    bool devicesChanged();
+    // The devices whose last opening failed because another program holds them.
+    juce::StringArray getBusyDeviceNames();
 
 private:
     struct Location
@@ -48,9 +53,12 @@ private:
     Location locate(int index, bool input);
     int countDevices(bool input);
     bool getDeviceName(int index, bool input, juce::String& name);
+    // Notes whether the device just opened, or failed to for being held elsewhere.
+    void noteOpening(const juce::String& name, bool opened);
 
     std::mutex lock;
     std::vector<std::unique_ptr<MidiDeviceBackend>> backends;
+    juce::StringArray busyDevices;
 };
 
 } // namespace midi

@@ -34,6 +34,8 @@ const std::map<int, ResultKeys>& resultKeys()
          {"MidiCommunicationErrorReceiveWriteError", "MidiCommunicationErrorReceiveWriteErrorDetail"}},
         {resultMessageBroken,
          {"MidiCommunicationErrorMessageBroken", "MidiCommunicationErrorMessageBrokenDetail"}},
+        {resultDisconnected,
+         {"MidiCommunicationErrorDisconnected", "MidiCommunicationErrorDisconnectedDetail"}},
         {resultNotKeptInHistory,
          {"MidiCommunicationErrorNotKeptInHistory", "MidiCommunicationErrorNotKeptInHistoryDetail"}},
     };

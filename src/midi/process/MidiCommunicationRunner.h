@@ -20,5 +20,7 @@ public:
 
 // Runs the process through the installed runner; 1 when none is installed.
 int runCommunicationProcess(const juce::String& title, MidiCommunicationProcess& process);
+// True while runCommunicationProcess runs a process, which then owns the ports.
+bool isCommunicationRunning();
 
 } // namespace midi

@@ -10,10 +10,10 @@ namespace midi
 int DeviceInquiry::inquire()
 {
     if (!send(makeGenerator().makeDeviceInquiryRequest()))
-        return resultTimeout;
+        return noReplyResult();
     const auto reply = waitForMessage({AnalyzedInformation::kindDeviceInquiryReply}, 3000);
     if (reply.kind != AnalyzedInformation::kindDeviceInquiryReply)
-        return resultTimeout;
+        return noReplyResult();
 
     const auto& r = reply.data;
     if (r[5] != SysExGenerator::manufacturerId || (r[7] << 8 | r[6]) != familyCode)

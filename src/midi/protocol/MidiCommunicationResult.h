@@ -15,8 +15,10 @@ enum MidiCommunicationResult
     resultNakOnWrite = 6,
     resultWriteError = 7,
     resultMessageBroken = 8,
+    // The synthesizer's port went away during the exchange (unplugged, switched off).
+    resultDisconnected = 9,
     // What a write would overwrite could not be kept in the history, so nothing was written.
-    resultNotKeptInHistory = 9
+    resultNotKeptInHistory = 10
 };
 
 } // namespace midi

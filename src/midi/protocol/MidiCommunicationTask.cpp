@@ -19,6 +19,8 @@ std::atomic<double> timeoutScale{1.0};
 
 // Longest sleep between checks for an abandoned run.
 constexpr juce::uint32 abandonCheckMilliseconds = 100;
+// How often a wait asks whether the synthesizer's ports are still there.
+constexpr juce::uint32 aliveCheckMilliseconds = 200;
 
 thread_local const std::atomic<bool>* abandonFlagOfThisThread = nullptr;
 
@@ -57,6 +59,7 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage(std::initializer_list<
 {
     const auto timeout = static_cast<juce::uint32>(std::max(0.0, timeoutMilliseconds * timeoutScale.load()));
     const auto start = juce::Time::getMillisecondCounter();
+    auto lastAliveCheck = start;
     const MidiMessageAnalyzer analyzer;
     MidiPortMessage message;
     for (;;)
@@ -73,6 +76,17 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage(std::initializer_list<
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
         if (elapsed > timeout || (abandonFlagOfThisThread != nullptr && abandonFlagOfThisThread->load()))
             return {};
+        // An unplugged synthesizer ends the wait at once instead of when the time is up.
+        const auto now = juce::Time::getMillisecondCounter();
+        if (now - lastAliveCheck >= aliveCheckMilliseconds)
+        {
+            lastAliveCheck = now;
+            if (!midi.arePortsAlive())
+            {
+                portsGone = true;
+                return {};
+            }
+        }
         const auto wait = static_cast<int>(std::min(timeout - elapsed + 1, abandonCheckMilliseconds));
         // A thread that handles the port layer's events reads the reply itself.
         if (!midi.pumpEvents(wait))
@@ -85,7 +99,7 @@ int MidiCommunicationTask::exchange(const std::vector<uint8_t>& message, int rep
 {
     // A port that refuses the message can never bring a reply.
     if (!send(message))
-        return resultTimeout;
+        return noReplyResult();
     auto information = waitForMessage(
         {AnalyzedInformation::kindBrokenDump, replyKind, AnalyzedInformation::kindDataLoadError},
         timeoutMilliseconds, replyKind, replyValue);
@@ -99,7 +113,12 @@ int MidiCommunicationTask::exchange(const std::vector<uint8_t>& message, int rep
         return loadErrorCode;
     if (information.kind == AnalyzedInformation::kindBrokenDump)
         return resultMessageBroken;
-    return resultTimeout;
+    return noReplyResult();
+}
+
+int MidiCommunicationTask::noReplyResult() const
+{
+    return portsGone || !midi.arePortsAlive() ? resultDisconnected : resultTimeout;
 }
 
 int MidiCommunicationTask::request(const std::vector<uint8_t>& message, int replyKind,

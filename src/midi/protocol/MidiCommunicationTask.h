@@ -59,6 +59,8 @@ protected:
                 std::vector<uint8_t>& buffer, int replyValue = anyValue);
     // A data dump, acknowledged by data load completed or data load error.
     int deliver(const std::vector<uint8_t>& message, int timeoutMilliseconds);
+    // The result of an exchange that got no reply: the device is gone, or it did not answer.
+    int noReplyResult() const;
 
     int channel;
     int familyCode;
@@ -78,6 +80,8 @@ private:
     };
 
     MidiPort& midi;
+    // Set once a wait saw the synthesizer's ports gone; a wait ends then.
+    bool portsGone = false;
     MidiMessageQueue queue;
     Receiver receiver{queue};
 };

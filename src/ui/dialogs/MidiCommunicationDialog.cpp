@@ -89,10 +89,7 @@ void MidiCommunicationDialog::start()
 
 void MidiCommunicationDialog::handleAsyncUpdate()
 {
-    auto* manager = midi::MidiDeviceManager::getInstance();
-    const auto notFound = manager->isAutoScan() && !manager->isDeviceFound();
-    statusMessage.setText(base::StringTable::text(notFound ? "ConnectionErrorNotFoundselvarine"
-                                                           : "ConnectionErrorFailedToOpenPort"),
+    statusMessage.setText(midi::MidiDeviceManager::getInstance()->describeOpenFailure(),
                           juce::dontSendNotification);
     detailMessage.setText({}, false);
     detailMessage.setVisible(false);

@@ -30,8 +30,8 @@ void notifyFromAWorker()
 // The device inquiry answers on a worker; the window it reaches lives on the message thread.
 TEST(ColourSchemeHook, IsCalledOnTheMessageThreadAndNeverAfterItsOwnerHasGone)
 {
-    // An earlier test's inquiries may have left their notifications queued.
-    test_support::pumpMessages();
+    // Notifications that inquiries of earlier tests left queued are taken first, with no hook.
+    test_support::pumpMessages(50);
     {
         RecordingHook hook;
         notifyFromAWorker();

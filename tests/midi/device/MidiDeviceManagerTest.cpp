@@ -42,6 +42,7 @@ protected:
     }
 
     void onScanFinished() override { ++scansFinished; }
+    void onPortsChanged() override { ++portsChanged; }
 
     bool waitForScan()
     {
@@ -50,6 +51,7 @@ protected:
 
     std::shared_ptr<midi::VirtualSelvarine> synth;
     int scansFinished = 0;
+    int portsChanged = 0;
 };
 
 TEST_F(MidiDeviceManagerTest, ScanRefusesQuitUntilItEndsThenPortsOpen)
@@ -141,6 +143,30 @@ TEST_F(MidiDeviceManagerTest, SocketPeerAnsweringTheSearchIsFound)
     ASSERT_TRUE(devices.openPorts());
     // The scan's connection was closed; the ports use one new connection for both directions.
     EXPECT_TRUE(test_support::pumpUntil([&] { return answering.connectionCount() == 2; }));
+}
+
+// An unplugged synthesizer's ports are let go, so the program says it is not connected and looks
+// for it again; ports whose device is there stay open.
+TEST_F(MidiDeviceManagerTest, PortsWhoseDeviceWentAwayAreClosed)
+{
+    SocketPeer synthesizer;
+    ::setenv("SELVARINE_MIDI_SOCKETS", synthesizer.getPath().toRawUTF8(), 1);
+    auto& devices = manager();
+    devices.setAutoScan(false);
+    devices.setMidiInPortName(synthesizer.getPath());
+    devices.setMidiOutPortName(synthesizer.getPath());
+    ASSERT_TRUE(devices.openPorts());
+    ASSERT_TRUE(test_support::pumpUntil([&] { return synthesizer.connectionCount() == 1; }));
+    EXPECT_FALSE(devices.closeLostPorts());
+    EXPECT_TRUE(devices.isOpened());
+
+    synthesizer.closeConnection();
+    EXPECT_TRUE(test_support::pumpUntil([&] { return devices.closeLostPorts(); }));
+    EXPECT_FALSE(devices.isOpened());
+    EXPECT_FALSE(devices.getMidiPort().isMidiInOpened());
+    EXPECT_EQ(portsChanged, 1);
+    // It is back: the names open it again.
+    EXPECT_TRUE(devices.openPorts());
 }
 
 } // namespace

@@ -258,6 +258,25 @@ TEST(ByteStreamBackendTest, SocketsComeFromTheEnvironmentNamedByTheirPaths)
     EXPECT_EQ(socketNames, juce::StringArray({"/tmp/a.sock", "/tmp/b.sock"}));
 }
 
+// A plugged or unplugged device changes the list; the first question only starts watching.
+TEST(ByteStreamBackendTest, DevicesThatComeOrGoAreNoticed)
+{
+    std::vector<midi::ByteStreamDevice> devices = {{"a", "/dev/snd/midiC1D0"}};
+    midi::MidiService service = [&]
+    {
+        std::vector<std::unique_ptr<midi::MidiDeviceBackend>> backends;
+        backends.push_back(std::make_unique<midi::ByteStreamBackend>([&] { return devices; }));
+        return midi::MidiService(std::move(backends));
+    }();
+    EXPECT_FALSE(service.devicesChanged());
+    EXPECT_FALSE(service.devicesChanged());
+    devices.clear();
+    EXPECT_TRUE(service.devicesChanged());
+    EXPECT_FALSE(service.devicesChanged());
+    devices.push_back({"a", "/dev/snd/midiC1D0"});
+    EXPECT_TRUE(service.devicesChanged());
+}
+
 TEST(AlsaSequencerBackendTest, NoSoundDevicesGiveEmptyLists)
 {
     if (juce::File("/dev/snd/seq").exists())

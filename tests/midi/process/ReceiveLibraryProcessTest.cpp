@@ -290,3 +290,30 @@ TEST_F(ReceiveLibraryProcessTest, AnAbandonedRunEndsDuringAReplyWaitThatWouldLas
     // The thread goes before the process it runs.
     thread.reset();
 }
+
+// A synthesizer that goes away in the middle (its socket closes, as a raw node does when its
+// card is unplugged) ends the run with the disconnection, not with a time-out that would send
+// the musician to the port settings.
+TEST_F(ReceiveLibraryProcessTest, ASynthesizerThatGoesAwayEndsTheRunAsDisconnected)
+{
+    std::atomic<bool> silent{false};
+    peer->setScript(
+        [&](const Message& m, int, std::vector<Message> answer)
+        {
+            if (isRequest(m, 0x1C, 20))
+                silent = true;
+            return silent ? std::vector<Message>{} : answer;
+        });
+    // Long enough that only the disconnection can end the run in the time allowed below.
+    midi::MidiCommunicationTask::setTimeoutScale(100.0);
+    thread = std::make_unique<midi::MidiCommunicationThread>(process);
+    EXPECT_TRUE(thread->start());
+    for (int i = 0; i < 1000 && !silent; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(silent);
+    peer.reset();
+    EXPECT_TRUE(thread->waitForEnd(5000));
+    EXPECT_EQ(thread->getResult(), midi::resultDisconnected);
+    thread.reset();
+    EXPECT_EQ(process.getMessageText(), base::StringTable::text("MidiCommunicationErrorDisconnected"));
+}
