@@ -1,5 +1,7 @@
 #include "SocketSelvarinePeer.h"
 
+#include "SysExMessageReader.h"
+
 #include <chrono>
 #include <cstring>
 #include <poll.h>
@@ -282,8 +284,7 @@ void SocketSelvarinePeer::serve()
         const int connection = ::accept(listener, nullptr, nullptr);
         if (connection < 0)
             continue;
-        Message incoming;
-        bool inMessage = false;
+        SysExMessageReader reader;
         while (!stopping)
         {
             pollfd reading{connection, POLLIN, 0};
@@ -293,25 +294,8 @@ void SocketSelvarinePeer::serve()
             const auto count = ::read(connection, buffer, sizeof(buffer));
             if (count <= 0)
                 break;
-            for (ssize_t i = 0; i < count; ++i)
-            {
-                const auto byte = buffer[i];
-                if (byte == 0xF0)
-                {
-                    incoming = {byte};
-                    inMessage = true;
-                }
-                else if (inMessage && byte < 0x80)
-                    incoming.push_back(byte);
-                else if (inMessage && byte == 0xF7)
-                {
-                    incoming.push_back(byte);
-                    inMessage = false;
-                    handle(connection, incoming);
-                }
-                else if (byte >= 0x80 && byte < 0xF8)
-                    inMessage = false;
-            }
+            reader.feed(buffer, static_cast<size_t>(count),
+                        [this, connection](const Message& message) { handle(connection, message); });
         }
         ::close(connection);
     }

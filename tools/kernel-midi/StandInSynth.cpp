@@ -15,6 +15,7 @@
 // Prints "ready" once it listens; ends when the device goes away or on SIGTERM.
 
 #include "midi/SocketSelvarinePeer.h"
+#include "midi/SysExMessageReader.h"
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
@@ -54,38 +55,6 @@ void writeState(const std::string& path, const test_support::SocketSelvarinePeer
         std::rename(temporary.c_str(), path.c_str());
     }
 }
-
-// Gathers whole System Exclusive messages from the bytes the host sends.
-class MessageReader
-{
-public:
-    template <typename Handler> void feed(const uint8_t* bytes, size_t count, Handler&& handle)
-    {
-        for (size_t i = 0; i < count; ++i)
-        {
-            const auto byte = bytes[i];
-            if (byte == 0xF0)
-            {
-                incoming = {byte};
-                inMessage = true;
-            }
-            else if (inMessage && byte < 0x80)
-                incoming.push_back(byte);
-            else if (inMessage && byte == 0xF7)
-            {
-                incoming.push_back(byte);
-                inMessage = false;
-                handle(incoming);
-            }
-            else if (byte >= 0x80 && byte < 0xF8)
-                inMessage = false;
-        }
-    }
-
-private:
-    Message incoming;
-    bool inMessage = false;
-};
 
 class Transport
 {
@@ -350,7 +319,7 @@ int main(int argc, char** argv)
     peer.setReplyLatency(latency);
     std::printf("ready\n");
     std::fflush(stdout);
-    MessageReader reader;
+    test_support::SysExMessageReader reader;
     int handled = 0;
     std::vector<uint8_t> bytes;
     bool alive = true;

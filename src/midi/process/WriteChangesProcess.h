@@ -29,8 +29,6 @@ public:
 
     // The records the synthesizer acknowledged.
     const file::LibraryChanges& getWritten() const { return written; }
-    // What is written, as given.
-    const file::LibraryChanges& getChanges() const { return changes; }
 
 private:
     const data::LibraryData& source;
